@@ -208,9 +208,8 @@ void BM_ProgramFirstStartScansAndIndexes(benchmark::State &state)
 
         // Searches while the index fills, each sent once the one before has
         // answered and ten seconds have passed: the searches run on the
-        // window's thread, as a person's would, and each holds the index a
-        // while (a snippet for every page found), so asking without pause
-        // would slow the filling it measures.
+        // window's thread, as a person's would, and each reads the index the
+        // filling writes, so asking without pause would slow what it measures.
         int asked = 0;
         double lastAsked = 0;
         std::optional<double> indexed;

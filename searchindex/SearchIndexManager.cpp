@@ -515,32 +515,43 @@ QSet<QString> SearchIndexManager::searchIDs(const QString &searchText)
     return ids;
 }
 
-QHash<QString, QString> SearchIndexManager::searchPageSnippets(const QString &searchText)
+QHash<QString, QString> SearchIndexManager::searchPageSnippets(const QString &searchText, const QStringList &itemUuids)
 {
-    std::lock_guard lock(m_mutex);
-    SQLite::Database &db = connection();
     const QString expression = SearchQueryBuilder::matchExpression(searchText);
     if (expression.isEmpty())
         return {};
-    SQLite::Statement statement(db, SearchQueryBuilder::pageSnippetsStatement);
-    bindText(statement, 1, expression);
-
     static const QString mark = QStringLiteral("<mark>");
     const QStringList runs = WordTokenizer::unspacedRuns(searchText);
     QHash<QString, QString> snippets;
-    while (statement.executeStep()) {
-        const std::optional<QString> uuid = optionalTextColumn(statement, 0);
-        if (!uuid)
+    for (const QString &uuid : itemUuids) {
+        if (snippets.contains(uuid))
             continue;
-        QString snippet = optionalTextColumn(statement, 1).value_or(QString());
-        if (!runs.isEmpty())
-            snippet = SearchQueryBuilder::narrowedMarks(snippet, runs);
-        // Without a mark the snippet is only the start of the page, not where the words are.
-        if (!snippet.contains(mark))
-            snippet.clear();
-        QString &kept = snippets[*uuid];
-        if (kept.isEmpty())
-            kept = snippet;
+        // Taken for one item at a time: a list of many matches leaves room
+        // between its rows for the indexing that waits on the same lock.
+        std::lock_guard lock(m_mutex);
+        SQLite::Database &db = connection();
+        const QList<qint64> rows = rowsOf(uuid);
+        if (rows.isEmpty())
+            continue;
+        SQLite::Statement statement(db, SearchQueryBuilder::pageSnippetStatement);
+        std::optional<QString> found;
+        for (qint64 rowid : rows) {
+            bindText(statement, 1, expression);
+            statement.bind(2, int64_t(rowid));
+            if (statement.executeStep()) {
+                QString snippet = optionalTextColumn(statement, 0).value_or(QString());
+                if (!runs.isEmpty())
+                    snippet = SearchQueryBuilder::narrowedMarks(snippet, runs);
+                // Without a mark the snippet is only the start of the page, not where the words are.
+                if (!snippet.contains(mark))
+                    snippet.clear();
+                if (!found || found->isEmpty())
+                    found = snippet;
+            }
+            statement.reset();
+        }
+        if (found)
+            snippets.insert(uuid, *found);
     }
     return snippets;
 }

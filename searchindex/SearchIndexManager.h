@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -73,10 +74,13 @@ public:
     virtual QList<SearchResult> search(const SearchQuery &query);
     // Identifiers of items whose full-text row matches; no limit, no order.
     virtual QSet<QString> searchIDs(const QString &searchText);
-    // The same items, each with the part of its page text around the searched
-    // words (marked as in SearchResult), or an empty text when the words were
-    // found only outside the page text (title, domain, tags, OCR).
-    virtual QHash<QString, QString> searchPageSnippets(const QString &searchText);
+    // Those of `itemUuids` that the same search finds, each with the part of
+    // its page text around the searched words (marked as in SearchResult), or
+    // an empty text when the words were found only outside the page text
+    // (title, domain, tags, OCR). A snippet costs far more than a match, so
+    // only the items a list shows are asked for; the index is held for one
+    // item at a time.
+    virtual QHash<QString, QString> searchPageSnippets(const QString &searchText, const QStringList &itemUuids);
     virtual IndexStats stats();
     // Every item the index holds a full-text or metadata row of.
     QSet<QString> indexedItemIDs();

@@ -40,9 +40,9 @@ double secondsSince1970(const QDateTime &date);
 
 inline constexpr const char *idsStatement =
     "SELECT item_uuid FROM search_index WHERE search_index MATCH ?";
-inline constexpr const char *pageSnippetsStatement =
-    "SELECT item_uuid, snippet(search_index, 2, '<mark>', '</mark>', '...', 64) FROM search_index "
-    "WHERE search_index MATCH ?";
+inline constexpr const char *pageSnippetStatement =
+    "SELECT snippet(search_index, 2, '<mark>', '</mark>', '...', 64) FROM search_index "
+    "WHERE search_index MATCH ? AND rowid = ?";
 
 } // namespace SearchQueryBuilder
 } // namespace Corlith

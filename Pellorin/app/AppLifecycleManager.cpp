@@ -2,17 +2,21 @@
 #include "AppLifecycleManager.h"
 
 #include "Pellorin/backup/RestoreJournal.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,13 +55,20 @@ bool removeIfOld(const QFileInfo &info, const QDateTime &cutoff)
     return creationDate(info) < cutoff && removeEntry(info);
 }
 
-// A meta.json written beside its place and not yet moved there: by a sync
-// apply (".meta.json.<uuid>") or among many at once (".meta.json.<id>.staged").
-bool isMetaStaging(const QString &name)
+// A file written beside its place and not yet moved there: a sync apply's
+// meta.json (".meta.json.<uuid>"), or any file staged by a whole-file write
+// (".<name>.<id>.staged") that a crash cut off before its move.
+bool isWriteStaging(const QString &name)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\.meta\\.json\\.([0-9A-Fa-f-]{36}|[0-9a-f]{32}\\.staged)$"));
-    return pattern.match(name).hasMatch();
+    if (isStagedFileName(name))
+        return true;
+    constexpr QLatin1StringView syncMetaPrefix(".meta.json.");
+    constexpr qsizetype uuidLength = 36;
+    if (name.size() != syncMetaPrefix.size() + uuidLength || !name.startsWith(syncMetaPrefix))
+        return false;
+    return std::all_of(name.cbegin() + syncMetaPrefix.size(), name.cend(), [](QChar c) {
+        return c == u'-' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
 }
 
 bool isPageRewriteLeftover(const QFileInfo &entry)
@@ -75,7 +86,7 @@ void sweepSyncStaging(const QString &folder, const QDateTime &cutoff, int &count
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
     bool pageRewriteLeftovers = false;
     for (const QFileInfo &entry : entries) {
-        if (entry.fileName().startsWith(syncStagingPrefix) || (entry.isFile() && isMetaStaging(entry.fileName()))) {
+        if (entry.fileName().startsWith(syncStagingPrefix) || (entry.isFile() && isWriteStaging(entry.fileName()))) {
             if (removeIfOld(entry, cutoff))
                 ++count;
         } else if (entry.isDir() && !entry.isSymLink()) {
@@ -384,6 +395,17 @@ void AppLifecycleManager::scheduleDeferredMaintenance()
 
 QCoro::Task<> AppLifecycleManager::runDeferredRepairs(StoreContainerPtr container)
 {
+    // A restore under way holds memberships and rows that do not match yet:
+    // a repair would "mend" what the restore is about to complete.
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    const QPointer<AppLifecycleManager> self(this);
+    while (gate.isClosed()) {
+        auto reopened = qCoro(&gate, &LibrarySwapGate::reopened);
+        co_await std::move(reopened);
+        // The library may have been closed meanwhile.
+        if (!self)
+            co_return;
+    }
     // Each repair reports its own failures; one failing does not stop the next.
     auto collections = m_services.collections;
     co_await collections->runCrawlMembershipRepair(container);

@@ -167,8 +167,12 @@ public:
         });
         const DataLoadingService::Outcome outcome = co_await done;
         // One line per load, so that a log shows which way the start-up took.
-        const auto count = container->mainContext().fetchCount(FetchDescriptor<Item>{});
-        const qint64 items = count ? *count : -1;
+        // The fast path counted the store for its decision; a scan changed it.
+        qint64 items = DataLoadingService::shared().fastPathItemCount();
+        if (outcome != DataLoadingService::Outcome::fastPath) {
+            const auto count = container->mainContext().fetchCount(FetchDescriptor<Item>{});
+            items = count ? *count : -1;
+        }
         switch (outcome) {
         case DataLoadingService::Outcome::fastPath:
             Log::success(QStringLiteral("DataLoader: %1 items ready from the store").arg(items));

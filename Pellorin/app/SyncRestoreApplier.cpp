@@ -81,14 +81,16 @@ public:
         co_return co_await applying;
     }
 
-    QCoro::Task<> flushPendingChanges() override
+    QCoro::Task<bool> flushPendingChanges() override
     {
-        // The file system's sync runs on a worker; the store's save comes back
-        // to the main thread, which waits free meanwhile.
+        // The files' flushes run on a worker; the store's save comes back to
+        // the main thread, which waits free meanwhile.
         const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
         auto flushing = QtConcurrent::run([applier] { return applier->flush(); });
-        if (auto flushed = co_await flushing; !flushed)
+        const Expected<bool, QString> flushed = co_await flushing;
+        if (!flushed)
             Log::warning(QStringLiteral("Restore: ") + flushed.error());
+        co_return flushed.has_value();
     }
 
     // The applier guards its own state; the store work of each apply comes

@@ -155,19 +155,24 @@ BackupError refused(const char *reason, const QString &entry)
     return BackupError::invalid(QCoreApplication::translate("BackupError", reason).arg(entry));
 }
 
-Expected<bool, QString> makeFolders(const QString &staging, const QStringList &pieces, int count)
+// Creates the first `count` folders of `pieces` below `staging`, each once:
+// `made` remembers the ones this unpacking made or found.
+Expected<bool, QString> makeFolders(const QString &staging, const QStringList &pieces, int count, QSet<QString> &made)
 {
     QString path = staging;
     for (int i = 0; i < count; ++i) {
         path += QLatin1Char('/') + pieces.at(i);
+        if (made.contains(path))
+            continue;
         const QByteArray native = QFile::encodeName(path);
-        if (::mkdir(native.constData(), 0755) == 0)
-            continue;
-        const int saved = errno;
-        struct stat info {};
-        if (saved == EEXIST && ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-            continue;
-        return unexpected(QStringLiteral("cannot create %1: %2").arg(path, QString::fromLocal8Bit(strerror(saved))));
+        if (::mkdir(native.constData(), 0755) != 0) {
+            const int saved = errno;
+            struct stat info {};
+            if (saved != EEXIST || ::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+                return unexpected(
+                    QStringLiteral("cannot create %1: %2").arg(path, QString::fromLocal8Bit(strerror(saved))));
+        }
+        made.insert(path);
     }
     return true;
 }
@@ -384,12 +389,20 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
     std::vector<char> buffer(static_cast<std::size_t>(chunkSize));
     qint64 unpacked = 0;
     qint64 sinceSpaceCheck = 0;
+    // Every name below the staging folder is made here, by this unpacking,
+    // from pieces checked one by one, and no entry can be a link: a path is
+    // confined by its pieces alone, without looking at the disk again for
+    // each entry, and each folder is made once.
+    const QString root = QFileInfo(staging).canonicalFilePath();
+    if (root.isEmpty())
+        return unexpected(BackupError::file(QStringLiteral("cannot create %1").arg(staging)));
+    QSet<QString> madeFolders;
     for (const PlannedEntry &entry : std::as_const(plan)) {
-        const QString relative = entry.pieces.join(QLatin1Char('/'));
-        const auto target = SafePath::confine(staging, relative);
-        if (!target)
+        if (!std::all_of(entry.pieces.cbegin(), entry.pieces.cend(), SafePath::isSafeComponent))
             return unexpected(BackupError::unsafeEntry(entry.name));
-        auto made = makeFolders(staging, entry.pieces, entry.isFolder ? entry.pieces.size() : entry.pieces.size() - 1);
+        const QString target = root + QLatin1Char('/') + entry.pieces.join(QLatin1Char('/'));
+        auto made = makeFolders(root, entry.pieces, entry.isFolder ? entry.pieces.size() : entry.pieces.size() - 1,
+                                madeFolders);
         if (!made)
             return unexpected(BackupError::file(made.error()));
         if (entry.isFolder)
@@ -397,11 +410,11 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         ZipFilePtr file(zip_fopen_index(archive, entry.index, 0));
         if (!file)
             return unexpected(BackupError::file(QStringLiteral("%1: %2").arg(entry.name, zipMessage(zip_get_error(archive)))));
-        const int fd = ::open(QFile::encodeName(*target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+        const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                               0644);
         if (fd < 0)
             return unexpected(BackupError::file(
-                QStringLiteral("cannot create %1: %2").arg(*target, QString::fromLocal8Bit(strerror(errno)))));
+                QStringLiteral("cannot create %1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
         const auto closeFile = qScopeGuard([fd] { ::close(fd); });
         qint64 written = 0;
         zip_int64_t got;
@@ -433,7 +446,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
                     continue;
                 if (put <= 0)
                     return unexpected(BackupError::file(
-                        QStringLiteral("cannot write %1: %2").arg(*target, QString::fromLocal8Bit(strerror(errno)))));
+                        QStringLiteral("cannot write %1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
                 at += put;
                 left -= put;
             }

@@ -31,9 +31,11 @@ public:
     // A crawl.json for the crawl folder at `relativePath` below Archiv.
     virtual QCoro::Task<Expected<SyncApplyResult, QString>> applyCrawlManifest(QString relativePath, QString sessionID,
                                                                                QByteArray data) = 0;
-    // Saves what the applies changed in the store and hands their search-index
-    // work over as one batch; what may take long runs off the main thread.
-    virtual QCoro::Task<> flushPendingChanges() = 0;
+    // Makes what the applies wrote durable, saves what they changed in the
+    // store and hands their search-index work over as one batch; what may
+    // take long runs off the main thread. False when the files or the store
+    // could not be made durable.
+    virtual QCoro::Task<bool> flushPendingChanges() = 0;
     // How many applies of different items may be under way at once; the
     // restore never hands in two copies of one item side by side.
     virtual int parallelApplies() const { return 1; }

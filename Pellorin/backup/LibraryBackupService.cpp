@@ -13,6 +13,7 @@
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/collections/CollectionMetadata.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemFolderKey.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/ItemStore.h"
@@ -23,6 +24,7 @@
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "platform/objectstore/ModelContext.h"
+#include "platform/objectstore/StoredRow.h"
 #include "searchindex/SearchIndexManager.h"
 
 #include <QCoreApplication>
@@ -32,6 +34,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPromise>
 #include <QScopeGuard>
 #include <QSet>
 #include <QThreadPool>
@@ -53,17 +56,22 @@ void removeTree(const QString &path)
     std::filesystem::remove_all(LibraryFileOps::toPath(path), error);
 }
 
-// Staged side by side (the records encoded there too, off the main thread)
-// and flushed to disk together: one wait for the disk, not one per item. A
-// sidecar that is a link is replaced by a file, never written through.
-QCoro::Task<> writeSidecars(QList<std::pair<QString, ItemMeta>> sidecars)
+// Staged side by side (the records encoded and their folders found there
+// too, off the main thread) and flushed to disk together: one wait for the
+// disk, not one per item. A sidecar that is a link is replaced by a file,
+// never written through.
+QCoro::Task<> writeSidecars(QList<ItemMeta> metas, FileStructureManager *layout)
 {
-    auto writing = QtConcurrent::run([sidecars] {
+    auto writing = QtConcurrent::run([metas, layout] {
         const QList<std::optional<StagedFile>> staged = QtConcurrent::blockingMapped(
-            sidecars, [](const std::pair<QString, ItemMeta> &sidecar) -> std::optional<StagedFile> {
-                if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
-                    QFile::remove(sidecar.first);
-                auto file = stageFile(sidecar.first, sidecar.second.encode());
+            metas, [layout](const ItemMeta &meta) -> std::optional<StagedFile> {
+                const std::optional<QString> folder = layout->itemDirectory(ItemFolderKey::from(meta));
+                if (!folder)
+                    return std::nullopt;
+                const QString path = *folder + QStringLiteral("/meta.json");
+                if (LibraryFileOps::exists(path) && !LibraryFileOps::existsNotLink(path))
+                    QFile::remove(path);
+                auto file = stageFile(path, meta.encode());
                 if (!file) {
                     Log::warning(QStringLiteral("Restore: ") + file.error());
                     return std::nullopt;
@@ -81,6 +89,24 @@ QCoro::Task<> writeSidecars(QList<std::pair<QString, ItemMeta>> sidecars)
         }
     });
     co_await writing;
+}
+
+// The collections' tree and membership index read again from disk, off the
+// main thread: thousands of members would hold the windows up.
+QCoro::Task<> reloadCollections(CollectionManager &collections)
+{
+    auto loaded = std::make_shared<QPromise<void>>();
+    loaded->start();
+    QFuture<void> done = loaded->future();
+    collections.reloadCollections([loaded] { loaded->finish(); });
+    co_await done;
+}
+
+// Lets the event loop turn: long loops on the main thread yield every so
+// many steps so no single turn holds the windows up.
+QCoro::Task<> yieldToEvents()
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
 }
 
 QCoro::Task<> removeInBackground(QString path)
@@ -135,6 +161,41 @@ void findCollectionFiles(const QString &folder, QStringList &found)
     }
 }
 
+// A staged collection's members as its record lists them, and the folder
+// in the library the collection lands in.
+struct StagedMembership {
+    QString relative; // below Collections ("" for Collections itself)
+    QString target;   // the library's folder for it
+    QStringList uuids;
+};
+
+QList<StagedMembership> readStagedMemberships(const QString &collectionsFolder, const QString &libraryCollections)
+{
+    QList<StagedMembership> found;
+    QStringList files;
+    findCollectionFiles(collectionsFolder, files);
+    for (const QString &file : std::as_const(files)) {
+        const auto relative = LibraryBackupService::relativePath(QFileInfo(file).absolutePath(), collectionsFolder);
+        if (!relative)
+            continue;
+        QString target = libraryCollections;
+        if (!relative->isEmpty()) {
+            const auto confined = SafePath::confine(libraryCollections, *relative);
+            if (!confined)
+                continue;
+            target = QDir::cleanPath(*confined);
+        }
+        const auto bytes = readWholeFile(file);
+        if (!bytes)
+            continue;
+        const auto metadata = CollectionMetadata::decode(*bytes);
+        if (!metadata || metadata->items.isEmpty())
+            continue;
+        found.append({*relative, target, metadata->items});
+    }
+    return found;
+}
+
 // The parts of a staged Archiv a merge brings in, read off the main thread.
 struct StagedItem {
     QString folder;
@@ -150,11 +211,14 @@ struct StagedArchiv {
     QStringList folders; // parents first
     QList<StagedCrawl> crawls;
     QList<StagedItem> items;
+    QList<StagedMembership> memberships;
 };
 
-StagedArchiv readStagedArchiv(const QString &archiv)
+StagedArchiv readStagedArchiv(const QString &archiv, const QString &collectionsFolder,
+                              const QString &libraryCollections)
 {
     StagedArchiv staged;
+    staged.memberships = readStagedMemberships(collectionsFolder, libraryCollections);
     staged.folders = LibraryBackupService::collectFolders(archiv);
     for (const QString &path : std::as_const(staged.folders)) {
         const auto bytes = readWholeFile(archiv + QLatin1Char('/') + path + QStringLiteral("/crawl.json"));
@@ -188,6 +252,8 @@ StagedArchiv readStagedArchiv(const QString &archiv)
 // Items applied per store save, and items given their memberships per save.
 constexpr qsizetype mergeBatchSize = 250;
 constexpr qsizetype membershipSlice = 500;
+// Items the main thread reads from the store between two turns of its event loop.
+constexpr qsizetype mainThreadStep = 100;
 
 // One merge's items and what became of them; its lanes take items in turn.
 struct MergeRun {
@@ -198,7 +264,68 @@ struct MergeRun {
     qsizetype end = 0;
     qsizetype done = 0;
     BackupImportCounts counts;
+    QStringList failedUuids; // items with a record that could not be applied
 };
+
+// Items the store does not hold yet come in with the backup's memberships
+// already theirs: the collections list them (one write of each record)
+// before they are applied, so each item's record is written once, with
+// them, instead of a second time when the memberships are given.
+// Returns the collections each arriving item was listed in.
+QCoro::Task<QHash<QString, QStringList>> giveNewItemsTheirMemberships(StagedArchiv &staged, ModelContext &context,
+                                                                      CollectionManager &collections)
+{
+    QHash<QString, QStringList> listedIn;
+    QSet<QString> stored;
+    const auto read = context.readValues(FetchDescriptor<Item>{}.request(), {QStringLiteral("uuid")},
+                                         [&](const StoredRow &row) { stored.insert(row.value(0).toString()); });
+    if (!read)
+        co_return listedIn;
+    QHash<QString, qsizetype> arriving; // uuid -> its one staged copy
+    for (qsizetype i = 0; i < staged.items.size(); ++i) {
+        const std::optional<ItemMeta> &meta = staged.items.at(i).meta;
+        if (!meta || stored.contains(meta->uuid))
+            continue;
+        // Two copies of one item: the batches decide which one lands; the
+        // memberships are then given afterwards, as for stored items.
+        if (arriving.contains(meta->uuid))
+            arriving[meta->uuid] = -1;
+        else
+            arriving.insert(meta->uuid, i);
+    }
+    for (const StagedMembership &membership : std::as_const(staged.memberships)) {
+        if (membership.relative.isEmpty())
+            continue;
+        QStringList members;
+        QSet<QString> listed;
+        QStringList arrivingMembers;
+        // Stored members go in with them, so the record keeps the backup's order.
+        for (const QString &uuid : membership.uuids) {
+            const bool arrives = arriving.value(uuid, -1) >= 0;
+            if ((arrives || stored.contains(uuid)) && !listed.contains(uuid)) {
+                listed.insert(uuid);
+                members.append(uuid);
+                if (arrives)
+                    arrivingMembers.append(uuid);
+            }
+        }
+        if (members.isEmpty())
+            continue;
+        if (auto written = collections.addMembers(members, membership.target, true); !written) {
+            Log::warning(QStringLiteral("Backup import: memberships of %1 failed: %2")
+                             .arg(membership.relative, written.error().message()));
+            continue;
+        }
+        for (const QString &uuid : std::as_const(arrivingMembers)) {
+            ItemMeta &meta = *staged.items[arriving.value(uuid)].meta;
+            if (!meta.collections.contains(membership.relative))
+                meta.collections.append(membership.relative);
+            listedIn[uuid].append(membership.target);
+        }
+        co_await yieldToEvents();
+    }
+    co_return listedIn;
+}
 
 // Runs on the main thread; lanes interleave only where an apply waits.
 QCoro::Task<> applyItems(MergeRun *run)
@@ -217,6 +344,7 @@ QCoro::Task<> applyItems(MergeRun *run)
             if (!applied) {
                 Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, applied.error()));
                 ++run->counts.failed;
+                run->failedUuids.append(item.meta->uuid);
             } else if (*applied == SyncApplyResult::applied || *applied == SyncApplyResult::appliedPayloadOnly) {
                 ++run->counts.imported;
             } else {
@@ -424,10 +552,19 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     const QString archiv = staging + QLatin1Char('/') + archivName;
 
     // Walking and reading thousands of folders would hold the windows up.
-    auto reading = QtConcurrent::run([archiv] { return readStagedArchiv(archiv); });
-    const StagedArchiv staged = co_await reading;
+    const std::optional<QString> root = layout().libraryRootURL();
+    const QString stagedCollections = staging + QLatin1Char('/') + collectionsName;
+    const QString libraryCollections =
+        root ? QDir::cleanPath(*root + QLatin1Char('/') + collectionsName) : QString();
+    // The library's collections are the root their staged ones are confined to.
+    if (root)
+        LibraryFileOps::makeFolder(libraryCollections);
+    auto reading = QtConcurrent::run([archiv, stagedCollections, libraryCollections] {
+        return readStagedArchiv(archiv, stagedCollections, libraryCollections);
+    });
+    StagedArchiv staged = co_await reading;
 
-    if (const std::optional<QString> root = layout().libraryRootURL()) {
+    if (root) {
         LibraryFileOps::makeFolder(*root + QLatin1Char('/') + archivName);
         for (const QString &path : staged.folders) {
             const auto local = SafePath::confine(*root + QLatin1Char('/') + archivName, path);
@@ -441,7 +578,10 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     for (const StagedCrawl &crawl : staged.crawls)
         co_await applier->applyCrawlManifest(crawl.path, crawl.sessionID, crawl.bytes);
 
-    importCollections(staging + QLatin1Char('/') + collectionsName);
+    co_await importCollections(stagedCollections);
+    QHash<QString, QStringList> listedAhead;
+    if (root)
+        listedAhead = co_await giveNewItemsTheirMemberships(staged, container->mainContext(), collections());
 
     // Items go in batches, several at once where the applier allows it; each
     // batch ends with one store save, so neither a save nor a wait for one
@@ -449,6 +589,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     MergeRun run{applier.get(), &staged.items, std::move(progress)};
     const qsizetype total = staged.items.size();
     const int lanes = std::max(1, applier->parallelApplies());
+    QFuture<void> removingBatch = QtConcurrent::run([] {});
     for (qsizetype start = 0; start < total;) {
         QSet<QString> inBatch;
         qsizetype end = start;
@@ -468,18 +609,38 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             running.push_back(applyItems(&run));
         for (QCoro::Task<> &lane : running)
             co_await std::move(lane);
-        co_await applier->flushPendingChanges();
+        const bool durable = co_await applier->flushPendingChanges();
+        // Once a batch is in the store its staged copies have served: they go
+        // on a worker while the next batch is applied, so the staged backup
+        // is nearly empty at the end. A batch not made durable keeps them for
+        // a launch after a crash to apply again.
+        if (durable) {
+            co_await removingBatch;
+            QStringList folders;
+            for (qsizetype i = start; i < end; ++i)
+                folders.append(staged.items.at(i).folder);
+            removingBatch = QtConcurrent::run([folders] {
+                for (const QString &folder : folders)
+                    removeTree(folder);
+            });
+        }
         start = end;
     }
     if (total == 0)
         co_await applier->flushPendingChanges();
+    co_await removingBatch;
+    // A collection lists only the arriving items that came in.
+    for (const QString &uuid : std::as_const(run.failedUuids)) {
+        for (const QString &target : listedAhead.value(uuid))
+            (void)collections().removeItem(uuid, target, false);
+    }
     const BackupImportCounts counts = run.counts;
     if (run.progress)
         run.progress(total, total);
     PausePoint::reach("restore-merge-flushed");
 
     co_await importMemberships(staging + QLatin1Char('/') + collectionsName, container);
-    collections().initializeCollectionsDirectory();
+    co_await reloadCollections(collections());
     postImportNotifications();
     reseed(false);
     co_return counts;
@@ -582,23 +743,25 @@ QCoro::Task<Expected<bool, BackupError>> LibraryBackupService::replaceLibrary(QS
 QCoro::Task<> LibraryBackupService::rebuildAfterReplacement(QString libraryRoot,
                                                             std::shared_ptr<ModelContainer> container)
 {
-    collections().initializeCollectionsDirectory();
+    co_await reloadCollections(collections());
     co_await importMemberships(libraryRoot + QLatin1Char('/') + collectionsName, container);
 
     ModelContext &context = container->mainContext();
     const auto items = context.fetch(FetchDescriptor<Item>{});
     const QDateTime stamp = now();
     QSet<QString> present;
-    QList<std::pair<QString, ItemMeta>> sidecars;
+    QList<ItemMeta> sidecars;
+    qsizetype step = 0;
     for (const auto &item : items.value_or(std::vector<std::shared_ptr<Item>>{})) {
         item->setUpdatedAt(stamp);
         present.insert(item->uuid());
-        if (const std::optional<QString> folder = layout().itemDirectory(*item))
-            sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item)});
+        sidecars.append(ItemMeta::from(*item));
+        if (++step % mainThreadStep == 0)
+            co_await yieldToEvents();
     }
     // Sync hears nothing of these writes: the re-seed that follows offers
     // every item anyway.
-    co_await writeSidecars(std::move(sidecars));
+    co_await writeSidecars(std::move(sidecars), &layout());
     context.save();
     PausePoint::reach("restore-replace-restamped");
 
@@ -758,45 +921,53 @@ std::optional<QString> LibraryBackupService::backupCollectionPath(const QString 
     return path;
 }
 
-void LibraryBackupService::importCollections(const QString &stagedCollections)
+QCoro::Task<> LibraryBackupService::importCollections(QString stagedCollections)
 {
     const std::optional<QString> root = layout().libraryRootURL();
     if (!root)
-        return;
+        co_return;
     const QString libraryCollections = *root + QLatin1Char('/') + collectionsName;
-    QStringList files;
-    findCollectionFiles(stagedCollections, files);
-    for (const QString &file : std::as_const(files)) {
-        const auto relative = relativePath(QFileInfo(file).absolutePath(), stagedCollections);
-        if (!relative || relative->isEmpty())
-            continue;
-        const auto target = SafePath::confine(libraryCollections, *relative);
-        if (!target) {
-            Log::warning(QStringLiteral("Backup import: collection %1 failed: %2").arg(*relative, target.error()));
-            continue;
-        }
-        if (LibraryFileOps::exists(*target + QLatin1Char('/') + CollectionMetadata::fileName()))
-            continue;
-        const auto written = [&]() -> Expected<CollectionMetadata, QString> {
-            if (auto made = LibraryFileOps::makeFolder(*target); !made)
-                return unexpected(made.error());
-            const auto bytes = readWholeFile(file);
-            if (!bytes)
-                return unexpected(bytes.error());
-            auto metadata = CollectionMetadata::decode(*bytes);
-            if (!metadata)
+    // Each record is written and flushed to disk: off the main thread.
+    auto writing = QtConcurrent::run([stagedCollections, libraryCollections] {
+        QList<std::pair<QString, CollectionMetadata>> made;
+        QStringList files;
+        findCollectionFiles(stagedCollections, files);
+        for (const QString &file : std::as_const(files)) {
+            const auto relative = relativePath(QFileInfo(file).absolutePath(), stagedCollections);
+            if (!relative || relative->isEmpty())
+                continue;
+            const auto target = SafePath::confine(libraryCollections, *relative);
+            if (!target) {
+                Log::warning(QStringLiteral("Backup import: collection %1 failed: %2").arg(*relative, target.error()));
+                continue;
+            }
+            if (LibraryFileOps::exists(*target + QLatin1Char('/') + CollectionMetadata::fileName()))
+                continue;
+            const auto written = [&]() -> Expected<CollectionMetadata, QString> {
+                if (auto folder = LibraryFileOps::makeFolder(*target); !folder)
+                    return unexpected(folder.error());
+                const auto bytes = readWholeFile(file);
+                if (!bytes)
+                    return unexpected(bytes.error());
+                auto metadata = CollectionMetadata::decode(*bytes);
+                if (!metadata)
+                    return metadata;
+                metadata->items.clear();
+                if (auto saved = metadata->write(*target); !saved)
+                    return unexpected(saved.error());
                 return metadata;
-            metadata->items.clear();
-            if (auto saved = metadata->write(*target); !saved)
-                return unexpected(saved.error());
-            return metadata;
-        }();
-        if (!written) {
-            Log::warning(QStringLiteral("Backup import: collection %1 failed: %2").arg(*relative, written.error()));
-            continue;
+            }();
+            if (!written) {
+                Log::warning(QStringLiteral("Backup import: collection %1 failed: %2").arg(*relative, written.error()));
+                continue;
+            }
+            made.append({*target, *written});
         }
-        recorder().recordCollectionUpsert(*target, *written, false);
-    }
+        return made;
+    });
+    const QList<std::pair<QString, CollectionMetadata>> made = co_await writing;
+    for (const auto &[target, metadata] : made)
+        recorder().recordCollectionUpsert(target, metadata, false);
 }
 
 QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
@@ -806,32 +977,19 @@ QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
     if (!root || !container)
         co_return;
     // The store is saved in slices with the event loop turning between
-    // them, and the sidecars are written off the main thread: a backup of
-    // thousands of members must not hold the windows up.
+    // them, and the records are read, their folders found and the sidecars
+    // written off the main thread: a backup of thousands of members must not
+    // hold the windows up.
+    const QString libraryCollections = QDir::cleanPath(*root + QLatin1Char('/') + collectionsName);
+    auto reading = QtConcurrent::run(
+        [collectionsFolder, libraryCollections] { return readStagedMemberships(collectionsFolder, libraryCollections); });
+    const QList<StagedMembership> memberships = co_await reading;
+
     QHash<QString, std::pair<std::shared_ptr<Item>, QStringList>> added; // uuid -> item, paths to add
     QStringList order;
-    const QString libraryCollections = QDir::cleanPath(*root + QLatin1Char('/') + collectionsName);
     ModelContext &context = container->mainContext();
-    QStringList files;
-    findCollectionFiles(collectionsFolder, files);
-    for (const QString &file : std::as_const(files)) {
-        const auto relative = relativePath(QFileInfo(file).absolutePath(), collectionsFolder);
-        if (!relative)
-            continue;
-        QString target = libraryCollections;
-        if (!relative->isEmpty()) {
-            const auto confined = SafePath::confine(libraryCollections, *relative);
-            if (!confined)
-                continue;
-            target = QDir::cleanPath(*confined);
-        }
-        const auto bytes = readWholeFile(file);
-        if (!bytes)
-            continue;
-        const auto metadata = CollectionMetadata::decode(*bytes);
-        if (!metadata)
-            continue;
-        const auto fetched = ItemStore::fetchAll(metadata->items, context);
+    for (const StagedMembership &membership : memberships) {
+        const auto fetched = ItemStore::fetchAll(membership.uuids, context);
         if (!fetched || fetched->isEmpty())
             continue;
         const QList<std::shared_ptr<Item>> &members = *fetched;
@@ -839,38 +997,39 @@ QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
         for (const std::shared_ptr<Item> &item : members)
             uuids.append(item->uuid());
         // One write of the collection's record for all its members.
-        if (auto written = collections().addMembers(uuids, target, true); !written) {
-            Log::warning(QStringLiteral("Backup import: memberships of %1 failed: %2").arg(*relative, written.error().message()));
+        if (auto written = collections().addMembers(uuids, membership.target, true); !written) {
+            Log::warning(QStringLiteral("Backup import: memberships of %1 failed: %2")
+                             .arg(membership.relative, written.error().message()));
             continue;
         }
         for (const std::shared_ptr<Item> &item : std::as_const(members)) {
-            if (item->collections().contains(target))
+            if (item->collections().contains(membership.target))
                 continue;
             auto entry = added.find(item->uuid());
             if (entry == added.end()) {
                 entry = added.insert(item->uuid(), {item, {}});
                 order.append(item->uuid());
             }
-            if (!entry->second.contains(target))
-                entry->second.append(target);
+            if (!entry->second.contains(membership.target))
+                entry->second.append(membership.target);
         }
-        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        co_await yieldToEvents();
     }
     for (qsizetype at = 0; at < order.size(); at += membershipSlice) {
-        QList<std::pair<QString, ItemMeta>> sidecars;
         QList<ItemMeta> changed;
-        for (const QString &uuid : order.mid(at, membershipSlice)) {
-            const auto &[item, paths] = added.value(uuid);
+        const QStringList slice = order.mid(at, membershipSlice);
+        for (qsizetype i = 0; i < slice.size(); ++i) {
+            const auto &[item, paths] = added.value(slice.at(i));
             if (item->isDeleted())
                 continue;
             item->setCollections(item->collections() + paths);
             changed.append(ItemMeta::from(*item));
-            if (const std::optional<QString> folder = layout().itemDirectory(*item))
-                sidecars.append({*folder + QStringLiteral("/meta.json"), changed.last()});
+            if ((i + 1) % mainThreadStep == 0)
+                co_await yieldToEvents();
         }
         if (auto saved = context.save(); !saved)
             Log::warning(QStringLiteral("Backup import: memberships not saved: ") + saved.error().message());
-        co_await writeSidecars(std::move(sidecars));
+        co_await writeSidecars(changed, &layout());
         // Sync hears of them as the library's own writes would tell it.
         for (const ItemMeta &meta : std::as_const(changed))
             recorder().recordItemUpsert(meta, std::nullopt, false);

@@ -121,7 +121,7 @@ public:
     // to 12 levels; and the item folders, found the same way.
     static QStringList collectFolders(const QString &archiv);
     static QStringList collectItemFolders(const QString &archiv);
-    void importCollections(const QString &stagedCollections);
+    QCoro::Task<> importCollections(QString stagedCollections);
     QCoro::Task<> importMemberships(QString collectionsFolder, std::shared_ptr<ModelContainer> container);
     // `path` below `base` ("" for `base` itself), links resolved; nothing when outside.
     static std::optional<QString> relativePath(const QString &path, const QString &base);

@@ -350,13 +350,16 @@ QCoro::Task<Expected<SyncApplyResult, QString>> LibraryRestoreApplier::applyCraw
     co_return SyncApplyResult::applied;
 }
 
-QCoro::Task<> LibraryRestoreApplier::flushPendingChanges()
+QCoro::Task<bool> LibraryRestoreApplier::flushPendingChanges()
 {
     ModelContext &context = m_container->mainContext();
+    bool durable = true;
     if (m_storeChanged && context.hasChanges()) {
         SyncChangeRecorder::Suppression quiet(m_recorder);
-        if (auto saved = context.save(); !saved)
+        if (auto saved = context.save(); !saved) {
             Log::warning(QStringLiteral("Backup import: saving the store failed: ") + saved.error().message());
+            durable = false;
+        }
     }
     m_storeChanged = false;
 
@@ -369,7 +372,7 @@ QCoro::Task<> LibraryRestoreApplier::flushPendingChanges()
     m_pendingOrder.clear();
     m_pendingIndex.clear();
     if (work.isEmpty())
-        co_return;
+        co_return durable;
     Corlith::SearchIndexManager *index = &m_searchIndex;
     QThreadPool::globalInstance()->start([work = std::move(work), index] {
         QList<SearchIndexSupport::BatchOp> operations;
@@ -381,4 +384,5 @@ QCoro::Task<> LibraryRestoreApplier::flushPendingChanges()
         }
         SearchIndexSupport::apply(operations, *index);
     });
+    co_return durable;
 }

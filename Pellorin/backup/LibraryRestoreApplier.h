@@ -33,7 +33,7 @@ public:
                                                               std::optional<QString> itemFolder) override;
     QCoro::Task<Expected<SyncApplyResult, QString>> applyCrawlManifest(QString relativePath, QString sessionID,
                                                                        QByteArray data) override;
-    QCoro::Task<> flushPendingChanges() override;
+    QCoro::Task<bool> flushPendingChanges() override;
 
     // A collection path of an incoming sidecar as this library names it:
     // relative paths without ".." below its Collections; nothing for others.

@@ -113,7 +113,7 @@ QCoro::Task<QList<QUrl>> browserPageLinks(QString html, QUrl baseURL, CrawlConfi
     co_return co_await reading;
 }
 
-QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(CapturePipeline &pipeline, CaptureRequest request,
+QCoro::Task<Expected<CapturedPage, Failure>> captureItem(CapturePipeline &pipeline, CaptureRequest request,
     QPointer<ModelContext> context, std::optional<PageDeadline> deadline)
 {
     if (!context)
@@ -124,22 +124,34 @@ QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(CapturePipelin
     const std::shared_ptr<CaptureTask> task = enqueued->task;
     const QString id = enqueued->id;
 
-    // The clock runs from the moment the pipeline takes the page up: orders
+    // The clocks run from the moment the pipeline takes the page up: orders
     // of the user's own queued before it are not the page's time.
-    const auto ranOut = std::make_shared<bool>(false);
-    std::unique_ptr<SingleShotTimer> timer;
+    // When the page's time ran out: at the finish, then perhaps at the stop.
+    const auto ranOut = std::make_shared<std::chrono::milliseconds>(0);
+    std::unique_ptr<SingleShotTimer> finishTimer;
+    std::unique_ptr<SingleShotTimer> stopTimer;
     // Ends the watch for the page's turn with this wait, however it ends.
     QObject turnWatch;
     if (deadline && !task->isFinished()) {
-        timer = deadline->timers ? deadline->timers() : SingleShotTimer::make();
+        finishTimer = deadline->timers ? deadline->timers() : SingleShotTimer::make();
+        stopTimer = deadline->timers ? deadline->timers() : SingleShotTimer::make();
         QPointer<CapturePipeline> guarded(&pipeline);
-        SingleShotTimer *clock = timer.get();
-        const std::chrono::milliseconds limit = deadline->limit;
-        const auto startClock = [guarded, clock, id, limit, ranOut] {
-            clock->start(limit, [guarded, id, ranOut] {
-                *ranOut = true;
-                // From an event of its own: the cancel may finish the capture,
-                // and with it this wait and its timer, at once.
+        SingleShotTimer *finishClock = finishTimer.get();
+        SingleShotTimer *stopClock = stopTimer.get();
+        const PageDeadline limits = *deadline;
+        // Each from an event of its own: the pipeline may finish the capture,
+        // and with it this wait and its timers, at once.
+        const std::weak_ptr<CaptureTask> weakTask = task;
+        const auto startClocks = [guarded, weakTask, finishClock, stopClock, id, limits, ranOut] {
+            finishClock->start(limits.finishAfter, [guarded, weakTask, ranOut, limits] {
+                *ranOut = limits.finishAfter;
+                QTimer::singleShot(0, guarded, [weakTask] {
+                    if (const std::shared_ptr<CaptureTask> running = weakTask.lock())
+                        running->finishNow();
+                });
+            });
+            stopClock->start(limits.limit, [guarded, id, ranOut, limits] {
+                *ranOut = limits.limit;
                 QTimer::singleShot(0, guarded, [guarded, id] {
                     if (guarded)
                         guarded->cancel(id);
@@ -147,28 +159,32 @@ QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(CapturePipelin
             });
         };
         if (pipeline.activeCaptures().contains(id)) {
-            startClock();
+            startClocks();
         } else {
             QObject::connect(&pipeline, &CapturePipeline::activeCapturesChanged, &turnWatch,
-                [guarded, clock, id, startClock] {
-                    if (guarded && !clock->isActive() && guarded->activeCaptures().contains(id))
-                        startClock();
+                [guarded, stopClock, id, startClocks] {
+                    if (guarded && !stopClock->isActive() && guarded->activeCaptures().contains(id))
+                        startClocks();
                 });
         }
     }
     if (!task->isFinished())
         co_await qCoro(task.get(), &CaptureTask::finished);
     QObject::disconnect(&pipeline, nullptr, &turnWatch, nullptr);
-    if (timer)
-        timer->stop();
+    if (finishTimer)
+        finishTimer->stop();
+    if (stopTimer)
+        stopTimer->stop();
     if (!task->result())
         co_return unexpected(Failure { QCoreApplication::translate("CrawlCapture", "The capture ended without a result."), false });
     const CaptureTask::Result &result = *task->result();
-    if (!result && *ranOut) {
-        const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline->limit).count();
-        Log::warning(QStringLiteral("Crawl: the capture of %1 was stopped after %2 s; the page did not finish in time")
+    const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(*ranOut).count();
+    const bool timeRanOut = ranOut->count() > 0;
+    if (!result && timeRanOut) {
+        Log::warning(QStringLiteral("Crawl: %1 had not loaded after %2 s and nothing of it could be saved (%3)")
                          .arg(Log::redactedURL(request.url))
-                         .arg(seconds));
+                         .arg(seconds)
+                         .arg(result.error().errorDescription()));
         co_return unexpected(Failure { QCoreApplication::translate("CrawlCapture",
                                            "The page did not finish loading within %n seconds, so it was not saved.",
                                            nullptr, int(seconds)),
@@ -176,7 +192,12 @@ QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(CapturePipelin
     }
     if (!result)
         co_return unexpected(Failure { result.error().errorDescription(), result.error().isSecureConnectionFailure() });
-    co_return *result;
+    if (timeRanOut) {
+        Log::warning(QStringLiteral("Crawl: %1 was still loading after %2 s; saved as loaded when its time ran out")
+                         .arg(Log::redactedURL(request.url))
+                         .arg(seconds));
+    }
+    co_return CapturedPage { *result, timeRanOut };
 }
 
 } // namespace CrawlCapture

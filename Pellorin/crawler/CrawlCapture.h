@@ -64,22 +64,34 @@ struct Failure {
     QString message;
     bool secureConnectionFailed = false;
 };
-// The longest a crawl gives one page, from the moment the pipeline takes it
+// How long a crawl gives one page, from the moment the pipeline takes it
 // up: a page that hangs (a document that never arrives or never ends, a
 // resource the capture keeps waiting for) must not hold the whole crawl.
-// Under 25 s, so that stopping the capture and recording the failure fit too.
+// At `finishAfter` the capture is asked to save the page as far as it has
+// loaded; a page with nothing loaded fails then, and a capture still going
+// at `limit` is stopped and fails. Under 25 s in all, so that stopping the
+// capture and recording the page fit too.
+inline constexpr std::chrono::milliseconds pageFinishDeadline { 18000 };
 inline constexpr std::chrono::milliseconds pageDeadline { 24000 };
 
 struct PageDeadline {
+    std::chrono::milliseconds finishAfter = pageFinishDeadline;
     std::chrono::milliseconds limit = pageDeadline;
     SingleShotTimer::Factory timers; // empty: timers on the event loop
 };
 
+// A page the crawl has saved. `savedAsLoaded`: its time ran out while it
+// was still loading, and it was saved as far as it had come.
+struct CapturedPage {
+    std::shared_ptr<Item> item;
+    bool savedAsLoaded = false;
+};
+
 // Hands `request` to the pipeline and waits for its item; a refusal of the
-// queue fails like the capture itself. With a deadline, a capture still
-// running when it comes is cancelled: the page fails with a message that
-// says so, unless the pipeline had saved it by then.
-QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(CapturePipeline &pipeline, CaptureRequest request,
+// queue fails like the capture itself. With a deadline the capture is cut
+// short as PageDeadline says; a page that fails then fails with a message
+// that says so.
+QCoro::Task<Expected<CapturedPage, Failure>> captureItem(CapturePipeline &pipeline, CaptureRequest request,
     QPointer<ModelContext> context, std::optional<PageDeadline> deadline = std::nullopt);
 
 } // namespace CrawlCapture

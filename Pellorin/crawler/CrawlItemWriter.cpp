@@ -29,8 +29,11 @@
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorosignal.h>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -54,15 +57,23 @@ bool linkFile(const QString &source, const QString &target)
 
 Expected<bool, QString> writePlainFile(const QString &path, const QByteArray &data)
 {
-    // A file already there may be linked to other pages' copies: a new one
-    // replaces it rather than writing through it into theirs.
+    // The page's folder is new, so a file is almost always new too. One
+    // already there may be linked to other pages' copies: a new one replaces
+    // it rather than writing through it into theirs.
+    auto written = writeNewFile(path, path, data, 0644, false);
+    struct stat status {};
+    if (written || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return written;
     QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    if (file.write(data) != data.size())
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    return true;
+    return writeNewFile(path, path, data, 0644, false);
+}
+
+// A folder of a page being put together: its parent is almost always there.
+bool makeFolder(const QString &path)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), 0755) == 0)
+        return true;
+    return errno == EEXIST ? QFileInfo(path).isDir() : QDir().mkpath(path);
 }
 
 // An address as the library keeps it: a password typed into the start
@@ -97,9 +108,9 @@ public:
     ~DurableMoves() { m_thread.waitForDone(); }
 
     // Moves `from` to `to` (which must not exist) once `files` (paths inside
-    // `from`) and the folders holding them are on disk; the future gives an
-    // error text, empty when done.
-    QFuture<QString> move(const QString &from, const QString &to, const QStringList &files)
+    // `from`), the folders holding them and `folders` are on disk; the future
+    // gives an error text, empty when done.
+    QFuture<QString> move(const QString &from, const QString &to, const QStringList &files, const QStringList &folders)
     {
         auto promise = std::make_shared<QPromise<QString>>();
         QFuture<QString> future = promise->future();
@@ -107,7 +118,7 @@ public:
         bool start = false;
         {
             QMutexLocker lock(&m_mutex);
-            m_pending.append({ from, to, files, promise });
+            m_pending.append({ from, to, files, folders, promise });
             start = !m_running;
             m_running = true;
         }
@@ -121,6 +132,7 @@ private:
         QString from;
         QString to;
         QStringList files;
+        QStringList folders;
         std::shared_ptr<QPromise<QString>> promise;
     };
     // Each flush waits for the disk, and the file system joins the flushes
@@ -155,6 +167,8 @@ private:
             QList<Flush> flushes;
             for (qsizetype i = 0; i < batch.size(); ++i) {
                 QSet<QString> folders { batch[i].from };
+                for (const QString &folder : std::as_const(batch[i].folders))
+                    folders.insert(folder);
                 for (const QString &file : std::as_const(batch[i].files)) {
                     flushes.append({ i, file, false });
                     folders.insert(QFileInfo(file).path());
@@ -366,7 +380,7 @@ CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagin
 {
     PageFiles files;
     const QString assetFolder = QDir(stagingFolder).filePath(QStringLiteral("assets"));
-    if (!QDir().mkpath(assets.isEmpty() ? stagingFolder : assetFolder)) {
+    if (!makeFolder(stagingFolder) || (!assets.isEmpty() && !makeFolder(assetFolder))) {
         files.error = QStringLiteral("cannot create %1").arg(assets.isEmpty() ? stagingFolder : assetFolder);
         return files;
     }
@@ -389,19 +403,29 @@ CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagin
                 entry = std::make_shared<AssetFiles::Slot>();
             slot = entry;
         }
-        // A link is flushed with its page too: the page that wrote the
-        // file may go into place in a later batch.
-        files.paths.append(target);
         QMutexLocker lock(&slot->mutex);
-        if (!slot->path.isEmpty() && (linkFile(slot->path, target) || linkFile(slot->finalPath, target)))
-            continue;
+        if (!slot->path.isEmpty()) {
+            // A link to a file still being put together is flushed with this
+            // page, which may go into place before the page that wrote it.
+            if (linkFile(slot->path, target)) {
+                files.paths.append(target);
+                continue;
+            }
+            // A page in place had its files flushed before it moved: the new
+            // name needs only its folder flushed.
+            if (linkFile(slot->finalPath, target))
+                continue;
+        }
         if (auto written = writePlainFile(target, asset.data); !written) {
             files.error = written.error();
             return files;
         }
+        files.paths.append(target);
         slot->path = target;
         slot->finalPath = QDir(itemFolder).filePath(QStringLiteral("assets/") + asset.name);
     }
+    if (!assets.isEmpty())
+        files.folders.append(assetFolder);
     // Flushed to disk with the rest of its batch before the folder moves
     // into place.
     const QByteArray page = html.toUtf8();
@@ -538,7 +562,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
     PageFiles files = writePageFiles(page->staging, page->folder, html, assets, *m_assetFiles);
     files.error = describePage(*page, files);
     if (files.error.isEmpty())
-        files.error = m_moves->move(page->staging, page->folder, stagedPaths(*page, files)).result();
+        files.error = m_moves->move(page->staging, page->folder, stagedPaths(*page, files), files.folders).result();
     if (!files.error.isEmpty())
         QDir(page->staging).removeRecursively();
     return completePage(*page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
@@ -570,7 +594,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     }
     files.error = describePage(*page, files);
     if (files.error.isEmpty()) {
-        QFuture<QString> moving = m_moves->move(page->staging, page->folder, stagedPaths(*page, files));
+        QFuture<QString> moving = m_moves->move(page->staging, page->folder, stagedPaths(*page, files), files.folders);
         files.error = co_await moving;
         if (!self) {
             QDir(page->staging).removeRecursively();

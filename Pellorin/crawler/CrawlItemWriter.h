@@ -142,13 +142,6 @@ private:
         QString folder;
         QString staging;
     };
-    struct PageFiles {
-        qint64 assetBytes = 0;
-        qint64 pageBytes = 0;
-        QString pageHash;
-        QStringList paths; // each file put into the staging folder, meta.json aside
-        QString error; // empty when every file was written
-    };
     // Where each asset of the crawl was first written: later pages link to
     // that file instead of holding a copy of their own. Shared by the file
     // threads.
@@ -162,6 +155,16 @@ private:
         };
         QMutex mutex;
         QHash<QString, std::shared_ptr<Slot>> byName;
+    };
+    struct PageFiles {
+        qint64 assetBytes = 0;
+        qint64 pageBytes = 0;
+        QString pageHash;
+        // Each file put into the staging folder that is not yet on disk,
+        // meta.json aside, and the folders besides that name new entries.
+        QStringList paths;
+        QStringList folders;
+        QString error; // empty when every file was written
     };
     // Moves page folders into place after one flush to disk of all their
     // files, whoever asks meanwhile joining the next pass: one flush per

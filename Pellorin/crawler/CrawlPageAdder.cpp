@@ -143,7 +143,7 @@ QCoro::Task<Expected<bool, QString>> recapture(std::shared_ptr<Item> item, QPoin
 
     const CaptureRequest request = CrawlCapture::request(address, CrawlCapture::options(context->configuration, false),
         {}, {}, context->crawlFolderRelativePath, context->sessionID, item->uuid());
-    QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> capturing
+    QCoro::Task<Expected<CrawlCapture::CapturedPage, CrawlCapture::Failure>> capturing
         = CrawlCapture::captureItem(services.capturePipeline(), request, modelContext);
     const auto captured = co_await std::move(capturing);
     if (!captured)
@@ -212,12 +212,12 @@ QCoro::Task<Expected<bool, QString>> addPage(QUrl url, Context context, std::opt
     const CaptureRequest request = CrawlCapture::request(url, CrawlCapture::options(context.configuration, false),
         CrawlCapture::collectionPaths(context.configuration, services.library.collectionManager()),
         context.configuration.tags, context.crawlFolderRelativePath, context.sessionID);
-    QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> capturing
+    QCoro::Task<Expected<CrawlCapture::CapturedPage, CrawlCapture::Failure>> capturing
         = CrawlCapture::captureItem(services.capturePipeline(), request, modelContext);
     const auto captured = co_await std::move(capturing);
     if (!captured)
         co_return unexpected(captured.error().message);
-    const std::shared_ptr<Item> item = *captured;
+    const std::shared_ptr<Item> item = captured->item;
 
     const std::optional<QString> folder = services.library.fileStructure().itemDirectory(*item);
     if (!folder)

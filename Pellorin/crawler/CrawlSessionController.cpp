@@ -480,7 +480,7 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
 
         CaptureRequest request = CrawlCapture::request(
             page->url, options, collections, config.tags, config.crawlFolderRelativePath(), sessionID);
-        QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> capturing
+        QCoro::Task<Expected<CrawlCapture::CapturedPage, CrawlCapture::Failure>> capturing
             = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext, pageDeadline());
         auto captured = co_await std::move(capturing);
         if (!self)
@@ -497,7 +497,7 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
                     CaptureRequest retry = request;
                     retry.url = *fallback;
                     retry.displayTitle = fallback->host().isEmpty() ? std::nullopt : std::optional(fallback->host());
-                    QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> again
+                    QCoro::Task<Expected<CrawlCapture::CapturedPage, CrawlCapture::Failure>> again
                         = CrawlCapture::captureItem(m_services.capturePipeline(), retry, m_modelContext, pageDeadline());
                     captured = co_await std::move(again);
                     if (!self)
@@ -510,7 +510,7 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
             frontier->finishTask();
             continue;
         }
-        const std::shared_ptr<Item> item = *captured;
+        const std::shared_ptr<Item> item = captured->item;
 
         if (start && crawlURLKey(*start) == crawlURLKey(page->url)) {
             // Not while a restore swaps the library's folders, and not into
@@ -726,7 +726,7 @@ QCoro::Task<> CrawlSessionController::runBrowserReload(
 
         const CaptureRequest request = CrawlCapture::request(target, options, {}, {},
             config.crawlFolderRelativePath(), sessionID, record.itemUUID);
-        QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> capturing
+        QCoro::Task<Expected<CrawlCapture::CapturedPage, CrawlCapture::Failure>> capturing
             = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext, pageDeadline());
         const auto captured = co_await std::move(capturing);
         if (!self)

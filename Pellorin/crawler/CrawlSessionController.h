@@ -135,7 +135,7 @@ private:
     void setDiscoveredPages(const QList<DiscoveredPage> &pages);
     void setPageStatuses(const CrawlPageStatuses &statuses);
     std::shared_ptr<CrawlFrontier> makeFrontier(qint64 maxPages, qint64 politenessDelayMs) const;
-    CrawlCapture::PageDeadline pageDeadline() const { return { CrawlCapture::pageDeadline, m_browserPageTimers }; }
+    CrawlCapture::PageDeadline pageDeadline() const { return { CrawlCapture::pageFinishDeadline, CrawlCapture::pageDeadline, m_browserPageTimers }; }
     // The end of a download or reload whose pages have no crawl folder:
     // what sync held back is recorded now, without folders.
     void releaseHeldWithoutFolder(const QString &sessionID);

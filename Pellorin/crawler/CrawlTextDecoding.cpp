@@ -86,18 +86,28 @@ QString declaredMetaCharset(const QByteArray &bytes)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-std::optional<QString> decodeHTMLData(const QByteArray &bytes, const QString &contentType)
+namespace {
+
+// The encoding the content type's charset names, if it names one.
+std::optional<CrawlTextEncoding> contentTypeEncoding(const QString &contentType)
 {
     const qsizetype at = contentType.indexOf(u"charset=");
-    if (at >= 0) {
-        const QStringList pieces = contentType.mid(at + 8).split(u';', Qt::SkipEmptyParts);
-        QString name = pieces.value(0);
-        static const QRegularExpression edges(QStringLiteral("^[ \"']+|[ \"']+$"));
-        name.remove(edges);
-        if (auto encoding = encodingForCharset(name)) {
-            if (auto text = decodeText(bytes, *encoding))
-                return text;
-        }
+    if (at < 0)
+        return std::nullopt;
+    const QStringList pieces = contentType.mid(at + 8).split(u';', Qt::SkipEmptyParts);
+    QString name = pieces.value(0);
+    static const QRegularExpression edges(QStringLiteral("^[ \"']+|[ \"']+$"));
+    name.remove(edges);
+    return encodingForCharset(name);
+}
+
+} // namespace
+
+std::optional<QString> decodeHTMLData(const QByteArray &bytes, const QString &contentType)
+{
+    if (auto encoding = contentTypeEncoding(contentType)) {
+        if (auto text = decodeText(bytes, *encoding))
+            return text;
     }
     if (auto text = decodeText(bytes, CrawlTextEncoding::utf8))
         return text;
@@ -107,6 +117,21 @@ std::optional<QString> decodeHTMLData(const QByteArray &bytes, const QString &co
             return text;
     }
     return decodeText(bytes, CrawlTextEncoding::latin1);
+}
+
+std::optional<QByteArray> decodeHTMLDataAsUTF8(const QByteArray &bytes, const QString &contentType)
+{
+    // Valid UTF-8 is what decodeHTMLData reads it as, unless the content
+    // type names another encoding that takes the bytes (ASCII takes them
+    // as they are).
+    const auto encoding = contentTypeEncoding(contentType);
+    const bool readAsUTF8 = !encoding || *encoding == CrawlTextEncoding::utf8 || *encoding == CrawlTextEncoding::ascii;
+    if (readAsUTF8 && bytes.isValidUtf8())
+        return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    auto text = decodeHTMLData(bytes, contentType);
+    if (!text)
+        return std::nullopt;
+    return text->toUtf8();
 }
 
 std::optional<QString> crawlReferrerValue(const QUrl &target, const QUrl &page)

@@ -27,6 +27,9 @@ QString declaredMetaCharset(const QByteArray &bytes);
 // UTF-8, then the charset the document's meta element declares, then ISO
 // Latin-1, which accepts every byte.
 std::optional<QString> decodeHTMLData(const QByteArray &bytes, const QString &contentType);
+// The text decodeHTMLData gives, in UTF-8: the bytes themselves (without a
+// byte-order mark) when they are that text already, as most pages are.
+std::optional<QByteArray> decodeHTMLDataAsUTF8(const QByteArray &bytes, const QString &contentType);
 
 // The Referer for a request of `target` made from `page`, by the
 // strict-origin-when-cross-origin rule with ports compared as written; never

@@ -173,7 +173,12 @@ std::optional<QUrl> resolveAssetURL(const QString &reference, const QUrl &base)
 
 Expected<std::shared_ptr<ParsedPage>, HtmlError> parse(const QString &html, const QUrl &pageURL)
 {
-    auto document = HtmlDocument::parse(html, pageURL);
+    return parseUtf8(html.toUtf8(), pageURL);
+}
+
+Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &html, const QUrl &pageURL)
+{
+    auto document = HtmlDocument::parseUtf8(html, pageURL);
     if (!document)
         return unexpected(document.error());
     auto page = std::make_shared<ParsedPage>(std::move(*document));

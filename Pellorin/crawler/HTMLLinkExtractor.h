@@ -44,6 +44,8 @@ struct ParsedPage {
 };
 
 Expected<std::shared_ptr<ParsedPage>, HtmlError> parse(const QString &html, const QUrl &pageURL);
+// The same from the page's text in UTF-8.
+Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &html, const QUrl &pageURL);
 
 // One reference in CSS text: `@import "x"`, `@import url(x)` (an import, the
 // whole rule up to the address) or any other `url(x)`. In order of place.

@@ -7,6 +7,7 @@
 #include "Pellorin/crawler/CrawlItemWriter.h"
 #include "Pellorin/crawler/CrawlTextDecoding.h"
 #include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/crawler/CrawlWaitList.h"
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
 #include "Pellorin/crawler/RobotsStore.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
@@ -31,10 +32,10 @@ struct PageRead {
     QString error; // the parser's message when `page` is null
 };
 
-PageRead readPage(const QString &text, const QUrl &base, bool withHints)
+PageRead readPage(const QByteArray &text, const QUrl &base, bool withHints)
 {
     PageRead read;
-    auto parsed = HTMLLinkExtractor::parse(text, base);
+    auto parsed = HTMLLinkExtractor::parseUtf8(text, base);
     if (!parsed) {
         read.error = parsed.error().message();
         return read;
@@ -60,17 +61,7 @@ QUrl fetchedFinalURL(const CrawlResponse &response)
     return crawlFetchURL(final).value_or(final);
 }
 
-struct SaveRequest {
-    QUrl pageURL;
-    QUrl finalURL;
-    QString title;
-    QString html;
-    QList<CrawlAssetStore::StoredAsset> assets;
-    qint64 depth = 0;
-    std::optional<QString> hints;
-    QString indexText;
-    QList<HtmlSerializer::ValueSpan> linkSpans;
-};
+using SaveRequest = StaticCrawlEngine::SaveRequest;
 
 using SaveOutcome = Expected<CrawlPageRecord, CrawlError>;
 
@@ -117,6 +108,16 @@ struct StaticCrawlEngine::Run {
     std::unique_ptr<CrawlSession> session;
     RobotsStore robots;
     CrawlAssetStore assets;
+    // Pages handed to the writer and not yet saved; whoever waits for room
+    // (or for the last of them) is woken as each one ends.
+    int savesInFlight = 0;
+    CrawlWaitList saveEnded;
+    // Bytes of the pages whose trees are held (a tree takes many times its
+    // page), and the pages waiting for room, first come first in.
+    qint64 treeBytes = 0;
+    int treeWaiters = 0;
+    CrawlWaitList treeRoom;
+    bool hasTreeRoom(qint64 bytes) const { return treeBytes == 0 || treeBytes + bytes <= maxTreeBytes; }
 };
 
 StaticCrawlEngine::StaticCrawlEngine(
@@ -256,6 +257,8 @@ QCoro::Task<> StaticCrawlEngine::work(
             workers.push_back(engine.runWorker(run));
         for (auto &worker : workers)
             co_await std::move(worker);
+        while (run.savesInFlight > 0)
+            co_await run.saveEnded.wait();
         run.session->invalidate();
         run.session.reset();
     }
@@ -319,11 +322,28 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         out.outcome = PageFetch::Outcome::notHTML;
         co_return out;
     }
-    auto text = decodeHTMLData(response->body, contentType);
+    auto text = decodeHTMLDataAsUTF8(response->body, contentType);
+    response->body.clear();
     if (!text) {
         out.failure = CrawlError::of(CrawlError::Code::undecodableContent).errorDescription();
         co_return out;
     }
+    // A large page waits until the trees held leave room for its own; no
+    // page overtakes one that waits, so none waits for ever.
+    const qint64 weight = text->size();
+    if (run.treeWaiters > 0 || !run.hasTreeRoom(weight)) {
+        ++run.treeWaiters;
+        do
+            co_await run.treeRoom.wait();
+        while (!run.hasTreeRoom(weight));
+        --run.treeWaiters;
+    }
+    run.treeBytes += weight;
+    Run *held = &run;
+    out.treeHold = std::shared_ptr<void>(nullptr, [held, weight](void *) {
+        held->treeBytes -= weight;
+        held->treeRoom.resumeAll();
+    });
     QFuture<PageRead> reading = QtConcurrent::run(QThreadPool::globalInstance(),
         [text = std::move(*text), final = out.finalURL, withHints] { return readPage(text, final, withHints); });
     const PageRead read = co_await reading;
@@ -450,6 +470,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     const OfflineText offline = co_await rewriting;
     const QString title = page->title;
     page.reset();
+    fetched.treeHold.reset();
     if (!offline.text) {
         fail(offline.error);
         co_return;
@@ -459,13 +480,26 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         co_return;
     }
 
-    SaveRequest request { url, final, title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText,
-        offline.linkSpans };
+    // The save goes on while this worker fetches the next page: its files
+    // wait for the disk, which the fetching need not.
+    while (run.savesInFlight >= maxSavesInFlight)
+        co_await run.saveEnded.wait();
+    ++run.savesInFlight;
+    savePage(run, url, depth,
+        SaveRequest { url, final, title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText,
+            offline.linkSpans });
+}
+
+QCoro::Task<> StaticCrawlEngine::savePage(Run &run, QUrl url, qint64 depth, SaveRequest request) const
+{
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveOnWriterThread(m_writer, std::move(request));
     const auto saved = co_await std::move(saving);
-    if (!saved) {
-        fail(saved.error().errorDescription());
-        co_return;
-    }
-    emitEvent(CrawlEvent::pageSaved(*saved, url));
+    if (saved)
+        emitEvent(CrawlEvent::pageSaved(*saved, url));
+    else
+        emitEvent(CrawlEvent::pageFailed(url, depth, saved.error().errorDescription()));
+    // The run may end as soon as it hears of the last save: nothing of it
+    // is touched after.
+    --run.savesInFlight;
+    run.saveEnded.resumeAll();
 }

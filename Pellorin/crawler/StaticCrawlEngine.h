@@ -73,6 +73,25 @@ public:
     // so that pause, resume and cancel keep reaching it meanwhile.
     QCoro::Task<> run(CrawlFrontier &frontier) const;
 
+    // A page ready for the writer.
+    struct SaveRequest {
+        QUrl pageURL;
+        QUrl finalURL;
+        QString title;
+        QString html;
+        QList<CrawlAssetStore::StoredAsset> assets;
+        qint64 depth = 0;
+        std::optional<QString> hints;
+        QString indexText;
+        QList<HtmlSerializer::ValueSpan> linkSpans;
+    };
+    // Pages saved at once while the workers fetch on: enough to fill a
+    // flush pass, few enough that their texts stay small beside the run's.
+    static constexpr int maxSavesInFlight = 32;
+    // Page bytes whose parsed trees may be held at once; a larger page is
+    // read alone. Bounds the run's memory on sites with very large pages.
+    static constexpr qint64 maxTreeBytes = 2 * 1024 * 1024;
+
 private:
     struct Run;
     // A page fetched, checked and read: the steps both phases share.
@@ -84,6 +103,8 @@ private:
         QList<QUrl> redirectedFrom; // addresses that redirected on the way
         std::shared_ptr<HTMLLinkExtractor::ParsedPage> page;
         std::optional<QString> hints;
+        // The page's share of the room for trees, given back when it goes.
+        std::shared_ptr<void> treeHold;
     };
     static QCoro::Task<> work(StaticCrawlEngine engine, CrawlFrontier *frontier, QThread *home,
         std::shared_ptr<QPromise<void>> done);
@@ -91,6 +112,9 @@ private:
     QCoro::Task<PageFetch> fetchPage(Run &run, QUrl url, bool withHints) const;
     QCoro::Task<> scanPage(Run &run, QUrl url, qint64 depth) const;
     QCoro::Task<> downloadPage(Run &run, QUrl url, qint64 depth) const;
+    // Saves on the writer's thread and reports the outcome; the run waits
+    // for every such save before it ends.
+    QCoro::Task<> savePage(Run &run, QUrl url, qint64 depth, SaveRequest request) const;
     void emitEvent(const CrawlEvent &event) const;
     // Tells the writer which addresses led to `target`, on its thread.
     void reportRedirects(const QList<QUrl> &sources, const QUrl &target) const;

@@ -215,6 +215,25 @@ void ItemListFetchCache::scheduleFetch(const QString &key, const ItemListRequest
     });
 }
 
+void ItemListFetchCache::pageSnippets(const QString &searchText, const QStringList &itemUuids,
+                                      const std::shared_ptr<ModelContainer> &container,
+                                      std::function<void(QHash<QString, QString>)> done)
+{
+    if (!container || itemUuids.isEmpty()
+        || (m_hasPipelineContainer && !sameOwner(container, m_pipelineContainer.lock())))
+        return;
+    QPointer<ItemListFetchCache> self(this);
+    const std::weak_ptr<ModelContainer> asked = container;
+    pipelineActor(container).snippets(searchText, itemUuids,
+                                      [self, asked, done = std::move(done)](QHash<QString, QString> found) {
+                                          if (!self || asked.expired()
+                                              || (self->m_hasPipelineContainer
+                                                  && !sameOwner(asked, self->m_pipelineContainer.lock())))
+                                              return;
+                                          done(std::move(found));
+                                      });
+}
+
 int ItemListFetchCache::pendingQueryCount() const
 {
     int count = m_pipeline ? m_pipeline->pendingCount() : 0;

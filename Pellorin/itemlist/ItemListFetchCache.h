@@ -88,6 +88,12 @@ public:
                       const std::shared_ptr<ModelContainer> &container);
     // The first `limit` rows, the same list for the same key and limit until new rows arrive.
     ItemListRows windowedRows(const QString &key, qint64 limit, const ItemListRows &rows);
+    // The page-text snippets of rows a list shows beyond those its rows came
+    // with (ItemListQueryCore::snippetRowLimit), read on the query thread;
+    // `done` runs on the main thread, and not at all when the library changed.
+    void pageSnippets(const QString &searchText, const QStringList &itemUuids,
+                      const std::shared_ptr<ModelContainer> &container,
+                      std::function<void(QHash<QString, QString>)> done);
     // Binds the container and opens its pages on the actor's context and the
     // main context, before the list first asks.
     void prewarm(const std::shared_ptr<ModelContainer> &container);

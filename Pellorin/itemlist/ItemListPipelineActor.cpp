@@ -71,6 +71,11 @@ public:
         return {};
     }
 
+    QHash<QString, QString> snippets(const QString &searchText, const QStringList &itemUuids)
+    {
+        return ItemListQueryCore::pageSnippets(searchText, itemUuids, m_searchIndex);
+    }
+
     void warm()
     {
         if (!m_context)
@@ -112,6 +117,7 @@ ItemListPipelineActor::ItemListPipelineActor(const std::shared_ptr<ModelContaine
 ItemListPipelineActor::~ItemListPipelineActor()
 {
     m_pending.clear();
+    m_pendingSnippets.clear();
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
@@ -129,6 +135,26 @@ void ItemListPipelineActor::rows(const ItemListRequest &request, Completion done
             ItemListQueryCore::Result result = worker->query(request);
             QMetaObject::invokeMethod(
                 this, [this, ticket, result = std::move(result)]() mutable { deliver(ticket, std::move(result)); },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void ItemListPipelineActor::snippets(const QString &searchText, const QStringList &itemUuids, SnippetCompletion done)
+{
+    const quint64 ticket = m_nextTicket++;
+    m_pendingSnippets.insert(ticket, std::move(done));
+    Worker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, worker, ticket, searchText, itemUuids] {
+            QHash<QString, QString> found = worker->snippets(searchText, itemUuids);
+            QMetaObject::invokeMethod(
+                this,
+                [this, ticket, found = std::move(found)]() mutable {
+                    if (SnippetCompletion done = m_pendingSnippets.take(ticket))
+                        done(std::move(found));
+                },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);

@@ -26,6 +26,7 @@ class ItemListPipelineActor : public QObject
     Q_OBJECT
 public:
     using Completion = std::function<void(ItemListQueryCore::Result)>;
+    using SnippetCompletion = std::function<void(QHash<QString, QString>)>;
 
     // Opens the context on the new thread before returning.
     ItemListPipelineActor(const std::shared_ptr<ModelContainer> &container,
@@ -41,6 +42,10 @@ public:
     // query that throws is reported with the label "ItemListPipelineActor.rows",
     // the context is rolled back, and `done` gets no rows.
     void rows(const ItemListRequest &request, Completion done);
+    // The page-text snippets of these items for a search
+    // (ItemListQueryCore::pageSnippets), queued behind the earlier calls;
+    // `done` runs on this object's thread.
+    void snippets(const QString &searchText, const QStringList &itemUuids, SnippetCompletion done);
     // One item fetched on the actor's context and dropped: opens the store's
     // pages for this connection before the first real query.
     void warm();
@@ -59,6 +64,7 @@ private:
     QThread *m_thread = nullptr;
     Worker *m_worker = nullptr;
     QHash<quint64, Completion> m_pending;
+    QHash<quint64, SnippetCompletion> m_pendingSnippets;
     quint64 m_nextTicket = 1;
     int m_completed = 0;
 };

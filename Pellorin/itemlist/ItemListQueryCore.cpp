@@ -128,9 +128,19 @@ private:
     size_t m_used = 0;
 };
 
-// Newest first, then uuid by code point: the order the store sorts in.
-// Sorted by index and moved once, as an item is a few hundred bytes.
-void sortNewestFirst(ListedItems &items)
+// The items in the order they came.
+ItemRefs inFetchOrder(const ListedItems &items)
+{
+    ItemRefs refs;
+    refs.reserve(items.size());
+    for (const ListedItem &item : items)
+        refs.push_back(&item);
+    return refs;
+}
+
+// Newest first, then uuid by code point: the order the store sorts in. The
+// items stay where they were read; only pointers to them are ordered.
+ItemRefs newestFirst(const ListedItems &items)
 {
     std::vector<qint64> times(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
@@ -144,18 +154,20 @@ void sortNewestFirst(ListedItems &items)
             return times[a] > times[b];
         return compareCodePoints(items[a].row->uuid, items[b].row->uuid) < 0;
     });
-    ListedItems sorted;
+    ItemRefs sorted;
     sorted.reserve(items.size());
     for (size_t index : order)
-        sorted.push_back(std::move(items[index]));
-    items = std::move(sorted);
+        sorted.push_back(&items[index]);
+    return sorted;
 }
 
-ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor)
+// Read with the store's columns; `sortedHere` tells whether the caller orders them.
+ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor, bool &sortedHere)
 {
     // A whole list is read in table order and sorted here: the store would
     // sort every column it reads, this sorts pointers' worth.
     const bool sortHere = !descriptor.limit;
+    sortedHere = sortHere;
     if (sortHere)
         descriptor.sortBy.clear();
     ListedItems items;
@@ -194,8 +206,6 @@ ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor
     });
     if (!read)
         return {};
-    if (sortHere)
-        sortNewestFirst(items);
     return items;
 }
 
@@ -204,20 +214,32 @@ std::optional<FullTextMatches> fullTextMatches(const ItemListRequest &request, C
     if (!request.searchFullText || !request.hasSearch())
         return std::nullopt;
     try {
-        return index.searchPageSnippets(request.searchText);
+        return index.searchIDs(request.searchText);
     } catch (...) {
         // A closed index or a failed statement: the page text simply finds nothing.
         return FullTextMatches();
     }
 }
 
-// Item rows of page-text matches carry their snippet; the shared row models stay as fetched.
-void addSnippets(ItemListRows &rows, const FullTextMatches &matches)
+// The page-text matches among the first `snippetRowLimit` rows carry their
+// snippet; the shared row models stay as fetched.
+void addSnippets(ItemListRows &rows, const ItemListRequest &request, const FullTextMatches &matches,
+                 Corlith::SearchIndexManager &index)
 {
-    for (ItemListRow &row : rows) {
+    const qsizetype shown = std::min<qsizetype>(rows.size(), snippetRowLimit);
+    QStringList wanted;
+    for (qsizetype i = 0; i < shown; ++i) {
+        if (rows.at(i).isItem() && matches.contains(rows.at(i).item().uuid))
+            wanted.append(rows.at(i).item().uuid);
+    }
+    if (wanted.isEmpty())
+        return;
+    const QHash<QString, QString> snippets = pageSnippets(request.searchText, wanted, index);
+    for (qsizetype i = 0; i < shown; ++i) {
+        ItemListRow &row = rows[i];
         if (!row.isItem())
             continue;
-        const QString snippet = matches.value(row.item().uuid);
+        const QString snippet = snippets.value(row.item().uuid);
         if (snippet.isEmpty())
             continue;
         ItemRowModel model = row.item();
@@ -366,15 +388,19 @@ FetchDescriptor<Item> makeFetchDescriptor(const ItemListRequest &request)
     return descriptor;
 }
 
-ItemRefs filterItems(ModelContext &context, const ListedItems &fetched, const ItemListRequest &request,
+ItemRefs filterItems(ModelContext &context, const ItemRefs &fetched, const ItemListRequest &request,
                      const std::optional<FullTextMatches> &fullText)
 {
     ItemRefs passed;
     passed.reserve(fetched.size());
     const QString searched = composed(request.searchText);
-    for (const ListedItem &item : fetched) {
-        if (!request.hasSearch() || matchesSearch(item, searched, fullText))
-            passed.push_back(&item);
+    if (!request.hasSearch()) {
+        passed = fetched;
+    } else {
+        for (const ListedItem *item : fetched) {
+            if (matchesSearch(*item, searched, fullText))
+                passed.push_back(item);
+        }
     }
     if (request.isWholeLibrarySearch())
         return passed;
@@ -482,35 +508,44 @@ QList<CrawlGroupInfo> makeCrawlGroups(const QStringList &sessionOrder, const QHa
     return groups;
 }
 
-ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const ItemListRequest &request)
+ItemListRows buildRows(const ItemRefs &sorted, const ItemRefs &fetched, const ItemListRequest &request)
 {
     ItemListRows rows;
+    rows.reserve(qsizetype(sorted.size()));
     if (!request.groupCrawls) {
-        rows.reserve(qsizetype(sorted.size()));
         for (const ListedItem *item : sorted)
             rows.append(ItemListRow(item->row));
         return rows;
     }
 
+    // One pass: a crawl's row takes the place of its first page, and is made
+    // once all its pages are known.
     const std::optional<QString> opened = openedFolderName(request);
-    QHash<QString, ItemRefs> sessions;
-    for (const ListedItem *item : sorted) {
-        if (isGrouped(*item, opened))
-            sessions[*item->row->crawlSessionID].push_back(item);
-    }
-
-    QSet<QString> emitted;
-    rows.reserve(qsizetype(sorted.size()));
+    struct Crawl {
+        qsizetype row;
+        ItemRefs pages;
+    };
+    QHash<QString, qsizetype> crawlOf;
+    std::vector<Crawl> crawls;
     for (const ListedItem *item : sorted) {
         if (!isGrouped(*item, opened)) {
             rows.append(ItemListRow(item->row));
             continue;
         }
         const QString &session = *item->row->crawlSessionID;
-        if (emitted.contains(session))
-            continue;
-        emitted.insert(session);
-        rows.append(ItemListRow(makeCrawlGroup(session, sessions.value(session), request.archivRootPath)));
+        auto found = crawlOf.constFind(session);
+        if (found == crawlOf.cend()) {
+            found = crawlOf.insert(session, qsizetype(crawls.size()));
+            crawls.push_back({rows.size(), {}});
+            rows.append(ItemListRow(item->row));
+        }
+        crawls[size_t(found.value())].pages.push_back(item);
+    }
+    QSet<QString> emitted;
+    for (auto it = crawlOf.cbegin(); it != crawlOf.cend(); ++it) {
+        const Crawl &crawl = crawls[size_t(it.value())];
+        rows[crawl.row] = ItemListRow(makeCrawlGroup(it.key(), crawl.pages, request.archivRootPath));
+        emitted.insert(it.key());
     }
 
     if (!opened || request.hasSearch())
@@ -518,17 +553,17 @@ ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const
     // Crawls kept in folders inside the opened folder: each one row, ahead of the folder's own items.
     QStringList order;
     QHash<QString, ItemRefs> nested;
-    for (const ListedItem &item : fetched) {
-        if (!item.row->crawlSessionID || emitted.contains(*item.row->crawlSessionID))
+    for (const ListedItem *item : fetched) {
+        if (!item->row->crawlSessionID || emitted.contains(*item->row->crawlSessionID))
             continue;
-        const QString parent = ItemListSelection::parentPath(item.physicalFolderPath);
+        const QString parent = ItemListSelection::parentPath(item->physicalFolderPath);
         if (parent.isEmpty() || ItemListSelection::lastPathComponent(parent) != *opened)
             continue;
-        const QString &session = *item.row->crawlSessionID;
+        const QString &session = *item->row->crawlSessionID;
         auto &pages = nested[session];
         if (pages.empty())
             order.append(session);
-        pages.push_back(&item);
+        pages.push_back(item);
     }
     if (order.isEmpty())
         return rows;
@@ -543,6 +578,17 @@ ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const
     return combined;
 }
 
+QHash<QString, QString> pageSnippets(const QString &searchText, const QStringList &itemUuids,
+                                     Corlith::SearchIndexManager &index)
+{
+    try {
+        return index.searchPageSnippets(searchText, itemUuids);
+    } catch (...) {
+        // A closed index or a failed statement: no snippets, the rows stay as they are.
+        return {};
+    }
+}
+
 Result computeRows(ModelContext &context, const ItemListRequest &request, std::optional<qint64> extraLimit,
                    Corlith::SearchIndexManager &searchIndex, ReadMode mode)
 {
@@ -555,7 +601,9 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
 
     const bool objects = mode == ReadMode::objects || request.selectedSmartCollectionID
         || (mode == ReadMode::automatic && context.hasChanges());
-    const ListedItems fetched = objects ? fetchObjects(context, descriptor) : fetchColumns(context, descriptor);
+    bool sortedHere = false;
+    const ListedItems read = objects ? fetchObjects(context, descriptor) : fetchColumns(context, descriptor, sortedHere);
+    const ItemRefs fetched = sortedHere ? newestFirst(read) : inFetchOrder(read);
     const std::optional<FullTextMatches> fullText = fullTextMatches(request, searchIndex);
     ItemRefs passed = filterItems(context, fetched, request, fullText);
 
@@ -565,7 +613,7 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
     Result result;
     result.rows = buildRows(passed, fetched, request);
     if (fullText)
-        addSnippets(result.rows, *fullText);
+        addSnippets(result.rows, request, *fullText, searchIndex);
     result.fetchedCount = qint64(fetched.size());
     if (request.isRecentView() && result.rows.size() > recentRowLimit)
         result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);

@@ -71,17 +71,27 @@ Result run(ModelContext &context, const ItemListRequest &request, Corlith::Searc
            ReadMode mode = ReadMode::automatic);
 Result run(ModelContext &context, const ItemListRequest &request);
 
-// The uuids whose indexed text matched a search of the page text, each with
-// its page-text snippet (empty when the words were found elsewhere).
-using FullTextMatches = QHash<QString, QString>;
+// The uuids whose indexed text matched a search of the page text.
+using FullTextMatches = QSet<QString>;
 
-// The search and the one selection filter that applies, in fetch order.
-// `fullTextMatches` holds the page-text matches, when asked.
-ItemRefs filterItems(ModelContext &context, const ListedItems &fetched, const ItemListRequest &request,
+// How many rows from the top of a searched list get their page-text snippet
+// with the rows: the list's first window (ItemListModel::pageSize). Rows the
+// list shows later ask for theirs through pageSnippets.
+inline constexpr qsizetype snippetRowLimit = 250;
+
+// The page-text snippets of those of `itemUuids` a search of the page text
+// finds (empty when the words were found elsewhere); none when the index fails.
+QHash<QString, QString> pageSnippets(const QString &searchText, const QStringList &itemUuids,
+                                     Corlith::SearchIndexManager &index);
+
+// The search and the one selection filter that applies, in the order of
+// `fetched` (the items as fetched, newest first). `fullTextMatches` holds the
+// page-text matches, when asked.
+ItemRefs filterItems(ModelContext &context, const ItemRefs &fetched, const ItemListRequest &request,
                      const std::optional<FullTextMatches> &fullTextMatches);
 // Rows from the sorted, filtered items and all fetched items (for the crawl
 // folders that lie inside an opened folder).
-ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const ItemListRequest &request);
+ItemListRows buildRows(const ItemRefs &sorted, const ItemRefs &fetched, const ItemListRequest &request);
 // One group per session, in the order the sessions first appear.
 QList<CrawlGroupInfo> makeCrawlGroups(const QStringList &sessionOrder, const QHash<QString, ItemRefs> &sessions,
                                       const std::optional<QString> &archivRootPath);

@@ -101,7 +101,12 @@ namespace {
 class NoSyncRecorder final : public SyncChangeRecorder
 {
 public:
-    void recordItemUpsert(const ItemMeta &, const std::optional<QString> &, bool) override {}
+    // A crawl's pages are held as the program's recorder holds them: the
+    // crawl's end tells the pages it saved from older ones by them.
+    void recordItemUpsert(const ItemMeta &meta, const std::optional<QString> &folderPath, bool) override
+    {
+        postponeCrawlPage(meta, folderPath.has_value());
+    }
     void recordItemDeletion(const QString &) override {}
 };
 

@@ -3,6 +3,10 @@
 
 #include "StagingFiles.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 EngineContext::EngineContext(QString deviceID, QString deviceName, QString platform,
     std::shared_ptr<SyncTransport> transport, std::shared_ptr<SyncApplier> applier, QString stateURL,
     QString stagingDirectory, const SyncEngineTuning &tuning, std::shared_ptr<SyncClock> time, SyncState state,
@@ -25,13 +29,24 @@ EngineContext::EngineContext(QString deviceID, QString deviceName, QString platf
     , devicesPath(JournalPaths::devices())
     , epochFilePath(JournalPaths::epochFile())
     , epochBarrierMillis(this->state.epochBarrierMillis.value_or(0))
+    , recordLog(this->stateURL)
 {
+    // A file in an older layout is written anew by the first record.
+    recordLog.resume(this->state.recordLogGeneration, stateWasLegacy ? 0 : QFileInfo(this->stateURL).size());
 }
 
 EngineContext::Status EngineContext::saveState()
 {
-    if (auto saved = state.save(stateURL); !saved)
+    // Counted on from the log in use, not from the state alone: a state made
+    // afresh (an erase) must not take up a number an older log still has.
+    const qint64 previous = state.recordLogGeneration;
+    state.recordLogGeneration = std::max(previous, recordLog.generation()) + 1;
+    if (auto saved = state.save(stateURL); !saved) {
+        state.recordLogGeneration = previous;
         return unexpected(SyncEngineFailure::file(saved.error()));
+    }
+    recordLog.startGeneration(state.recordLogGeneration, QFileInfo(stateURL).size());
+    recordsSinceFlush = 0;
     return true;
 }
 

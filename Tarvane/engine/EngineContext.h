@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SyncEngineFailure.h"
+#include "RecordLog.h"
 #include "SyncEngineTuning.h"
 
 #include "Tarvane/journal/HLCClock.h"
@@ -98,8 +99,11 @@ public:
     std::optional<QDateTime> wipeSuspectedAt;
     std::optional<QDateTime> initialEpochEmptySince;
     qint64 bulkRecordingDepth = 0;
-    qint64 recordsSinceSave = 0;
-    static constexpr qint64 bulkRecordSaveEvery = 25;
+    // Records appended to the log and not yet flushed to disk; in a burst
+    // the log is flushed every few records, outside one after each.
+    qint64 recordsSinceFlush = 0;
+    static constexpr qint64 bulkRecordFlushEvery = 25;
+    RecordLog recordLog;
     QHash<QString, QString> metaHashCache; // opID -> meta hash of an op not yet pushed
     bool layoutEnsured = false;
 
@@ -115,7 +119,8 @@ public:
 
     QString stagingPath(const QString &name) const { return stagingDirectory + QLatin1Char('/') + name; }
 
-    // Writes the whole state to the state file (lock held).
+    // Writes the whole state to the state file (lock held); the records
+    // logged since the last such write are part of it from then on.
     Status saveState();
 
     // Writes `content` to the staging file `stagingName` and uploads it over

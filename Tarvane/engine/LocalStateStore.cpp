@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "LocalStateStore.h"
 
+#include "RecordLog.h"
 #include "StagingFiles.h"
 
 #include "platform/core/AtomicFile.h"
@@ -46,6 +47,8 @@ LocalStateStore::Loaded LocalStateStore::load(const QString &deviceID, const QSt
         loaded.state = std::move(*decoded);
         loaded.usable = true;
     }
+    if (loaded.usable)
+        loaded.replayedLog = RecordLog::replay(loaded.state, stateURL).found;
     loaded.wasLegacy = loaded.state.version < 2;
     loaded.state.version = 2;
     return loaded;
@@ -89,10 +92,7 @@ void LocalStateStore::sweepLeftovers(const QString &stagingDirectory, const Sync
 
 void LocalStateStore::raiseContentMarkFloor(const QString &subjectID, const QDateTime &date)
 {
-    auto &floors = m_context.state.contentMarkFloors;
-    const auto it = floors.constFind(subjectID);
-    if (it == floors.cend() || date > *it)
-        floors.insert(subjectID, date);
+    m_context.state.raiseContentMarkFloor(subjectID, date);
 }
 
 bool LocalStateStore::isAboveContentMarkFloor(const SyncOp &op) const

@@ -21,10 +21,14 @@ public:
         bool usable = false;
         // A file is there that the engine will not use.
         bool unusableFileExists = false;
+        // Records logged after the file's last whole write were added to
+        // `state`; writing it whole folds them in.
+        bool replayedLog = false;
     };
 
-    // Reads the state file at `stateURL`; a missing, unreadable or foreign
-    // one gives a fresh state for `deviceID` (with a warning for the last two).
+    // Reads the state file at `stateURL` and the records logged after it; a
+    // missing, unreadable or foreign one gives a fresh state for `deviceID`
+    // (with a warning for the last two).
     static Loaded load(const QString &deviceID, const QString &stateURL);
 
     // Moves a state file the engine will not use out of the way as

@@ -5,6 +5,7 @@
 
 #include "Tarvane/packaging/CanonicalTiebreak.h"
 #include "Tarvane/packaging/ItemPackager.h"
+#include "platform/core/Log.h"
 
 #include <QTimeZone>
 #include <QUuid>
@@ -83,19 +84,8 @@ Expected<RecordResult, SyncEngineFailure> OutboxRecorder::record(Held &held, Syn
     const QString opName = op.fileName();
 
     state.clock = m_context.clock.state();
-    state.outbox.append(SyncState::OutboxEntry { std::move(op), stagingName });
+    state.appendRecorded(SyncState::OutboxEntry { std::move(op), stagingName });
     m_context.metaHashCache.insert(opID, hash);
-
-    if (kind == SyncOp::Kind::itemUpsert) {
-        const auto tombstone = state.deletedSubjects.constFind(subjectID);
-        if (tombstone != state.deletedSubjects.cend() && updatedAt > *tombstone)
-            state.deletedSubjects.remove(subjectID);
-    } else if (kind == SyncOp::Kind::itemDelete) {
-        const auto tombstone = state.deletedSubjects.constFind(subjectID);
-        if (tombstone == state.deletedSubjects.cend() || updatedAt >= *tombstone)
-            state.deletedSubjects.insert(subjectID, updatedAt);
-        m_store.raiseContentMarkFloor(subjectID, updatedAt);
-    }
 
     if (auto saved = saveAfterRecord(); !saved)
         return unexpected(saved.error());
@@ -104,14 +94,16 @@ Expected<RecordResult, SyncEngineFailure> OutboxRecorder::record(Held &held, Syn
 
 OutboxRecorder::Status OutboxRecorder::saveAfterRecord()
 {
-    if (m_context.bulkRecordingDepth < 1)
-        return m_context.saveState();
-    ++m_context.recordsSinceSave;
-    if (m_context.recordsSinceSave < EngineContext::bulkRecordSaveEvery)
-        return true;
-    if (auto saved = m_context.saveState(); !saved)
-        return saved;
-    m_context.recordsSinceSave = 0;
+    auto &c = m_context;
+    if (c.recordLog.wantsWholeState())
+        return c.saveState();
+    const bool flush = c.bulkRecordingDepth < 1 || ++c.recordsSinceFlush >= EngineContext::bulkRecordFlushEvery;
+    if (const QString failed = c.recordLog.append(c.state, flush); !failed.isEmpty()) {
+        Log::warning(QStringLiteral("SyncEngine: %1; writing the whole state instead").arg(failed));
+        return c.saveState();
+    }
+    if (flush)
+        c.recordsSinceFlush = 0;
     return true;
 }
 
@@ -122,11 +114,14 @@ void OutboxRecorder::beginBulkRecording(Held &)
 
 OutboxRecorder::Status OutboxRecorder::endBulkRecording(Held &)
 {
-    m_context.bulkRecordingDepth = std::max<qint64>(0, m_context.bulkRecordingDepth - 1);
-    if (m_context.bulkRecordingDepth > 0 || m_context.recordsSinceSave <= 0)
+    auto &c = m_context;
+    c.bulkRecordingDepth = std::max<qint64>(0, c.bulkRecordingDepth - 1);
+    if (c.bulkRecordingDepth > 0 || c.recordsSinceFlush <= 0)
         return true;
-    if (auto saved = m_context.saveState(); !saved)
-        return saved;
-    m_context.recordsSinceSave = 0;
+    if (const QString failed = c.recordLog.flush(); !failed.isEmpty()) {
+        Log::warning(QStringLiteral("SyncEngine: %1; writing the whole state instead").arg(failed));
+        return c.saveState();
+    }
+    c.recordsSinceFlush = 0;
     return true;
 }

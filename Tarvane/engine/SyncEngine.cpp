@@ -20,9 +20,18 @@ Expected<std::unique_ptr<SyncEngine>, SyncEngineFailure> SyncEngine::create(QStr
     // killed before its first save leaves its downloads behind all the same.
     if (loaded.usable || !loaded.unusableFileExists)
         LocalStateStore::sweepLeftovers(stagingDirectory, loaded.state);
+    // A log continues only the state file it was written after.
+    RecordLog::removeOthers(
+        stateURL, loaded.usable ? std::optional<qint64>(loaded.state.recordLogGeneration) : std::nullopt);
     auto context = std::make_unique<EngineContext>(std::move(deviceID), std::move(deviceName), std::move(platform),
         std::move(transport), std::move(applier), std::move(stateURL), std::move(stagingDirectory), tuning,
         std::move(clock), std::move(loaded.state), loaded.wasLegacy);
+    // The log may end in a line a kill cut short: later records start a
+    // new log after a whole write instead of following it.
+    if (loaded.replayedLog) {
+        if (auto saved = context->saveState(); !saved)
+            return unexpected(saved.error());
+    }
     return std::unique_ptr<SyncEngine>(new SyncEngine(std::move(context)));
 }
 

@@ -87,6 +87,43 @@ QJsonObject SyncState::OutboxEntry::toJson() const
     return object;
 }
 
+Expected<SyncState::OutboxEntry, QString> SyncState::OutboxEntry::fromJson(
+    const QJsonObject &object, const QString &context)
+{
+    LibraryJson::ObjectReader entryReader(object, context);
+    const QJsonObject opObject = entryReader.object(QStringLiteral("op"));
+    const auto stagingName = entryReader.optionalString(QStringLiteral("payloadStagingName"));
+    if (!entryReader.ok())
+        return unexpected(entryReader.error());
+    auto op = SyncOp::fromJson(opObject);
+    if (!op)
+        return unexpected(QStringLiteral("%1.op: %2").arg(context, op.error()));
+    return OutboxEntry { std::move(*op), stagingName };
+}
+
+void SyncState::appendRecorded(OutboxEntry entry)
+{
+    const SyncOp &op = entry.op;
+    if (op.kind == SyncOp::Kind::itemUpsert) {
+        const auto tombstone = deletedSubjects.constFind(op.subjectID);
+        if (tombstone != deletedSubjects.cend() && op.subjectUpdatedAt > *tombstone)
+            deletedSubjects.remove(op.subjectID);
+    } else if (op.kind == SyncOp::Kind::itemDelete) {
+        const auto tombstone = deletedSubjects.constFind(op.subjectID);
+        if (tombstone == deletedSubjects.cend() || op.subjectUpdatedAt >= *tombstone)
+            deletedSubjects.insert(op.subjectID, op.subjectUpdatedAt);
+        raiseContentMarkFloor(op.subjectID, op.subjectUpdatedAt);
+    }
+    outbox.append(std::move(entry));
+}
+
+void SyncState::raiseContentMarkFloor(const QString &subjectID, const QDateTime &date)
+{
+    const auto it = contentMarkFloors.constFind(subjectID);
+    if (it == contentMarkFloors.cend() || date > *it)
+        contentMarkFloors.insert(subjectID, date);
+}
+
 QByteArray SyncState::OutboxEntry::encodedJSON() const
 {
     if (!encodedCache)
@@ -120,6 +157,7 @@ QJsonObject SyncState::toJson(const QJsonValue &outboxValue) const
         { QStringLiteral("deletedSubjects"), dateMap(deletedSubjects) },
         { QStringLiteral("contentMarkFloors"), dateMap(contentMarkFloors) },
         { QStringLiteral("metaReofferGeneration"), metaReofferGeneration },
+        { QStringLiteral("recordLogGeneration"), recordLogGeneration },
     };
     if (journalEpochID)
         object.insert(QStringLiteral("journalEpochID"), *journalEpochID);
@@ -171,6 +209,7 @@ Expected<SyncState, QString> SyncState::fromJson(const QJsonObject &object)
         && !object.value(QStringLiteral("epochBarrierMillis")).isNull())
         state.epochBarrierMillis = JournalJson::readUnsigned(reader, QStringLiteral("epochBarrierMillis"));
     state.metaReofferGeneration = reader.optionalInteger(QStringLiteral("metaReofferGeneration")).value_or(0);
+    state.recordLogGeneration = reader.optionalInteger(QStringLiteral("recordLogGeneration")).value_or(0);
     QJsonArray outbox;
     if (object.contains(QStringLiteral("outbox")) && !object.value(QStringLiteral("outbox")).isNull())
         outbox = reader.array(QStringLiteral("outbox"));
@@ -186,15 +225,10 @@ Expected<SyncState, QString> SyncState::fromJson(const QJsonObject &object)
         const QString context = QStringLiteral("outbox[%1]").arg(i);
         if (!outbox.at(i).isObject())
             return unexpected(QStringLiteral("\"%1\": expected an object").arg(context));
-        LibraryJson::ObjectReader entryReader(outbox.at(i).toObject(), context);
-        const QJsonObject opObject = entryReader.object(QStringLiteral("op"));
-        const auto stagingName = entryReader.optionalString(QStringLiteral("payloadStagingName"));
-        if (!entryReader.ok())
-            return unexpected(entryReader.error());
-        auto op = SyncOp::fromJson(opObject);
-        if (!op)
-            return unexpected(QStringLiteral("%1.op: %2").arg(context, op.error()));
-        state.outbox.append(OutboxEntry { *op, stagingName });
+        auto entry = OutboxEntry::fromJson(outbox.at(i).toObject(), context);
+        if (!entry)
+            return unexpected(entry.error());
+        state.outbox.append(std::move(*entry));
     }
     return state;
 }

@@ -22,6 +22,7 @@ struct SyncState {
         std::optional<QString> payloadStagingName; // "<opID>.aar" in the staging folder
 
         QJsonObject toJson() const;
+        static Expected<OutboxEntry, QString> fromJson(const QJsonObject &object, const QString &context);
         // The entry's JSON text. An entry never changes once it is in the
         // outbox, and the state file is written whole many times while the
         // outbox drains: each entry is encoded once and its text kept.
@@ -57,6 +58,16 @@ struct SyncState {
     std::optional<QString> journalEpochID;
     std::optional<quint64> epochBarrierMillis;
     qint64 metaReofferGeneration = 0;
+    // Records made after this state was written go to a log beside the
+    // file, named by this number; each write of the whole state starts the
+    // next one (see RecordLog).
+    qint64 recordLogGeneration = 0;
+
+    // Queues a recorded operation: at the end of the outbox, with the
+    // tombstone and content mark floor its kind moves.
+    void appendRecorded(OutboxEntry entry);
+    // A later date raises the subject's floor; an equal or earlier one does not.
+    void raiseContentMarkFloor(const QString &subjectID, const QDateTime &date);
 
     QJsonObject toJson() const;
     QByteArray encoded() const;

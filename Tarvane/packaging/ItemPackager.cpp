@@ -181,8 +181,6 @@ Expected<Reader, Error> openArchive(const QString &archivePath)
     return reader;
 }
 
-// Reads every header once, writing nothing, so that a hostile entry anywhere
-// in the archive stops the unpacking before the first byte lands.
 Error pastLimits(const UnpackLimits &limits)
 {
     return Error(Kind::archiveFailed,
@@ -191,6 +189,8 @@ Error pastLimits(const UnpackLimits &limits)
             .arg(limits.maxEntries));
 }
 
+// Reads every header once, writing nothing, so that a hostile entry anywhere
+// in the archive stops the unpacking before the first byte lands.
 Expected<bool, Error> inspect(const QString &archivePath, const UnpackLimits &limits)
 {
     auto reader = openArchive(archivePath);
@@ -215,6 +215,141 @@ Expected<bool, Error> inspect(const QString &archivePath, const UnpackLimits &li
     }
 }
 
+// Writes entries below one folder held open, never by path from the top:
+// each folder is opened from its parent without following a link, and each
+// file is made anew without following one. A link already in the
+// destination, or one swapped in while unpacking, is never written through.
+// The folders of the current entry's path stay open for the next entry,
+// which (entries come sorted) mostly shares them.
+class FolderWriter {
+public:
+    explicit FolderWriter(int root)
+        : m_root(root)
+    {
+    }
+    ~FolderWriter()
+    {
+        closeFrom(0);
+        ::close(m_root);
+    }
+    FolderWriter(const FolderWriter &) = delete;
+    FolderWriter &operator=(const FolderWriter &) = delete;
+
+    // The folder at `parts` below the root, made when missing.
+    Expected<int, Error> folder(const QList<QByteArray> &parts)
+    {
+        qsizetype shared = 0;
+        while (shared < qsizetype(m_chain.size()) && shared < parts.size() && m_chain[shared].name == parts[shared])
+            ++shared;
+        closeFrom(shared);
+        for (qsizetype i = shared; i < parts.size(); ++i) {
+            const int parent = i == 0 ? m_root : m_chain.back().fd;
+            const char *name = parts[i].constData();
+            if (::mkdirat(parent, name, 0755) != 0 && errno != EEXIST)
+                return unexpected(systemError(parts[i], "cannot create folder"));
+            const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) {
+                // Something other than a folder took the name: a link or a file.
+                if (errno == ELOOP || errno == ENOTDIR)
+                    return unexpected(Error(Kind::unsafeEntry, QFile::decodeName(parts[i])));
+                return unexpected(systemError(parts[i], "cannot open folder"));
+            }
+            m_chain.push_back({ parts[i], fd });
+        }
+        return parts.isEmpty() ? m_root : m_chain.back().fd;
+    }
+
+    // A new file `name` in `folder`, replacing a file of that name (never
+    // a folder, never what a link there points to).
+    Expected<int, Error> createFile(int folder, const QByteArray &name, mode_t mode)
+    {
+        const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+        int fd = ::openat(folder, name.constData(), flags, mode);
+        if (fd < 0 && errno == EEXIST && ::unlinkat(folder, name.constData(), 0) == 0)
+            fd = ::openat(folder, name.constData(), flags, mode);
+        if (fd < 0)
+            return unexpected(systemError(name, "cannot create file"));
+        return fd;
+    }
+
+    void noteFolderTime(const QList<QByteArray> &parts, const timespec &mtime)
+    {
+        m_folderTimes.push_back({ parts, mtime });
+    }
+
+    // Folder times go last: writing into a folder moves its time.
+    Expected<bool, Error> setFolderTimes()
+    {
+        for (const auto &[parts, mtime] : m_folderTimes) {
+            auto fd = folder(parts);
+            if (!fd)
+                return unexpected(fd.error());
+            const timespec times[2] = { { 0, UTIME_OMIT }, mtime };
+            if (::futimens(*fd, times) != 0)
+                return unexpected(systemError(parts.isEmpty() ? QByteArray() : parts.last(), "cannot set the time of"));
+        }
+        return true;
+    }
+
+    static Error systemError(const QByteArray &name, const char *what)
+    {
+        return Error(Kind::io,
+            QStringLiteral("%1 %2: %3").arg(QLatin1String(what), QFile::decodeName(name), PrivateFiles::lastSystemError()));
+    }
+
+private:
+    void closeFrom(qsizetype depth)
+    {
+        while (qsizetype(m_chain.size()) > depth) {
+            ::close(m_chain.back().fd);
+            m_chain.pop_back();
+        }
+    }
+
+    struct Open {
+        QByteArray name;
+        int fd = -1;
+    };
+    const int m_root;
+    std::vector<Open> m_chain;
+    std::vector<std::pair<QList<QByteArray>, timespec>> m_folderTimes;
+};
+
+// Writes one file entry's data at its offsets (an archive may leave holes).
+Expected<bool, Error> writeFileData(
+    archive *reader, int fd, const QByteArray &name, qint64 size, qint64 &written, const UnpackLimits &limits)
+{
+    const void *block = nullptr;
+    size_t length = 0;
+    la_int64_t offset = 0;
+    qint64 end = 0;
+    for (;;) {
+        const int read = archive_read_data_block(reader, &block, &length, &offset);
+        if (read == ARCHIVE_EOF)
+            break;
+        if (read < ARCHIVE_WARN)
+            return unexpected(Error(Kind::archiveFailed, archiveError(reader, "damaged archive")));
+        written += static_cast<qint64>(length);
+        if (written > limits.maxBytes)
+            return unexpected(pastLimits(limits));
+        const char *bytes = static_cast<const char *>(block);
+        for (size_t done = 0; done < length;) {
+            const ssize_t put = ::pwrite(fd, bytes + done, length - done, offset + la_int64_t(done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return unexpected(FolderWriter::systemError(name, "cannot write"));
+            done += size_t(put);
+        }
+        end = std::max<qint64>(end, offset + qint64(length));
+    }
+    if (end < size && ::ftruncate(fd, size) != 0)
+        return unexpected(FolderWriter::systemError(name, "cannot write"));
+    return true;
+}
+
+// Checks each entry as it comes and writes it in the same pass: a refused
+// entry ends the call, and the caller removes what was written.
 Expected<bool, Error> extract(const QString &archivePath, const QString &destination, const UnpackLimits &limits)
 {
     // Sizes written into an archive may lie; what counts is what comes out.
@@ -223,14 +358,11 @@ Expected<bool, Error> extract(const QString &archivePath, const QString &destina
     auto reader = openArchive(archivePath);
     if (!reader)
         return unexpected(reader.error());
-    Writer writer(archive_write_disk_new());
-    // Times only: no owner, permissions as normalised below, no ACLs,
-    // extended attributes or file flags. Refusing to write through links is a
-    // second line behind the check of every entry: it also covers links that
-    // were already in an existing destination. The destination is given
-    // canonical, so links above it (a symlinked home) do not count.
-    archive_write_disk_set_options(
-        writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    const int root = ::open(QFile::encodeName(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0)
+        return unexpected(Error(Kind::io,
+            QStringLiteral("cannot open folder %1: %2").arg(destination, PrivateFiles::lastSystemError())));
+    FolderWriter writer(root);
     archive_entry *entry = nullptr;
     for (;;) {
         const int status = archive_read_next_header(reader->get(), &entry);
@@ -245,38 +377,40 @@ Expected<bool, Error> extract(const QString &archivePath, const QString &destina
             continue;
         if (++entries > limits.maxEntries)
             return unexpected(pastLimits(limits));
+        QList<QByteArray> parts;
+        parts.reserve(components->size());
+        for (const QString &component : std::as_const(*components))
+            parts.append(QFile::encodeName(component));
         const bool folder = archive_entry_filetype(entry) == AE_IFDIR;
-        const QByteArray target
-            = QFile::encodeName(destination + QLatin1Char('/') + components->join(QLatin1Char('/')));
-        archive_entry_set_pathname(entry, target.constData());
-        archive_entry_set_perm(entry, normalisedMode(folder, archive_entry_perm(entry)));
-        archive_entry_set_uid(entry, ::getuid());
-        archive_entry_set_gid(entry, ::getgid());
-        if (archive_write_header(writer.get(), entry) < ARCHIVE_WARN)
-            return unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot write entry")));
-        if (!folder) {
-            const void *block = nullptr;
-            size_t size = 0;
-            la_int64_t offset = 0;
-            for (;;) {
-                const int read = archive_read_data_block(reader->get(), &block, &size, &offset);
-                if (read == ARCHIVE_EOF)
-                    break;
-                if (read < ARCHIVE_WARN)
-                    return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
-                written += static_cast<qint64>(size);
-                if (written > limits.maxBytes)
-                    return unexpected(pastLimits(limits));
-                if (archive_write_data_block(writer.get(), block, size, offset) < ARCHIVE_WARN)
-                    return unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot write data")));
-            }
+        const timespec mtime { archive_entry_mtime(entry), archive_entry_mtime_nsec(entry) };
+        const bool timed = archive_entry_mtime_is_set(entry);
+        if (folder) {
+            if (auto made = writer.folder(parts); !made)
+                return unexpected(made.error());
+            if (timed)
+                writer.noteFolderTime(parts, mtime);
+            continue;
         }
-        if (archive_write_finish_entry(writer.get()) < ARCHIVE_WARN)
-            return unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot write entry")));
+        const QByteArray name = parts.takeLast();
+        auto parent = writer.folder(parts);
+        if (!parent)
+            return unexpected(parent.error());
+        auto file = writer.createFile(*parent, name, normalisedMode(false, archive_entry_perm(entry)));
+        if (!file)
+            return unexpected(file.error());
+        const qint64 size = archive_entry_size_is_set(entry) ? std::max<qint64>(0, archive_entry_size(entry)) : 0;
+        auto done = writeFileData(reader->get(), *file, name, size, written, limits);
+        if (done && timed) {
+            const timespec times[2] = { { 0, UTIME_OMIT }, mtime };
+            if (::futimens(*file, times) != 0)
+                done = unexpected(FolderWriter::systemError(name, "cannot set the time of"));
+        }
+        if (::close(*file) != 0 && done)
+            done = unexpected(FolderWriter::systemError(name, "cannot write"));
+        if (!done)
+            return done;
     }
-    if (archive_write_close(writer.get()) < ARCHIVE_WARN)
-        return unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot finish extraction")));
-    return true;
+    return writer.setFolderTimes();
 }
 
 // Everything below the destination must be a real entry inside it.
@@ -352,19 +486,30 @@ Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QStri
         if (*actual != *expectedHash)
             return unexpected(Error(Kind::hashMismatch, *expectedHash, *actual));
     }
-    if (auto checked = inspect(archivePath, limits); !checked)
-        return checked;
+    // A destination made here is removed whole when an entry is refused
+    // half way; one that exists already may hold the caller's files, so the
+    // archive is checked through before the first byte lands in it.
     const bool created = !QFileInfo::exists(destination);
+    // The first folder this call makes on the way: what a refusal removes.
+    QString firstMade = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+    while (created && !QFileInfo::exists(QFileInfo(firstMade).path()))
+        firstMade = QFileInfo(firstMade).path();
+    if (!created) {
+        if (auto checked = inspect(archivePath, limits); !checked)
+            return checked;
+    }
     if (!QDir().mkpath(destination))
         return unexpected(Error(Kind::io, QStringLiteral("cannot create folder %1").arg(destination)));
     const QString canonical = QFileInfo(destination).canonicalFilePath();
     if (canonical.isEmpty())
         return unexpected(Error(Kind::io, QStringLiteral("cannot resolve folder %1").arg(destination)));
     auto extracted = extract(archivePath, canonical, limits);
-    if (extracted)
+    // Links the destination held before are not written through, but they
+    // would stay in what the caller takes for the archive's content.
+    if (extracted && !created)
         extracted = verify(destination);
     if (!extracted && created)
-        QDir(destination).removeRecursively();
+        QDir(firstMade).removeRecursively();
     return extracted;
 }
 

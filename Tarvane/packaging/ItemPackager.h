@@ -15,10 +15,12 @@
 // folder always gives the same bytes, and only builds of this program read
 // and write the journals it shares.
 //
-// Unpacking trusts nothing in the archive: every entry is checked before
-// anything is written (only plain files and folders, no absolute paths, no
-// "..", no links), no owner or special mode bits are restored, and the result
-// is walked once more to make sure nothing escaped the destination.
+// Unpacking trusts nothing in the archive: only plain files and folders, no
+// absolute paths, no "..", no links; every folder and file is opened from
+// its parent without following a link, and no owner or special mode bits are
+// restored. A new destination is written in one pass and removed whole when
+// an entry is refused; an existing one is checked through first and walked
+// once more afterwards.
 //
 // All calls block on file work; callers run them off the interface thread.
 namespace ItemPackager {

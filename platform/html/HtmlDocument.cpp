@@ -3,15 +3,85 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
-struct GumboOutputDeleter {
-    const GumboOptions *options;
-    void operator()(GumboOutput *output) const { gumbo_destroy_output(options, output); }
+// The parser's memory for one document: it asks for hundreds of thousands of
+// small blocks on a large page and frees each again, which makes threads
+// parsing side by side queue for the allocator. Here they are cut from large
+// blocks that go all at once with the parse; a block the parser lets go of
+// is simply left (it grows its buffers by doubling, so little is left).
+class ParseArena {
+public:
+    ParseArena() = default;
+    ParseArena(const ParseArena &) = delete;
+    ParseArena &operator=(const ParseArena &) = delete;
+    ~ParseArena()
+    {
+        for (void *block : m_blocks)
+            std::free(block);
+    }
+
+    void *allocate(size_t size)
+    {
+        size = (size + alignment - 1) & ~(alignment - 1);
+        if (size > largeBlockBytes)
+            return keep(std::malloc(size));
+        if (m_left < size) {
+            m_next = static_cast<char *>(keep(std::malloc(m_blockBytes)));
+            if (!m_next) {
+                m_left = 0;
+                return nullptr;
+            }
+            m_left = m_blockBytes;
+            m_blockBytes = std::min(m_blockBytes * 2, maxBlockBytes);
+        }
+        void *out = m_next;
+        m_next += size;
+        m_left -= size;
+        return out;
+    }
+
+    static void *allocate(void *arena, size_t size) { return static_cast<ParseArena *>(arena)->allocate(size); }
+    static void release(void *, void *) { }
+
+private:
+    static constexpr size_t alignment = alignof(std::max_align_t);
+    // Blocks grow with the document: a small page takes a few small blocks
+    // from the allocator's pool, a large one soon gets blocks of its own from
+    // the system.
+    static constexpr size_t firstBlockBytes = 16 * 1024;
+    static constexpr size_t maxBlockBytes = 512 * 1024;
+    // Larger requests get a block of their own rather than waste the rest
+    // of the current one.
+    static constexpr size_t largeBlockBytes = 16 * 1024;
+
+    void *keep(void *block)
+    {
+        if (block)
+            m_blocks.push_back(block);
+        return block;
+    }
+
+    std::vector<void *> m_blocks;
+    char *m_next = nullptr;
+    size_t m_left = 0;
+    size_t m_blockBytes = firstBlockBytes;
 };
-using GumboOutputPtr = std::unique_ptr<GumboOutput, GumboOutputDeleter>;
+
+// The parser's output lives in its arena: both go together, without a walk
+// over the tree to free its nodes one by one.
+struct GumboParse {
+    std::unique_ptr<ParseArena> arena = std::make_unique<ParseArena>();
+    GumboOutput *output = nullptr;
+    GumboOutput *operator->() const { return output; }
+    explicit operator bool() const { return output != nullptr; }
+};
 
 QString fromPiece(const char *text)
 {
@@ -126,10 +196,14 @@ void convertChildren(const GumboVector &sourceChildren, HtmlNode &target, int ba
     }
 }
 
-GumboOutputPtr runGumbo(const QByteArray &utf8, const GumboOptions &options)
+GumboParse runGumbo(const QByteArray &utf8, GumboOptions options)
 {
-    return GumboOutputPtr(
-        gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size())), GumboOutputDeleter { &options });
+    GumboParse parse;
+    options.allocator = &ParseArena::allocate;
+    options.deallocator = &ParseArena::release;
+    options.userdata = parse.arena.get();
+    parse.output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
+    return parse;
 }
 
 GumboTag contextTagFor(const QString &tag)
@@ -142,10 +216,14 @@ GumboTag contextTagFor(const QString &tag)
 
 Expected<HtmlDocument, HtmlError> HtmlDocument::parse(const QString &html, const QUrl &baseURI)
 {
+    return parseUtf8(html.toUtf8(), baseURI);
+}
+
+Expected<HtmlDocument, HtmlError> HtmlDocument::parseUtf8(const QByteArray &utf8, const QUrl &baseURI)
+{
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0; // errors are not reported; recording them only costs time
-    const QByteArray utf8 = html.toUtf8();
-    GumboOutputPtr output = runGumbo(utf8, options);
+    const GumboParse output = runGumbo(utf8, options);
     if (!output || !output->document)
         return unexpected(HtmlError { HtmlError::Code::parseFailed, QStringLiteral("the parser gave no document") });
 
@@ -172,7 +250,7 @@ Expected<std::vector<std::unique_ptr<HtmlNode>>, HtmlError> HtmlDocument::parseF
         options.fragment_context = GUMBO_TAG_DIV;
     options.fragment_namespace = GUMBO_NAMESPACE_HTML;
     const QByteArray utf8 = html.toUtf8();
-    GumboOutputPtr output = runGumbo(utf8, options);
+    const GumboParse output = runGumbo(utf8, options);
     if (!output || !output->root)
         return unexpected(HtmlError { HtmlError::Code::parseFailed, QStringLiteral("the parser gave no fragment") });
     // A fragment's nodes are the children of the synthetic html root.

@@ -20,6 +20,8 @@ public:
     static constexpr int maximumDepth = 512;
 
     static Expected<HtmlDocument, HtmlError> parse(const QString &html, const QUrl &baseURI = {});
+    // The same from text already in UTF-8 (no copy of it is made).
+    static Expected<HtmlDocument, HtmlError> parseUtf8(const QByteArray &utf8, const QUrl &baseURI = {});
     // Nodes of an HTML fragment parsed as the contents of an element named `contextTag`.
     static Expected<std::vector<std::unique_ptr<HtmlNode>>, HtmlError> parseFragment(
         const QString &html, const QString &contextTag = QStringLiteral("body"));

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <vector>
+
 using StoredValue::quoted;
 
 namespace SchemaSetup {
@@ -175,12 +177,19 @@ Expected<QString, ObjectStoreError> prepare(StoreConnection &connection, const S
             }
         }
 
-        if (storeIdentifier.isEmpty())
+        // Written only when they change: a store opened as it was writes
+        // nothing, so its open neither grows the log nor sets off a checkpoint
+        // of what an earlier run left in it.
+        std::vector<std::pair<QString, QString>> changed;
+        if (storedVersion != schema.version())
+            changed.emplace_back(QStringLiteral("schemaVersion"), schema.version());
+        if (storeIdentifier.isEmpty()) {
             storeIdentifier = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            changed.emplace_back(QStringLiteral("storeIdentifier"), storeIdentifier);
+        }
         SQLite::Statement write(connection.database(),
             ("INSERT OR REPLACE INTO " + quoted(metadata) + " (key, value) VALUES (?, ?)").toStdString());
-        for (const auto &[key, value] : { std::pair { QStringLiteral("schemaVersion"), schema.version() },
-                 std::pair { QStringLiteral("storeIdentifier"), storeIdentifier } }) {
+        for (const auto &[key, value] : changed) {
             write.reset();
             write.bind(1, key.toStdString());
             write.bind(2, value.toStdString());

@@ -6,14 +6,18 @@
 
 #include "Pellorin/app/AppLifecycleManager.h"
 #include "Pellorin/capture/pipeline/ContentHashGenerator.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 
 #include "platform/core/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,49 @@ TEST(StagingSweep, APageRewriteCutShortEndsAsMetaJsonDescribesIt)
     }
 }
 
+// A whole-file write cut off between staging the file beside its target and
+// moving it into place leaves the staged copy in the item folder; the
+// target itself is whole. Only such names, and only once old, go.
+TEST(StagingSweep, FilesAnInterruptedWriteStagedGoOnceOld)
+{
+    TempFolder library;
+    const QString root = library.path();
+    const QString item = root + QStringLiteral("/Archiv/Sites/example/page__0123456789ABCDEF0123456789ABCDEF/");
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    struct File {
+        QString name;
+        bool kept;
+    };
+    const QList<File> files{
+        {QStringLiteral(".snapshot.html.") + id + QStringLiteral(".staged"), false},
+        {QStringLiteral(".meta.json.") + id + QStringLiteral(".staged"), false},
+        {QStringLiteral(".meta.json.01234567-89ab-cdef-0123-456789ABCDEF"), false},
+        {QStringLiteral(".meta.json.not-a-uuid.staged"), true},
+        {QStringLiteral(".meta.json.0123456789ABCDEF0123456789ABCDEF.staged"), true},
+        {QStringLiteral(".meta.json.") + id.left(31) + QStringLiteral(".staged"), true},
+        {QStringLiteral("meta.json.") + id + QStringLiteral(".staged"), true},
+        {QStringLiteral(".staged"), true},
+        {QStringLiteral("snapshot.html"), true},
+        {QStringLiteral("meta.json"), true},
+    };
+    for (const File &file : files)
+        writeTestFile(item + file.name, "a");
+
+    // A write under way now made its file moments ago: nothing goes.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(AppLifecycleManager::sweepStagingLeftovers(root, now.addSecs(600), 3600s), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    for (const File &file : files)
+        EXPECT_TRUE(QFileInfo::exists(item + file.name)) << file.name.toStdString();
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(AppLifecycleManager::sweepStagingLeftovers(root, now.addSecs(7200), 3600s), 3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "🧹 Swept 3 staging leftover(s) from interrupted sync/import\n");
+    for (const File &file : files)
+        EXPECT_EQ(QFileInfo::exists(item + file.name), file.kept) << file.name.toStdString();
+}
+
 TEST(StagingSweep, NeverFollowsLinks)
 {
     TempFolder library, outside;
@@ -203,6 +250,46 @@ TEST_F(Maintenance, RepairsRunInOrderAfterTheDelay)
     QStringList repairs = rec.log->all();
     repairs.removeAll(QStringLiteral("openStore"));
     EXPECT_EQ(repairs.join(QLatin1Char(' ')).toStdString(), "crawlRepair migrateSmart membershipRepair legacyInbox");
+}
+
+TEST_F(Maintenance, RepairsWaitForARestoreHoldingTheLibrary)
+{
+    MaintenanceTiming timing;
+    timing.repairDelay = 20ms;
+    AppLifecycleManager lifecycle(rec.services(), timing);
+    lifecycle.setupModelContainer();
+
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    gate.close();
+    auto reopen = qScopeGuard([&gate] { gate.reopen(); });
+    lifecycle.scheduleDeferredMaintenance();
+    // Started after the repairs' timer with the same delay: it fires after it.
+    bool delayPassed = false;
+    QTimer::singleShot(timing.repairDelay, [&] { delayPassed = true; });
+    ASSERT_TRUE(waitUntil([&] { return delayPassed; }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rec.log->all().contains(QStringLiteral("crawlRepair")));
+
+    reopen.dismiss();
+    gate.reopen();
+    ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("legacyInbox")); }, 2000));
+
+    // A library closed while its repairs wait: they are dropped with it.
+    {
+        AppLifecycleManager closing(rec.services(), timing);
+        closing.setupModelContainer();
+        gate.close();
+        closing.scheduleDeferredMaintenance();
+        bool passed = false;
+        QTimer::singleShot(timing.repairDelay, [&] { passed = true; });
+        ASSERT_TRUE(waitUntil([&] { return passed; }, 2000));
+    }
+    const qsizetype repairsBefore = rec.log->all().count(QStringLiteral("crawlRepair"));
+    gate.reopen();
+    bool turned = false;
+    QTimer::singleShot(0, [&] { turned = true; });
+    ASSERT_TRUE(waitUntil([&] { return turned; }, 2000));
+    EXPECT_EQ(rec.log->all().count(QStringLiteral("crawlRepair")), repairsBefore);
 }
 
 TEST_F(Maintenance, StartUpSweepsWithTheInjectedClock)

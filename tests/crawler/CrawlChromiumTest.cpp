@@ -79,14 +79,17 @@ TEST(CrawlChromium, ASingleFileCrawlSavesTwoPagesAndLinksThem)
 }
 
 // A browser crawl whose pages load, change and hang the ways pages do: a
-// page that a script fills for three seconds is saved once it is whole; a
-// page that never answers and one that never sends its document are each
-// stopped at the page deadline with a message, nothing of them is saved,
-// and the crawl goes on to its end. The deadline runs on the test's clock,
-// moved only while a hanging page is the one in hand.
-TEST(CrawlChromium, HangingPagesAreStoppedAtTheirDeadlineAndAChangingPageIsSavedWhole)
+// page that a script fills for three seconds is saved once it is whole;
+// pages still loading when their time runs out (a resource the server holds
+// open, a document that never ends) are saved as far as they had come; a
+// page that never answers and one that never sends its document fail with a
+// message, nothing of them is saved, and the crawl goes on to its end. The
+// deadlines run on the test's clock, moved once per hanging page, when the
+// server shows that what the page had to give has gone out.
+TEST(CrawlChromium, PagesStillLoadingAtTheirDeadlineAreSavedAsFarAsTheyCameAndEmptyOnesFail)
 {
     FixtureServer server;
+    server.setCompression(false);
     const auto page = [](const std::string &title, const std::string &body, const std::string &head = {}) {
         FixtureServer::Response response;
         response.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title>" + head
@@ -94,7 +97,8 @@ TEST(CrawlChromium, HangingPagesAreStoppedAtTheirDeadlineAndAChangingPageIsSaved
         return response;
     };
     server.respond("/", page("Harbour", "<a href=\"/feed.html\">Feed</a> <a href=\"/silent.html\">Silent</a> "
-                                        "<a href=\"/stalled.html\">Stalled</a> <a href=\"/moorings.html\">Moorings</a>"));
+                                        "<a href=\"/stalled.html\">Stalled</a> <a href=\"/held.html\">Ferries</a> "
+                                        "<a href=\"/endless.html\">Tides</a> <a href=\"/moorings.html\">Moorings</a>"));
     server.respond("/feed.html",
         page("Departures", "<ul id=\"feed\"></ul>",
             "<script>let n = 0; const t = setInterval(() => { const li = document.createElement('li');"
@@ -107,7 +111,27 @@ TEST(CrawlChromium, HangingPagesAreStoppedAtTheirDeadlineAndAChangingPageIsSaved
     server.respond("/silent.html", silent);
     // Headers, then no document.
     server.stall("/stalled.html");
-    const QStringList hanging { u"/silent.html"_qs, u"/stalled.html"_qs };
+    // A whole document whose image never comes: its load never ends. The
+    // image is asked for by a script after the text, so its request shows
+    // that the text is in the document (the browser's look-ahead would ask
+    // for an image element's source before building anything).
+    const auto asking = [](const std::string &path) { return "<script>new Image().src = '" + path + "';</script>"; };
+    server.respond("/held.html", page("Ferries", "<p>The ferry leaves the north quay at seven.</p>" + asking("/held.gif")));
+    server.stall("/held.gif");
+    // A document that never ends, one line after another.
+    FixtureServer::Response endless;
+    endless.body = "<p>High water at the north quay: 06:12.</p>" + asking("/tide.gif") + "\n";
+    endless.generatedBytes = -1;
+    endless.chunkDelayMs = 100;
+    server.respond("/endless.html", endless);
+    server.respond("/tide.gif", FixtureServer::Response { 200, std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), "image/gif" });
+    // Each hanging page, and the request that shows its content has gone out.
+    const QHash<QString, std::string> hanging {
+        { u"/silent.html"_qs, "/silent.html" },
+        { u"/stalled.html"_qs, "/stalled.html" },
+        { u"/held.html"_qs, "/held.gif" },
+        { u"/endless.html"_qs, "/tide.gif" },
+    };
 
     CrawlTestLibrary library;
     Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(library.root));
@@ -132,43 +156,47 @@ TEST(CrawlChromium, HangingPagesAreStoppedAtTheirDeadlineAndAChangingPageIsSaved
     controller.startScan(config, library.context(), &appState);
     ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 60000));
     ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::reviewing) << qPrintable(controller.phase().message);
-    ASSERT_EQ(controller.discoveredPages().size(), 5);
+    ASSERT_EQ(controller.discoveredPages().size(), 7);
     controller.selectAll();
+    server.clearRequests();
     controller.startDownload();
-    QStringList stopped;
+    QStringList ranOut;
     ASSERT_TRUE(waitUntil(
         [&] {
             if (!controller.isBusy())
                 return true;
             for (auto it = controller.pageStatuses().cbegin(); it != controller.pageStatuses().cend(); ++it) {
                 const QString path = QUrl(it.key()).path();
-                if (it.value() == CrawlPageLiveStatus::loading && hanging.contains(path) && !clock.running().empty()) {
-                    stopped.append(path);
-                    clock.advance(CrawlCapture::pageDeadline);
+                if (it.value() == CrawlPageLiveStatus::loading && hanging.contains(path) && !ranOut.contains(path)
+                    && !clock.running().empty() && server.requestCount(hanging.value(path)) > 0) {
+                    ranOut.append(path);
+                    clock.advance(CrawlCapture::pageFinishDeadline);
                 }
             }
             return false;
         },
         180000));
     ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::finished);
-    stopped.sort();
-    EXPECT_EQ(stopped, hanging);
+    ranOut.sort();
+    QStringList expectedRanOut = hanging.keys();
+    expectedRanOut.sort();
+    EXPECT_EQ(ranOut, expectedRanOut);
 
     const CrawlStats stats = controller.stats();
-    EXPECT_EQ(stats.downloaded, 3);
+    EXPECT_EQ(stats.downloaded, 5);
     ASSERT_EQ(stats.failed, 2);
     QStringList failed;
     for (const CrawlFailedPage &page : stats.failedPages) {
         failed.append(page.url.path());
-        EXPECT_TRUE(page.message.contains(u"did not finish loading within 24 seconds"_qs)) << qPrintable(page.message);
+        EXPECT_TRUE(page.message.contains(u"did not finish loading within 18 seconds"_qs)) << qPrintable(page.message);
     }
     failed.sort();
-    EXPECT_EQ(failed, hanging);
+    EXPECT_EQ(failed, (QStringList { u"/silent.html"_qs, u"/stalled.html"_qs }));
 
     const QString folder = library.archiv(QStringLiteral("Inbox/Harbour"));
     auto manifest = CrawlManifest::read(folder);
     ASSERT_TRUE(manifest);
-    ASSERT_EQ(manifest->pages.size(), 3);
+    ASSERT_EQ(manifest->pages.size(), 5);
     QHash<QString, QString> saved; // path -> saved page
     for (const CrawlPageRecord &record : manifest->pages) {
         QFile file(folder + QLatin1Char('/') + record.itemDirName + QStringLiteral("/snapshot.html"));
@@ -177,9 +205,13 @@ TEST(CrawlChromium, HangingPagesAreStoppedAtTheirDeadlineAndAChangingPageIsSaved
     }
     EXPECT_TRUE(saved.value(u"/feed.html"_qs).contains(u"Departure 12 of twelve"_qs));
     EXPECT_TRUE(saved.value(u"/moorings.html"_qs).contains(u"Twelve swing moorings"_qs));
+    EXPECT_TRUE(saved.value(u"/held.html"_qs).contains(u"The ferry leaves the north quay at seven."_qs));
+    EXPECT_TRUE(saved.value(u"/endless.html"_qs).contains(u"High water at the north quay: 06:12."_qs));
+    // Saved without the page's scripts, as every browser-saved page is.
+    EXPECT_FALSE(saved.value(u"/feed.html"_qs).contains(u"setInterval"_qs));
     auto items = library.context().fetch(FetchDescriptor<Item> { Item::Key::crawlSessionID == *controller.sessionID() });
     ASSERT_TRUE(items);
-    EXPECT_EQ(items->size(), 3u);
+    EXPECT_EQ(items->size(), 5u);
 }
 
 // A crawl falls back to http only on a failed secure connection, so the

@@ -30,11 +30,22 @@ TEST(CrawlTextDecoding, CharsetFromTheContentTypeThenUtf8ThenMetaThenLatin1)
             u"<html><head><meta charset=\"windows-1252\"></head><body>€</body>"_qs },
         { QByteArray("<meta http-equiv=Content-Type content='text/html; charset=windows-1252'>\x80"), u"text/html"_qs,
             u"<meta http-equiv=Content-Type content='text/html; charset=windows-1252'>€"_qs },
+        // Valid UTF-8 that the header says is Latin-1 is read as Latin-1.
+        { utf8, u"text/html; charset=iso-8859-1"_qs, QString::fromLatin1(utf8) },
+        // A byte-order mark is no part of the text.
+        { "\xEF\xBB\xBF" + utf8, u"text/html; charset=utf-8"_qs, u"café €"_qs },
+        { "\xEF\xBB\xBF" + utf8, u""_qs, u"café €"_qs },
+        { QByteArray("a\0b", 3), u"text/html"_qs, QString::fromLatin1("a\0b", 3) },
     };
     for (const auto &c : cases) {
         auto text = decodeHTMLData(c.body, c.contentType);
         ASSERT_TRUE(text.has_value()) << c.contentType.toStdString();
         EXPECT_EQ(*text, c.expected) << c.contentType.toStdString();
+        // The parser's input: the same text in UTF-8, whether the bytes
+        // serve as they are or were decoded.
+        auto utf8Text = decodeHTMLDataAsUTF8(c.body, c.contentType);
+        ASSERT_TRUE(utf8Text.has_value()) << c.contentType.toStdString();
+        EXPECT_EQ(*utf8Text, c.expected.toUtf8()) << c.contentType.toStdString();
     }
 }
 

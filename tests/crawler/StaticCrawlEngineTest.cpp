@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Events arrive on the run's thread; the test reads them after the run.
@@ -151,15 +153,23 @@ TEST(StaticCrawlEngine, DownloadSavesPagesWithTheirAssetsFetchedOnce)
     frontier.enqueue(site.server.url(u"/"_qs), 0);
     const QList<CrawlEvent> events = runEngine(engine, frontier, log);
 
-    EXPECT_EQ(site.describe(events),
+    // A page is saved while the worker goes on to the next: the saves end
+    // in an order of their own.
+    QStringList fetched;
+    QStringList savedLines;
+    for (const QString &line : site.describe(events))
+        (line.startsWith(u"saved "_qs) ? savedLines : fetched) << line;
+    savedLines.sort();
+    EXPECT_EQ(fetched,
         (QStringList {
-            u"started /"_qs, u"links 4"_qs, u"saved /"_qs,
-            u"started /docs/"_qs, u"links 1"_qs, u"saved /docs/"_qs,
+            u"started /"_qs, u"links 4"_qs,
+            u"started /docs/"_qs, u"links 1"_qs,
             u"started /notes.txt"_qs, u"skipped /notes.txt"_qs,
             u"started /old.html"_qs, u"skipped /old.html"_qs,
             u"started /private/secret.html"_qs, u"skipped /private/secret.html"_qs,
-            u"started /docs/deeper.html"_qs, u"saved /docs/deeper.html"_qs,
+            u"started /docs/deeper.html"_qs,
         }));
+    EXPECT_EQ(savedLines, (QStringList { u"saved /"_qs, u"saved /docs/"_qs, u"saved /docs/deeper.html"_qs }));
     for (const char *path : { "/css/site.css", "/img/bg.png", "/img/logo.png", "/robots.txt" })
         EXPECT_EQ(site.server.requestCount(path), 1) << path;
     EXPECT_EQ(site.server.requestCount("/private/secret.html"), 0);
@@ -177,13 +187,17 @@ TEST(StaticCrawlEngine, DownloadSavesPagesWithTheirAssetsFetchedOnce)
             saved << event.record;
     }
     ASSERT_EQ(saved.size(), 3);
+    const auto byURL = [](const CrawlPageRecord &a, const CrawlPageRecord &b) { return a.url < b.url; };
+    std::sort(saved.begin(), saved.end(), byURL);
     const QString origin = u"http://127.0.0.1:%1"_qs.arg(site.server.port());
     const QString normalOrigin = u"https://127.0.0.1:%1"_qs.arg(site.server.port());
     EXPECT_EQ(saved[0].url, origin + u"/"_qs);
     EXPECT_EQ(saved[1].url, origin + u"/docs/"_qs);
     // The address that redirected to a page already saved leads to it.
     saved[1].aliases = QStringList { normalOrigin + u"/old.html"_qs };
-    EXPECT_EQ(writer.manifest().pages, saved);
+    QList<CrawlPageRecord> recorded = writer.manifest().pages;
+    std::sort(recorded.begin(), recorded.end(), byURL);
+    EXPECT_EQ(recorded, saved);
 
     // The stylesheet lies beside the page with the background it refers to.
     const QString crawlFolder = library.archiv(u"Inbox/Engine Site"_qs);
@@ -196,9 +210,12 @@ TEST(StaticCrawlEngine, DownloadSavesPagesWithTheirAssetsFetchedOnce)
     // Finishing and relinking make the saved pages point at each other.
     writer.finish({});
     EXPECT_EQ(library.storedItemCount(), 3);
-    const QStringList relinked
+    QStringList relinked
         = CrawlTestSupport::await(CrawlLinkRewriter::rewriteLinks(writer.manifest(), *writer.crawlFolderURL()));
-    EXPECT_EQ(relinked, (QStringList { saved[0].itemDirName, saved[1].itemDirName }));
+    relinked.sort();
+    QStringList expectedRelinked { saved[0].itemDirName, saved[1].itemDirName };
+    expectedRelinked.sort();
+    EXPECT_EQ(relinked, expectedRelinked);
     const QString home = QString::fromUtf8(readTestFile(crawlFolder + u'/' + saved[0].itemDirName + u"/snapshot.html"_qs));
     auto document = HtmlDocument::parse(home);
     ASSERT_TRUE(document);
@@ -347,4 +364,53 @@ TEST(StaticCrawlEngine, APageBodyAboveTheLimitIsRefusedWithoutRetry)
     auto fits = CrawlTestSupport::await(session.fetch(server.url(u"/fits.html"_qs), 1000));
     ASSERT_TRUE(fits);
     EXPECT_EQ(fits->body.size(), 1000);
+}
+
+TEST(StaticCrawlEngine, PagesLargerThanTheRoomForTreesAreReadAloneAndEveryPageIsSaved)
+{
+    // Two pages each larger than the room for parsed trees, among small
+    // pages that link to them: each large one waits until it can be read
+    // alone, none waits for ever, and the saves that go on beside the
+    // fetching all end before the run does.
+    FixtureServer server;
+    const auto page = [](int self, qsizetype filler) {
+        std::string html = "<html><head><title>P" + std::to_string(self) + "</title></head><body>";
+        for (int i = 0; i < 8; ++i)
+            html += "<a href=\"/p" + std::to_string(i) + ".html\">p</a>";
+        html += "<p>" + std::string(size_t(filler), 'w') + "</p></body></html>";
+        return CrawlTestSupport::response(html);
+    };
+    for (int i = 0; i < 8; ++i) {
+        const bool large = i == 3 || i == 6;
+        server.respond("/p" + std::to_string(i) + ".html",
+            page(i, large ? StaticCrawlEngine::maxTreeBytes + 1000 : 2000));
+    }
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/p0.html"_qs);
+    config.depth = 5;
+    config.maxPages = 50;
+    config.maxParallelDownloads = 4;
+    config.includeSubdomains = false;
+    config.crawlFolderName = u"Large Pages"_qs;
+    CrawlTestLibrary library;
+    CrawlItemWriter writer(config, u"LARGE-SESSION"_qs, library.context(), library.services());
+    EventLog log;
+    StaticCrawlEngine engine(config, &writer, false, log.handler());
+    CrawlFrontier frontier(50, 0);
+    frontier.enqueue(config.startURL, 0);
+    const QList<CrawlEvent> events = runEngine(engine, frontier, log);
+
+    QStringList saved;
+    for (const CrawlEvent &event : events) {
+        EXPECT_NE(event.kind, CrawlEvent::Kind::pageFailed) << event.message.toStdString();
+        if (event.kind == CrawlEvent::Kind::pageSaved)
+            saved << event.url.path();
+    }
+    saved.sort();
+    EXPECT_EQ(saved,
+        (QStringList { u"/p0.html"_qs, u"/p1.html"_qs, u"/p2.html"_qs, u"/p3.html"_qs, u"/p4.html"_qs,
+            u"/p5.html"_qs, u"/p6.html"_qs, u"/p7.html"_qs }));
+    EXPECT_EQ(writer.manifest().pages.size(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(server.requestCount("/p" + std::to_string(i) + ".html"), 1) << i;
 }

@@ -20,6 +20,15 @@ void runSql(const QString &path, const char *sql)
     sqlite3_close(db);
 }
 
+qint64 dataVersion(sqlite3 *db)
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr);
+    const qint64 version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return version;
+}
+
 ObjectStoreError::Code openFailure(const QString &path)
 {
     auto container = ModelContainer::open(testSchema(), ModelConfiguration::file(path));
@@ -150,5 +159,38 @@ TEST(SchemaSetup, FileStoreRunsInWriteAheadLogMode)
     ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)), "wal");
     sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+// Opening a store as it already is commits nothing: another connection sees
+// no change, and the log an earlier run left waits for a later write.
+TEST(SchemaSetup, OpeningAStoreAsItIsWritesNothing)
+{
+    TempFolder folder;
+    const QString path = folder.filePath("Model.sqlite");
+    QString identifier;
+    {
+        auto first = ModelContainer::open(testSchema(), ModelConfiguration::file(path));
+        ASSERT_TRUE(first);
+        identifier = (*first)->storeIdentifier();
+    }
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    const qint64 before = dataVersion(db);
+    {
+        auto again = ModelContainer::open(testSchema(), ModelConfiguration::file(path));
+        ASSERT_TRUE(again);
+        EXPECT_EQ((*again)->storeIdentifier(), identifier);
+        EXPECT_EQ(dataVersion(db), before);
+    }
+    // A file of an older version is brought up to date, and says so.
+    runSql(path, "UPDATE _metadata SET value = '0.9.0' WHERE key = 'schemaVersion'");
+    const qint64 older = dataVersion(db);
+    {
+        auto upgraded = ModelContainer::open(testSchema(), ModelConfiguration::file(path));
+        ASSERT_TRUE(upgraded);
+        EXPECT_EQ((*upgraded)->storeIdentifier(), identifier);
+        EXPECT_NE(dataVersion(db), older);
+    }
     sqlite3_close(db);
 }

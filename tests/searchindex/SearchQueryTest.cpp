@@ -185,19 +185,26 @@ TEST_F(SearchFixture, LongBodySnippetIsCutWithEllipsis)
 
 TEST_F(SearchFixture, PageSnippetsMarkTheWordsFoundInThePageText)
 {
+    const QStringList everyItem{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
     // Found in the page text: marked there. Found in the title alone: no page text to show.
-    const QHash<QString, QString> bread = index.searchPageSnippets(QStringLiteral("bread"));
+    const QHash<QString, QString> bread = index.searchPageSnippets(QStringLiteral("bread"), everyItem);
     EXPECT_EQ(bread.value(QStringLiteral("b")),
               QStringLiteral("A starter, flour, water and patience make the <mark>bread</mark>."));
-    const QHash<QString, QString> sourdough = index.searchPageSnippets(QStringLiteral("sourdough"));
+    const QHash<QString, QString> sourdough = index.searchPageSnippets(QStringLiteral("sourdough"), everyItem);
     ASSERT_TRUE(sourdough.contains(QStringLiteral("b")));
     EXPECT_EQ(sourdough.value(QStringLiteral("b")), QString());
     // The same items as the identifier search, whatever was typed.
     for (const QString &typed : {QStringLiteral("zebra"), QStringLiteral("sour\"dough"), QStringLiteral("WEB Rust"),
                                  QStringLiteral("   "), QStringLiteral("a'); DROP TABLE item_metadata; --")}) {
-        const QList<QString> keys = index.searchPageSnippets(typed).keys();
+        const QList<QString> keys = index.searchPageSnippets(typed, everyItem).keys();
         EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()), index.searchIDs(typed)) << typed.toStdString();
     }
+    // Only the items asked for: the others found, unknown ones and repeats cost nothing.
+    const QHash<QString, QString> asked = index.searchPageSnippets(
+        QStringLiteral("bread"), {QStringLiteral("c"), QStringLiteral("nowhere"), QStringLiteral("c")});
+    EXPECT_TRUE(asked.isEmpty()) << asked.size();
+    EXPECT_EQ(index.searchPageSnippets(QStringLiteral("bread"), {QStringLiteral("b")}).keys(),
+              QList<QString>{QStringLiteral("b")});
 }
 
 TEST_F(SearchFixture, SearchIDsMatchesWordsOnly)

@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +73,56 @@ TEST(ApplierItem, NewItemWithItsFilesIsFiledStoredAndIndexed)
     EXPECT_TRUE(library.noting().recorded.isEmpty()) << library.noting().recorded.join(u',').toStdString();
 }
 
+// The item's meta.json ends as the record says, whatever the payload
+// carried: left alone when it already says so, replaced by a file (never
+// written through a link) when it does not.
+TEST(ApplierItem, TheFiledMetaJsonIsTheRecordsWhateverThePayloadCarried)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const QString &payload, const ItemMeta &meta, const QString &outside)> carry;
+        bool keptAsIs;
+    };
+    const QList<Case> cases {
+        { "the record's own bytes", [](const QString &, const ItemMeta &, const QString &) {}, true },
+        { "an older title",
+            [](const QString &payload, const ItemMeta &meta, const QString &) {
+                ItemMeta older = meta;
+                older.title = QStringLiteral("An older title");
+                writeTestFile(payload + QStringLiteral("/meta.json"), older.encode());
+            },
+            false },
+        { "a link to a file elsewhere",
+            [](const QString &payload, const ItemMeta &meta, const QString &outside) {
+                writeTestFile(outside, meta.encode());
+                QFile::remove(payload + QStringLiteral("/meta.json"));
+                ASSERT_TRUE(QFile::link(outside, payload + QStringLiteral("/meta.json")));
+            },
+            false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplierTestLibrary library;
+        TempFolder staging;
+        const ItemMeta meta = testItem(testUuid(7), base);
+        const QString payload = payloadFolder(staging.path(), meta, QStringLiteral("airship"));
+        const QString outside = staging.filePath(QStringLiteral("elsewhere.json"));
+        c.carry(payload, meta, outside);
+        struct stat before { };
+        ASSERT_EQ(::lstat(QFile::encodeName(payload + QStringLiteral("/meta.json")).constData(), &before), 0);
+
+        ASSERT_EQ(described(library.applyAndFlush(itemUpsert(meta), payload)), "applied");
+        const QString filed = library.itemFolderPath(meta) + QStringLiteral("/meta.json");
+        struct stat after { };
+        ASSERT_EQ(::lstat(QFile::encodeName(filed).constData(), &after), 0);
+        EXPECT_TRUE(S_ISREG(after.st_mode));
+        EXPECT_EQ(readTestFile(filed), meta.encode());
+        EXPECT_EQ(after.st_ino == before.st_ino, c.keptAsIs);
+        if (QFile::exists(outside))
+            EXPECT_EQ(readTestFile(outside), meta.encode()) << "a link's target is never written";
+    }
+}
+
 // Runs `whileApplying` once, from inside the first membership the applier
 // offers (while its suppression is raised), then notes as usual.
 class RecorderWithHook : public NotingRecorder
@@ -83,6 +136,30 @@ public:
     }
     std::function<void()> whileApplying;
 };
+
+// A flush waits for what the applies wrote and only that; what went on
+// since (an item deleted before the flush came) needs no flush.
+TEST(ApplierItem, AFlushCoversWhatWasWrittenAndWhatHasGoneSince)
+{
+    ApplierTestLibrary library;
+    TempFolder staging;
+    const ItemMeta kept = testItem(testUuid(1), 1000);
+    const ItemMeta gone = testItem(testUuid(2), 1000, QStringLiteral("Research/Deep"));
+    ASSERT_EQ(described(library.apply(itemUpsert(kept), payloadFolder(staging.path(), kept, QStringLiteral("kept")))),
+              "applied");
+    ASSERT_EQ(described(library.apply(itemUpsert(gone), payloadFolder(staging.path(), gone, QStringLiteral("gone")))),
+              "applied");
+    ASSERT_EQ(described(library.apply(itemDelete(gone.uuid, utc(2000)))), "applied");
+    ASSERT_FALSE(QFileInfo::exists(library.itemFolderPath(gone)));
+
+    const auto flushed = library.applier->flush();
+    EXPECT_TRUE(flushed) << flushed.error().toStdString();
+    EXPECT_TRUE(QFile::exists(library.itemFolderPath(kept) + QStringLiteral("/index.html")));
+    ASSERT_TRUE(library.item(kept.uuid));
+    EXPECT_FALSE(library.item(gone.uuid));
+    // Nothing is left over for the next flush to wait for.
+    EXPECT_TRUE(library.applier->flush());
+}
 
 TEST(ApplierItem, ChangesSavedOnOtherThreadsDuringAnApplyAreRecorded)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/syncbridge/recorder/SeedWalkThreadMark.h"
+#include "Tarvane/engine/RecordLog.h"
 
 #include "RecorderTestSupport.h"
 
@@ -307,22 +308,26 @@ TEST(EngineChangeRecorder, ABurstOfRecordsAsksForOneCycleASecond)
 TEST(EngineChangeRecorder, ABacklogOfRecordsIsOnDiskOnceDrained)
 {
     RecorderLibrary library;
+    const QString stateFile = library.temp.filePath(QStringLiteral("engine/sync-state-test.json"));
+    const auto onDisk = [&]() -> qsizetype {
+        auto saved = SyncState::load(stateFile);
+        if (!saved)
+            return -1;
+        RecordLog::replay(*saved, stateFile);
+        return saved->outbox.size();
+    };
     constexpr int count = 60;
     for (int i = 0; i < count; ++i) {
         const QString uuid = QStringLiteral("5D1C6E0A-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'));
         library.recorder->recordItemUpsert(recorderTestMeta(uuid, noon), itemFolder(library, uuid), false);
     }
     library.recorder->awaitQueuedRecords().waitForFinished();
-    const auto saved = SyncState::load(library.temp.filePath(QStringLiteral("engine/sync-state-test.json")));
-    ASSERT_TRUE(saved) << saved.error().toStdString();
-    EXPECT_EQ(saved->outbox.size(), count);
+    EXPECT_EQ(onDisk(), count);
 
     // A single record after the burst is saved on its own, as before.
     library.recorder->recordItemUpsert(recorderTestMeta(uuidA, noon), std::nullopt, false);
     library.recorder->awaitQueuedRecords().waitForFinished();
-    const auto after = SyncState::load(library.temp.filePath(QStringLiteral("engine/sync-state-test.json")));
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->outbox.size(), count + 1);
+    EXPECT_EQ(onDisk(), count + 1);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 using namespace EngineTest;
 using Kind = SyncOp::Kind;
 
@@ -137,26 +139,101 @@ TEST_F(EngineRecordTest, DeletionsLeaveTombstonesThatLaterUpsertsLift)
     EXPECT_EQ(stateOnDisk()->deletedSubjects, engine->stateSnapshot().deletedSubjects);
 }
 
-TEST_F(EngineRecordTest, BulkBracketsSaveEveryTwentyFiveRecords)
+TEST_F(EngineRecordTest, EveryRecordIsOnDiskWhenItReturnsWithoutRewritingTheState)
 {
-    const auto savedOutbox = [&] {
-        auto state = stateOnDisk();
-        return state ? state->outbox.size() : qsizetype(-1);
+    // Each whole write of the state starts the next record log.
+    const auto stateWrites = [&] {
+        auto state = SyncState::load(stateFile());
+        return state ? state->recordLogGeneration : 0;
     };
     engine->beginBulkRecording();
     engine->beginBulkRecording();
     for (int i = 1; i <= 60; ++i) {
         record(Kind::folderUpsert, QStringLiteral("folder:%1").arg(i), i, QByteArray::number(i));
-        const qsizetype expected = i < 25 ? -1 : (i < 50 ? 25 : 50);
-        ASSERT_EQ(savedOutbox(), expected) << "after record " << i;
+        ASSERT_EQ(stateOnDisk()->outbox, engine->stateSnapshot().outbox) << "after record " << i;
     }
     ASSERT_TRUE(engine->endBulkRecording());
-    EXPECT_EQ(savedOutbox(), 50) << "the outer bracket is still open";
     ASSERT_TRUE(engine->endBulkRecording());
-    EXPECT_EQ(savedOutbox(), 60);
     ASSERT_TRUE(engine->endBulkRecording()) << "an extra end stays at depth 0";
-    record(Kind::folderUpsert, QStringLiteral("folder:61"), 61, "61");
-    EXPECT_EQ(savedOutbox(), 61) << "outside brackets every record saves";
+    record(Kind::itemDelete, QStringLiteral("item-61"), 61, "61");
+    EXPECT_EQ(stateOnDisk()->outbox.size(), 61) << "outside brackets too";
+    EXPECT_EQ(stateOnDisk()->deletedSubjects, engine->stateSnapshot().deletedSubjects);
+    EXPECT_EQ(stateOnDisk()->contentMarkFloors, engine->stateSnapshot().contentMarkFloors);
+    EXPECT_EQ(stateWrites(), 1) << "only the first record writes the state whole";
+
+    // A log grown past the state's size is folded into a whole write, so
+    // that the writes stay in proportion to what is recorded.
+    const QByteArray large(4096, 'x');
+    engine->beginBulkRecording();
+    for (int i = 0; i < 400; ++i)
+        record(Kind::folderUpsert, QStringLiteral("big:%1").arg(i), 100 + i, large + QByteArray::number(i));
+    ASSERT_TRUE(engine->endBulkRecording());
+    EXPECT_GE(stateWrites(), 3);
+    EXPECT_LE(stateWrites(), 6);
+    EXPECT_EQ(stateOnDisk()->outbox, engine->stateSnapshot().outbox);
+}
+
+// What a restart finds: the state file and the log of records after it.
+// Each case leaves the files as a kill at some moment would.
+TEST_F(EngineRecordTest, ARestartKeepsEveryReturnedRecordOnce)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> afterRecords; // with the engine gone
+        qsizetype outbox;
+    };
+    const QList<Case> cases {
+        { "the engine stops after its records", [] {}, 5 },
+        { "a kill cut the last line short",
+            [this] {
+                const auto state = SyncState::load(stateFile()).value();
+                QFile file(RecordLog::path(stateFile(), state.recordLogGeneration));
+                ASSERT_TRUE(file.open(QIODevice::Append));
+                file.write("{\"clock\":{\"lastMillis\":1");
+            },
+            5 },
+        { "a kill between a whole write and removing the log before it",
+            [this] {
+                // The push wrote the state whole with an empty outbox; the
+                // log it replaced is still there.
+                const auto state = SyncState::load(stateFile()).value();
+                const QString current = RecordLog::path(stateFile(), state.recordLogGeneration);
+                const QByteArray lines = readTestFile(current);
+                auto engine = makeEngine();
+                ASSERT_TRUE(engine->push());
+                engine.reset();
+                writeTestFile(current, lines);
+            },
+            0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.reset();
+        QDir(temp.filePath(QStringLiteral("own"))).removeRecursively();
+        engine = makeEngine();
+        engine->beginBulkRecording();
+        for (int i = 1; i <= 5; ++i)
+            record(Kind::itemDelete, QStringLiteral("item-%1").arg(i), i, QByteArray::number(i));
+        const SyncState recorded = engine->stateSnapshot();
+        engine.reset(); // no end of the bracket: as a kill leaves it
+        c.afterRecords();
+
+        engine = makeEngine();
+        const SyncState restarted = engine->stateSnapshot();
+        ASSERT_EQ(restarted.outbox.size(), c.outbox);
+        if (c.outbox > 0) {
+            EXPECT_EQ(restarted.outbox, recorded.outbox);
+            EXPECT_EQ(restarted.deletedSubjects, recorded.deletedSubjects);
+            EXPECT_EQ(restarted.contentMarkFloors, recorded.contentMarkFloors);
+            EXPECT_EQ(restarted.clock, recorded.clock);
+        }
+        // The restart wrote the state whole: one log at most, and records
+        // after it land on a line of their own.
+        const QStringList logs = QDir(QFileInfo(stateFile()).path()).entryList({ QStringLiteral("*.records-*") });
+        EXPECT_TRUE(logs.isEmpty()) << logs.join(QLatin1Char(' ')).toStdString();
+        record(Kind::itemDelete, QStringLiteral("item-6"), 6, "6");
+        EXPECT_EQ(stateOnDisk()->outbox, engine->stateSnapshot().outbox);
+    }
 }
 
 TEST_F(EngineRecordTest, FailuresChangeNothingOrKeepTheOperationInMemory)

@@ -3,6 +3,7 @@
 
 // A real engine on real folders, a clock moved by hand, and a transport that
 // passes every call to a real shared folder unless a test makes one fail.
+#include "Tarvane/engine/RecordLog.h"
 #include "Tarvane/engine/SyncEngine.h"
 #include "Tarvane/journal/EpochFile.h"
 #include "Tarvane/journal/SyncClock.h"
@@ -209,10 +210,14 @@ protected:
         writeTestFile(remote(QStringLiteral("syncv1/epoch.json")), epoch.encoded());
     }
 
+    // What a restarted engine finds: the state file and the records logged after it.
     std::optional<SyncState> stateOnDisk(const QString &device = QStringLiteral("own")) const
     {
         auto state = SyncState::load(stateFile(device));
-        return state ? std::optional<SyncState>(*state) : std::nullopt;
+        if (!state)
+            return std::nullopt;
+        RecordLog::replay(*state, stateFile(device));
+        return *state;
     }
 
     QStringList stagingNames(const QString &device = QStringLiteral("own")) const

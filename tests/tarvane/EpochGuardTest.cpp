@@ -289,6 +289,7 @@ TEST_F(EpochGuardTest, AResetDiscardsTheOutboxButKeepsTheClock)
     EXPECT_TRUE(stagingNames().isEmpty());
     SyncState fresh(ownID);
     fresh.clock = clockBefore;
+    fresh.recordLogGeneration = stateOnDisk()->recordLogGeneration; // counts whole writes, goes on
     EXPECT_EQ(*stateOnDisk(), fresh);
 
     // What the engine wrote for the old journal is written again.

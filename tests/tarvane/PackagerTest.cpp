@@ -193,23 +193,31 @@ TEST(ItemPackagerTest, HostileArchivesWriteNothingOutsideTheDestination)
         { "device", { benign, { "dev", AE_IFCHR } }, QStringLiteral("dev") },
         { "fifo", { benign, { "pipe", AE_IFIFO } }, QStringLiteral("pipe") },
     };
-    for (const Case &c : cases) {
-        TempFolder temp;
-        const QString outside = temp.filePath(QStringLiteral("outside"));
-        writeTestFile(outside + QStringLiteral("/keep.txt"), "untouched");
-        const QString archive = temp.filePath(QStringLiteral("hostile.aar"));
-        writeRawArchive(archive, c.entries);
-        const QString destination = temp.filePath(QStringLiteral("work/dest"));
+    // A destination the call makes is removed whole; one that was there
+    // keeps exactly what it held.
+    for (const bool existing : { false, true }) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (existing ? ", existing destination" : ", new destination"));
+            TempFolder temp;
+            const QString outside = temp.filePath(QStringLiteral("outside"));
+            writeTestFile(outside + QStringLiteral("/keep.txt"), "untouched");
+            const QString archive = temp.filePath(QStringLiteral("hostile.aar"));
+            writeRawArchive(archive, c.entries);
+            const QString destination = temp.filePath(QStringLiteral("work/dest"));
+            QStringList expected {
+                QStringLiteral("hostile.aar"), QStringLiteral("outside"), QStringLiteral("outside/keep.txt")
+            };
+            if (existing) {
+                writeTestFile(destination + QStringLiteral("/mine.txt"), "the caller's");
+                expected << QStringLiteral("work") << QStringLiteral("work/dest") << QStringLiteral("work/dest/mine.txt");
+            }
 
-        auto result = ItemPackager::unpack(archive, destination);
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error(), ItemPackagerError(Kind::unsafeEntry, c.refusedName)) << c.name;
-        EXPECT_FALSE(QFile::exists(destination)) << c.name << ": nothing may be written";
-        EXPECT_EQ(snapshot(temp.path()).keys(),
-            (QStringList {
-                QStringLiteral("hostile.aar"), QStringLiteral("outside"), QStringLiteral("outside/keep.txt") }))
-            << c.name;
-        EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/pellorin-abs-evil")));
+            auto result = ItemPackager::unpack(archive, destination);
+            ASSERT_FALSE(result);
+            EXPECT_EQ(result.error(), ItemPackagerError(Kind::unsafeEntry, c.refusedName));
+            EXPECT_EQ(snapshot(temp.path()).keys(), expected) << "nothing may be written";
+            EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/pellorin-abs-evil")));
+        }
     }
 }
 

@@ -2,12 +2,14 @@
 // The program the publish crash test kills: one device's engine on the folders
 // it is given records the changes it is told (by index) and pushes them.
 //
-//   tarvane_publish_child ROOT STATE STAGING ITEMS HOLD CHANGES
+//   tarvane_publish_child ROOT STATE STAGING ITEMS HOLD CHANGES MODE
 //
 // HOLD is "none", "upload-before:K", "upload-after:K" (the program stops
-// before or after its K-th upload and waits to be killed), "save:K" or
+// before or after its K-th upload and waits to be killed), "recorded:K" (it
+// stops once its K-th record has returned and been reported), "save:K" or
 // "pack:K" (it announces the K-th state file write or payload archive as it
 // appears and goes on until the kill lands). CHANGES lists indexes, "1,4,7".
+// MODE "bulk" records them in one bulk bracket, "single" one by one.
 //
 // Output, one line each: "RECORDED <index> <op file name> <base64 of the op's
 // encoding>" once a record has returned, "ECHO <index>" for a skipped one,
@@ -74,8 +76,8 @@ private:
 
 int main(int argc, char **argv)
 {
-    if (argc != 7) {
-        std::fprintf(stderr, "usage: %s ROOT STATE STAGING ITEMS HOLD CHANGES\n", argv[0]);
+    if (argc != 8) {
+        std::fprintf(stderr, "usage: %s ROOT STATE STAGING ITEMS HOLD CHANGES MODE\n", argv[0]);
         return 2;
     }
     const QString root = QFile::decodeName(argv[1]);
@@ -84,6 +86,7 @@ int main(int argc, char **argv)
     const QString items = QFile::decodeName(argv[4]);
     const QString hold = QString::fromLatin1(argv[5]);
     const QStringList indexes = QString::fromLatin1(argv[6]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const bool bulk = QByteArray(argv[7]) == "bulk";
 
     const QString holdKind = hold.section(QLatin1Char(':'), 0, 0);
     const int holdAt = hold.section(QLatin1Char(':'), 1, 1).toInt();
@@ -104,6 +107,9 @@ int main(int argc, char **argv)
         say("FAILED " + engine.error().message().toUtf8());
         return 3;
     }
+    if (bulk)
+        (*engine)->beginBulkRecording();
+    int returned = 0;
     for (const QString &text : indexes) {
         const int index = text.toInt();
         const PublishCrashChanges::Change change = PublishCrashChanges::change(index);
@@ -125,6 +131,14 @@ int main(int argc, char **argv)
                 encoded = entry.op.encoded();
         }
         say("RECORDED " + QByteArray::number(index) + ' ' + recorded->opName.toUtf8() + ' ' + encoded.toBase64());
+        if (holdKind == QLatin1String("recorded") && ++returned == holdAt)
+            holdForKill("recorded");
+    }
+    if (bulk) {
+        if (auto ended = (*engine)->endBulkRecording(); !ended) {
+            say("FAILED " + ended.error().message().toUtf8());
+            return 3;
+        }
     }
     if (auto pushed = (*engine)->push(); !pushed) {
         say("FAILED " + pushed.error().message().toUtf8());

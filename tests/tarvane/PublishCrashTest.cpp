@@ -46,8 +46,8 @@ struct Scenario {
 
 // Runs the child once. With a hold point it is killed when it announces the
 // point; with `killAfter` when that time has passed; else it runs to its end.
-RunResult runChild(
-    const Scenario &scenario, const QString &hold, std::optional<int> killAfterMs, const QList<int> &indexes)
+RunResult runChild(const Scenario &scenario, const QString &hold, std::optional<int> killAfterMs,
+    const QList<int> &indexes, bool bulk)
 {
     QStringList list;
     for (int index : indexes)
@@ -55,7 +55,8 @@ RunResult runChild(
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QStringLiteral(TARVANE_PUBLISH_CHILD),
-        { scenario.root, scenario.stateFile, scenario.staging, scenario.items, hold, list.join(QLatin1Char(',')) });
+        { scenario.root, scenario.stateFile, scenario.staging, scenario.items, hold, list.join(QLatin1Char(',')),
+            bulk ? QStringLiteral("bulk") : QStringLiteral("single") });
     RunResult result;
     if (!child.waitForStarted(10'000)) {
         result.failure = QStringLiteral("the child did not start");
@@ -124,6 +125,8 @@ TEST(PublishCrashTest, EveryReturnedRecordReachesTheJournalIntact)
         ASSERT_LE(seed, 60u) << "too few planned kill points were reached";
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
+        // Records one by one, or in a burst as the program records a backlog.
+        const bool bulk = seed % 2 == 0;
         TempFolder temp;
         const Scenario scenario { temp.filePath(QStringLiteral("shared")),
             temp.filePath(QStringLiteral("state/sync-state.json")), temp.filePath(QStringLiteral("sync-outbox")),
@@ -151,7 +154,7 @@ TEST(PublishCrashTest, EveryReturnedRecordReachesTheJournalIntact)
             std::optional<int> killAfter;
             if (killsHere < killsPerScenario) {
                 const int uploads = 2 * static_cast<int>(remaining.size()) + 4;
-                switch (std::uniform_int_distribution<int>(0, 5)(random)) {
+                switch (std::uniform_int_distribution<int>(0, 6)(random)) {
                 case 0:
                     hold = QStringLiteral("upload-before:%1")
                                .arg(std::uniform_int_distribution<int>(1, uploads)(random));
@@ -171,9 +174,16 @@ TEST(PublishCrashTest, EveryReturnedRecordReachesTheJournalIntact)
                 case 5:
                     killAfter = std::uniform_int_distribution<int>(0, 60)(random);
                     break;
+                case 6:
+                    if (remaining.isEmpty())
+                        killAfter = std::uniform_int_distribution<int>(0, 60)(random);
+                    else
+                        hold = QStringLiteral("recorded:%1").arg(
+                            std::uniform_int_distribution<int>(1, static_cast<int>(remaining.size()))(random));
+                    break;
                 }
             }
-            const RunResult run = runChild(scenario, hold, killAfter, remaining);
+            const RunResult run = runChild(scenario, hold, killAfter, remaining, bulk);
             ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString() << " (hold " << hold.toStdString() << ")";
             for (auto it = run.recorded.begin(); it != run.recorded.end(); ++it) {
                 recorded.insert(it.key(), it.value());

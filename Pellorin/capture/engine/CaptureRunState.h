@@ -26,6 +26,9 @@ struct CaptureRunState {
     bool animationProbeFoundHiddenContent = false;
     int initialImageProbeTotal = 0;
     int initialVisibleImages = 0;
+    // The page is to be saved as it stands: its loading was stopped, the
+    // waits still to come end at once and only resources at hand are kept.
+    bool finishNow = false;
     // Shared by every fetch of the run: the engine's, the native ones and the lazy images'.
     std::shared_ptr<UnreachableHosts> unreachableHosts = std::make_shared<UnreachableHosts>();
 

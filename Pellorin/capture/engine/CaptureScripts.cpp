@@ -96,6 +96,15 @@ const pelUnreachableKey = url => {
     return pelUnreachable.has(origin) ? origin : "";
   } catch (e) { return ""; }
 };
+// Once the page is saved as it stands, a resource still to come gets a
+// moment to arrive from what the page has (its cache answers at once), then
+// it is left out; nothing is asked of the network through the application.
+let pelFinishing = false;
+let pelFinished;
+const pelFinishedNow = new Promise(resolve => { pelFinished = resolve; });
+globalThis.pelFinishNow = () => { pelFinishing = true; pelFinished(); };
+const pelCutShort = () => pelFinishedNow.then(() => new Promise((resolve, reject) =>
+  setTimeout(() => reject(new Error("left out: the page is saved as it stands")), 1000)));
 const pelFetch = async (url, options) => {
   options = options || {};
   const failedKey = pelUnreachable.size ? pelUnreachableKey(url) : "";
@@ -108,14 +117,14 @@ const pelFetch = async (url, options) => {
   if (options.referrer) pageOptions.referrer = options.referrer;
   let pageError;
   try {
-    let response = await fetch(url, pageOptions);
+    let response = await Promise.race([fetch(url, pageOptions), pelCutShort()]);
     if (response.status === 401 || response.status === 403 || response.status === 404) {
       try {
         // From the network: with "force-cache" the retry would be answered
         // by the refused response just stored under the same address.
         const retryOptions = Object.assign({}, pageOptions, { referrerPolicy: "no-referrer", cache: "no-store" });
         delete retryOptions.referrer;
-        const retry = await fetch(url, retryOptions);
+        const retry = await Promise.race([fetch(url, retryOptions), pelCutShort()]);
         if (retry.status < 400) response = retry;
       } catch (e) {}
     }
@@ -124,6 +133,7 @@ const pelFetch = async (url, options) => {
   } catch (error) {
     pageError = (error && error.message) || (error !== undefined && error !== null ? String(error) : "") || "fetch failed";
   }
+  if (pelFinishing) throw new Error(pageError);
   try {
     const response = await pelNativeFetch(url, options, pageError);
     pelPost("progressHandler", { source: "pelFetch", event: "fallback", url: url, status: response.status, pageError: pageError });

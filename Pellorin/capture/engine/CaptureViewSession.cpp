@@ -44,8 +44,10 @@ CaptureViewSession::~CaptureViewSession()
 std::unique_ptr<OffscreenPage> CaptureViewSession::makePage() const
 {
     auto page = std::make_unique<OffscreenPage>(OffscreenPage::Options{windowSize(), desktopUserAgent(), true}, nullptr, m_browser);
-    if (!m_engineDefinition.isEmpty())
-        page->addUserScript(m_engineDefinition, OffscreenPage::messagingWorld());
+    if (!m_engineDefinition && m_engineDefinitionSource)
+        m_engineDefinition = m_engineDefinitionSource();
+    if (m_engineDefinition && !m_engineDefinition->isEmpty())
+        page->addUserScript(*m_engineDefinition, OffscreenPage::messagingWorld());
     return page;
 }
 
@@ -140,6 +142,31 @@ void CaptureViewSession::resumeNavigation(DoneResult result)
 {
     if (auto wait = std::exchange(m_navigationContinuation, std::nullopt))
         wait->resolve(std::move(result));
+}
+
+void CaptureViewSession::finishLoadingNow()
+{
+    if (!m_webView)
+        return;
+    m_webView->stopLoading();
+    if (!m_navigationContinuation)
+        return;
+    const bool answered = m_webView->documentResponse().has_value();
+    CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: stopped %1")
+                                  .arg(answered ? QStringLiteral("with the document as far as it had come")
+                                                : QStringLiteral("before the server's answer")));
+    // From an event of its own: the navigation's wait ends outside this call.
+    QPointer<CaptureViewSession> self = this;
+    const OneShot<DoneResult> wait = *m_navigationContinuation;
+    QTimer::singleShot(0, this, [self, wait, answered] {
+        if (!self || !self->m_navigationContinuation || !(*self->m_navigationContinuation == wait))
+            return;
+        if (answered)
+            self->resumeNavigation(true);
+        else
+            self->resumeNavigation(unexpected(SingleFileRunError(SingleFileError(
+                SingleFileError::pageLoadFailed, QStringLiteral("the server had not answered when the loading was stopped")))));
+    });
 }
 
 QByteArray CaptureViewSession::acceptLanguage(const QStringList &preferredLanguages)

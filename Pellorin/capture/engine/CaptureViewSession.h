@@ -86,6 +86,9 @@ public:
     static constexpr std::chrono::milliseconds loadQuietLimit{3000};
     static constexpr std::chrono::milliseconds loadReportInterval{2000};
     void resumeNavigation(DoneResult result);
+    // Stops the page's loading where it is. A navigation still waiting ends:
+    // loaded when the server's answer had come, else failed.
+    void finishLoadingNow();
     void dropNavigation() { m_navigationContinuation.reset(); }
     // Tears down the current view (parked, not destroyed).
     void close();
@@ -101,8 +104,13 @@ public:
     const OffscreenPage::ReplyHandler &nativeFetchResponder() const { return m_nativeFetchResponder; }
     void setNativeFetchResponder(OffscreenPage::ReplyHandler responder) { m_nativeFetchResponder = std::move(responder); }
     // A script every capture page runs at the start of each document, in the
-    // messaging world, from the spare page on.
-    void setEngineDefinition(QString script) { m_engineDefinition = std::move(script); }
+    // messaging world, from the spare page on. Made when the first page is:
+    // it is large, and a program that captures nothing never needs it.
+    void setEngineDefinition(std::function<QString()> script)
+    {
+        m_engineDefinitionSource = std::move(script);
+        m_engineDefinition.reset();
+    }
     // How long a page may take to load before the capture fails (a minute).
     void setNavigationTimeout(std::chrono::milliseconds timeout) { m_navigationTimeout = timeout; }
     // Where the session's timers come from (the browser's start limit, the
@@ -117,7 +125,8 @@ private:
     CdpBrowser *m_browser;
     Hooks m_hooks;
     std::function<QList<QNetworkCookie>()> m_browserCookieSource;
-    QString m_engineDefinition;
+    mutable std::function<QString()> m_engineDefinitionSource;
+    mutable std::optional<QString> m_engineDefinition;
     // When empty each capture view gets a SingleFileNativeFetchHandler of its own.
     OffscreenPage::ReplyHandler m_nativeFetchResponder;
     OffscreenPage *m_webView = nullptr;

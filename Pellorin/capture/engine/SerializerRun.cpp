@@ -16,6 +16,9 @@ namespace {
 
 using CaptureDiagnostics::print;
 
+// Tells the engine's glue that the page is saved as it stands (see engineGlue).
+const QString finishNowScript = QStringLiteral("if (typeof globalThis.pelFinishNow === \"function\") globalThis.pelFinishNow();");
+
 QString jsonLiteral(const QJsonValue &value)
 {
     // A JSON text is a valid script literal; wrapping in an array lets a bare value through.
@@ -214,7 +217,9 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::execute(
         co_return unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed, QStringLiteral("WebView not initialized"))));
     const QString requestID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     const QDateTime startedAt = QDateTime::currentDateTimeUtc();
-    const QString callScript = buildCallScript(requestID, !compatibilityMode, preserveScripts, removeHiddenElements);
+    QString callScript = buildCallScript(requestID, !compatibilityMode, preserveScripts, removeHiddenElements);
+    if (m_currentRun().finishNow)
+        callScript = finishNowScript + QLatin1Char('\n') + callScript;
 
     OneShot<TextResult> wait;
     stopWatchdogs();
@@ -375,6 +380,17 @@ void SerializerRun::onErrorMessage(const QJsonValue &body)
         debug(QStringLiteral("archiveError accepted: ") + errorText, m_progress.requestID());
         finish(unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed, errorText))));
     }
+}
+
+void SerializerRun::finishNow()
+{
+    QPointer<OffscreenPage> view = m_session.webView();
+    if (!view || !m_processingContinuation)
+        return;
+    [](QPointer<OffscreenPage> view) -> QCoro::Task<> {
+        if (view)
+            co_await view->evaluate(finishNowScript, OffscreenPage::messagingWorld());
+    }(view);
 }
 
 void SerializerRun::cancelWait()

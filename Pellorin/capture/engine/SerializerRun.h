@@ -69,6 +69,10 @@ public:
     void finish(TextResult result);
     // Ends the wait with a cancellation and leaves the rest to `reset`.
     void cancelWait();
+    // The run's page is saved as it stands: the engine's fetches still
+    // open, and those it starts from now on, get a moment to answer from
+    // what the page has, then fail.
+    void finishNow();
     void reset();
 
     const Limits &limits() const { return m_limits; }

@@ -42,8 +42,10 @@ SingleFileCaptureService::SingleFileCaptureService(QObject *parent, CdpBrowser *
     , m_preparation(m_session, m_serializer, [this]() -> CaptureRunState & { return *m_run; })
 {
     connect(m_session.browser(), &CdpBrowser::browserDied, this, [this] { ++m_browserDeaths; });
-    if (const auto script = m_serializer.loadScript())
-        m_session.setEngineDefinition(script->definition);
+    m_session.setEngineDefinition([this] {
+        const auto script = m_serializer.loadScript();
+        return script ? script->definition : QString();
+    });
 }
 
 SingleFileCaptureService::~SingleFileCaptureService() = default;
@@ -52,7 +54,8 @@ CaptureViewSession::Hooks SingleFileCaptureService::sessionHooks()
 {
     CaptureViewSession::Hooks hooks;
     hooks.scriptMessage = [this](const QString &name, const QJsonValue &body) { didReceiveScriptMessage(name, body); };
-    hooks.mayFetch = [this] { return m_serializer.isProcessing(); };
+    // Nothing more is fetched for a page saved as it stands.
+    hooks.mayFetch = [this] { return m_serializer.isProcessing() && !m_run->finishNow; };
     hooks.pageLoaded = [this] { m_run->report(QStringLiteral("Page loaded successfully")); };
     hooks.rendererTerminated = [this] { webContentProcessDidTerminate(); };
     // A serialiser whose page is still fetching is slow, not stalled.
@@ -135,6 +138,16 @@ void SingleFileCaptureService::cancelCapture()
     m_session.resumeNavigation(unexpected(SingleFileRunError::cancelled()));
     m_serializer.cancelWait();
     resetCaptureState();
+}
+
+void SingleFileCaptureService::finishCaptureNow()
+{
+    if (m_run->token == 0 || m_run->finishNow)
+        return;
+    m_run->finishNow = true;
+    debug(QStringLiteral("Finishing now: loading stopped, the page is saved as it stands"));
+    m_session.finishLoadingNow();
+    m_serializer.finishNow();
 }
 
 void SingleFileCaptureService::resetCaptureState()
@@ -349,9 +362,25 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
     const bool reddit = options.expandRedditComments && isRedditHost(url);
     CapturePhaseLog::logPhaseStart(QStringLiteral("strategy_select"),
                                    QStringLiteral("host=") + host.value_or(QStringLiteral("unknown")), id);
-    const bool fullProbeFirst = m_hostMemory.selectCaptureStrategy(host, id) && !reddit;
+    // The full probe asks the style of every element and its pseudo-elements
+    // before it reports anything: on a document of tens of thousands of
+    // elements that alone outlasts its no-progress limit, and the retry
+    // loads the page once more. Such a document goes to compatibility mode.
+    std::optional<qint64> elements;
+    if (OffscreenPage *view = m_session.webView()) {
+        auto counting = m_preparation.evaluateStep(view, QStringLiteral("document.getElementsByTagName('*').length"), token);
+        const auto counted = co_await std::move(counting);
+        if (!stillCurrent())
+            co_return fail(SingleFileRunError::cancelled());
+        if (counted && counted->isDouble())
+            elements = qint64(counted->toDouble());
+    }
+    const bool largeDocument = elements && *elements >= largeDocumentElements;
+    const bool fullProbeFirst = m_hostMemory.selectCaptureStrategy(host, id) && !reddit && !largeDocument;
     const QString strategy = fullProbeFirst ? QStringLiteral("fullProbeThenCompat") : QStringLiteral("compatOnly");
-    phaseLog.logPhaseEnd(QStringLiteral("strategy_select"), started, id, QStringLiteral("strategy=") + strategy);
+    phaseLog.logPhaseEnd(QStringLiteral("strategy_select"), started, id,
+                         QStringLiteral("strategy=") + strategy
+                             + (elements ? QStringLiteral(", elements=%1").arg(*elements) : QString()));
 
     // serialiser
     const bool removeHidden = Settings::shared().boolValue(QStringLiteral("removeHiddenElements")) && !options.preserveScripts && !reddit;
@@ -375,6 +404,9 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
             const SingleFileProbeAbortReason reason = HostCaptureMemory::probeAbortReason(serialised.error());
             if (host && (reason == SingleFileProbeAbortReason::timeout || reason == SingleFileProbeAbortReason::noProgress))
                 m_hostMemory.recordProbeFailure(*host, reason, id);
+            // A page saved as it stands cannot be loaded again.
+            if (run->finishNow)
+                co_return fail(serialised.error());
             report(QStringLiteral("Resetting capture context..."));
             discardWebViewAfterTimeout(options.useBrowserCookies);
             auto retrying = prepare(true);
@@ -426,6 +458,9 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
     steps.removeImages = m_imageRemoval;
     steps.removeConsentWallAndScrollLock = &ConsentWallRemoval::removeConsentWallAndScrollLock;
     steps.hydrateLazyImages = [self = QPointer<SingleFileCaptureService>(this), run](QString html, QString pageURL) -> QCoro::Task<QString> {
+        // Its images are fetched anew: not for a page saved as it stands.
+        if (run->finishNow)
+            return [](QString unchanged) -> QCoro::Task<QString> { co_return unchanged; }(std::move(html));
         OffscreenPage *view = self ? self->m_session.webView() : nullptr;
         auto report = self ? self->m_run->progress : std::function<void(const QString &)>{};
         LazyImageHydrator::Options options;

@@ -102,6 +102,10 @@ public:
     // ----- cancellation and disposal -----
     // Ends the run in progress: no retry, no host record, nothing saved.
     void cancelCapture() override;
+    // Saves the page of the run in progress as it stands (CaptureEngine).
+    void finishCaptureNow() override;
+    // From this many elements on a page is serialised in compatibility mode at once.
+    static constexpr qint64 largeDocumentElements = 20000;
     void resetCaptureState();
     void discardWebViewAfterTimeout(bool persistentStore);
 

@@ -258,6 +258,12 @@ QString documentComplete()
                           " return t ? t.loadEventEnd !== 0 : true; })()");
 }
 
+QString hasContent()
+{
+    return QStringLiteral("(function () { const root = document.body || document.documentElement;"
+                          " return !!root && (root.children.length > 0 || root.textContent.trim().length > 0); })()");
+}
+
 QString imageProbe()
 {
     return QString::fromUtf8(imageCountingFunction) + QStringLiteral("\n__pelCountImages();");

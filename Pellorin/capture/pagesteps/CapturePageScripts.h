@@ -10,6 +10,8 @@ namespace CapturePageScripts {
 
 // true once the document is complete and its load event has ended.
 QString documentComplete();
+// Whether the document holds anything at all: an element or some text in its body.
+QString hasContent();
 // The six image counts: totalImages, completeImages, placeholderCount,
 // lazyAttrCount, nativeLazyCount, visibleImageCount.
 QString imageProbe();

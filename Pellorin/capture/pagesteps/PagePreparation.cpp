@@ -59,6 +59,12 @@ SingleFileRunError cancelled()
     return SingleFileRunError::cancelled();
 }
 
+SingleFileRunError nothingArrived()
+{
+    return SingleFileRunError(SingleFileError(SingleFileError::pageLoadFailed,
+                                              QStringLiteral("nothing of the page had arrived when its loading was stopped")));
+}
+
 } // namespace
 
 PagePreparation::PagePreparation(CaptureViewSession &session, SerializerRun &serializer, CurrentCaptureRun currentRun)
@@ -133,7 +139,7 @@ QCoro::Task<Expected<QJsonValue, SingleFileRunError>> PagePreparation::evaluateS
 
 QCoro::Task<bool> PagePreparation::pause(int ms, quint64 token)
 {
-    if (ms > 0) {
+    if (ms > 0 && !finishingNow()) {
         auto sleeping = QCoro::sleepFor(std::chrono::milliseconds(ms));
         co_await std::move(sleeping);
     }
@@ -148,11 +154,12 @@ void PagePreparation::logTimedOut(const QString &waitName, double limitSeconds)
 QCoro::Task<std::optional<int>> PagePreparation::settle(OffscreenPage *view, int quietMs, int limitMs, quint64 token,
                                                         QString waitName)
 {
-    if (limitMs <= 0)
+    if (limitMs <= 0 || finishingNow())
         co_return runIsCurrent(token) ? std::optional<int>(int(PageQuiet::Outcome::quiet)) : std::nullopt;
     // A quiet span as long as the limit could never be seen to pass before it.
     auto waiting = PageQuiet::wait(view, std::chrono::milliseconds(std::max(1, std::min(quietMs, limitMs / 2))),
-                                   std::chrono::milliseconds(limitMs), [this, token] { return runIsCurrent(token); });
+                                   std::chrono::milliseconds(limitMs),
+                                   [this, token] { return runIsCurrent(token) && !finishingNow(); });
     const PageQuiet::Outcome outcome = co_await std::move(waiting);
     if (!runIsCurrent(token))
         co_return std::nullopt;
@@ -170,6 +177,8 @@ QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::pollUntilTrue(O
     const quint64 token = runToken();
     const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
     while (QDateTime::currentDateTimeUtc() < deadline) {
+        if (finishingNow())
+            co_return true;
         auto evaluating = evaluateStep(view, script, token, world);
         const auto answer = co_await std::move(evaluating);
         if (!answer)
@@ -246,7 +255,7 @@ QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::scrollThroughPa
     // or laying out; steps that ended on their limit are told once, together.
     int steps = 0;
     int stepsTimedOut = 0;
-    for (qint64 position = 0; position < pageHeight; position += step) {
+    for (qint64 position = 0; position < pageHeight && !finishingNow(); position += step) {
         // One trip to the page per step: scrolling and applying the lazy hints it reveals.
         auto scrollingTo = evaluateStep(view, CapturePageScripts::scrollTo(position) + QLatin1Char('\n')
                                                   + CapturePageScripts::resolveLazyImages(false), token);
@@ -377,6 +386,8 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     report(QStringLiteral("Loading page..."));
 
     // 2. navigation
+    if (finishingNow())
+        co_return Result(unexpected(nothingArrived()));
     started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("navigation"), QStringLiteral("url=") + urlString);
     auto navigating = m_session.navigate(urlString);
@@ -390,6 +401,15 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     OffscreenPage *view = m_session.webView();
     if (!view)
         co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::pageLoadFailed, QStringLiteral("the capture view was closed")))));
+    // A load stopped on the way may have left a document with nothing in it.
+    if (finishingNow()) {
+        auto looking = evaluateStep(view, CapturePageScripts::hasContent(), token);
+        const auto content = co_await std::move(looking);
+        if (!runIsCurrent(token))
+            co_return Result(unexpected(cancelled()));
+        if (!content || !content->toBool())
+            co_return Result(unexpected(nothingArrived()));
+    }
     report(QStringLiteral("Waiting for complete DOM..."));
     const double domLimit = isCompatibilityRetry ? 5.0 : 3.5;
     started = QDateTime::currentDateTimeUtc();
@@ -449,7 +469,7 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
         co_return Result(unexpected(cancelled()));
 
     // 7. comment expansion
-    if (expandRedditComments && RedditExpandScripts::isDiscussionHost(QUrl(urlString).host()) && m_bridges.expandRedditComments) {
+    if (!finishingNow() && expandRedditComments && RedditExpandScripts::isDiscussionHost(QUrl(urlString).host()) && m_bridges.expandRedditComments) {
         started = QDateTime::currentDateTimeUtc();
         report(QStringLiteral("Expanding Reddit comments..."));
         auto expandingComments = m_bridges.expandRedditComments(view, dynamicContentWaitTime, archiveRequestID);
@@ -479,7 +499,7 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
                                  .arg(animation->invisibleContentCount)
                                  .arg(animation->hasAnimationGlobals ? QStringLiteral("true") : QStringLiteral("false"))
                                  .arg(animation->observerCount));
-        if (revealEnabled && m_bridges.revealDynamicContent
+        if (revealEnabled && !finishingNow() && m_bridges.revealDynamicContent
             && (animation->indicatorCount > 0 || animation->hasAnimationGlobals || animation->invisibleContentCount >= 3)) {
             started = QDateTime::currentDateTimeUtc();
             report(QStringLiteral("Revealing scroll-animated content..."));

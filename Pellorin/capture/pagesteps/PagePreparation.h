@@ -77,6 +77,8 @@ private:
 
     bool runIsCurrent(quint64 token) const { return m_currentRun().isCurrent(token); }
     quint64 runToken() const { return m_currentRun().token; }
+    // The page is saved as it stands: every wait still to come ends at once.
+    bool finishingNow() const { return m_currentRun().finishNow; }
     QCoro::Task<bool> pause(int ms, quint64 token);
     // Waits until the page stops changing (PageQuiet), at most `limitMs`; a
     // wait that reaches its limit is named in the log unless `waitName` is

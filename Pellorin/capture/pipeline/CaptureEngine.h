@@ -37,4 +37,9 @@ public:
         = 0;
     // Ends the capture in progress with a cancellation; the next one is unaffected.
     virtual void cancelCapture() = 0;
+    // Asks the capture in progress to save the page as it stands now: its
+    // loading stopped, no further waits, only the resources already at
+    // hand. It fails when nothing of the page has arrived. An engine that
+    // cannot cut its run short goes on as it was.
+    virtual void finishCaptureNow() { }
 };

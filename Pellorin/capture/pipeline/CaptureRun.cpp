@@ -127,8 +127,13 @@ QCoro::Task<QUrl> CaptureRun::resolveRedirect(QUrl url, std::shared_ptr<CaptureT
     const auto later = [](QNetworkReply *r) { r->deleteLater(); };
     std::unique_ptr<QNetworkReply, decltype(later)> reply(m_network.head(request), later);
     // A server that never answers would hold a cancelled order here up to the time-out.
-    if (task)
+    // Nor may one hold a page whose time has run out.
+    if (task) {
         QObject::connect(task.get(), &CaptureTask::cancelRequested, reply.get(), &QNetworkReply::abort);
+        QObject::connect(task.get(), &CaptureTask::finishNowRequested, reply.get(), &QNetworkReply::abort);
+        if (task->isFinishingNow())
+            co_return url;
+    }
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
@@ -274,7 +279,17 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
     };
     QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capturing
         = m_engine->capture(request.url, options, onStatus);
+    // The engine's run has begun: a page whose time runs out is saved as it stands.
+    QObject finishWatch;
+    if (task) {
+        CaptureEngine *engine = m_engine;
+        QObject::connect(task.get(), &CaptureTask::finishNowRequested, &finishWatch, [engine] { engine->finishCaptureNow(); });
+        if (task->isFinishingNow())
+            m_engine->finishCaptureNow();
+    }
     auto captured = co_await std::move(capturing);
+    if (task)
+        QObject::disconnect(task.get(), nullptr, &finishWatch, nullptr);
     if (!captured)
         co_return endRun(id, address, CaptureRunError::fromEngine(captured.error()));
     if (task && task->isCancelled())

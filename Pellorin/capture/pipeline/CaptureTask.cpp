@@ -9,6 +9,14 @@ void CaptureTask::cancel()
     emit cancelRequested();
 }
 
+void CaptureTask::finishNow()
+{
+    if (m_finishingNow || m_result)
+        return;
+    m_finishingNow = true;
+    emit finishNowRequested();
+}
+
 void CaptureTask::finish(Result result)
 {
     if (m_result)

@@ -67,6 +67,9 @@ public:
     void loadLibrary(const QString &library, const std::shared_ptr<ModelContainer> &container,
                      std::function<void(Outcome)> done = {});
     bool isLoading() const { return m_scanRunning; }
+    // The items the store held when the last load took the fast path: counted
+    // once, for the decision, and not again by whoever reports the load.
+    qint64 fastPathItemCount() const { return m_fastPathItems; }
 
     // Recomputes every item's folder path from where its folder lies; saves
     // when something changed. Returns the number of items changed. Changes
@@ -131,4 +134,5 @@ private:
     bool m_scanRunning = false;
     // When the current load began: what a crawl stopped half way left is older.
     QDateTime m_loadStartedAt;
+    qint64 m_fastPathItems = 0;
 };

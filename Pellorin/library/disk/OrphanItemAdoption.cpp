@@ -32,33 +32,7 @@ struct Walk {
     QDateTime unfinishedBefore;
     int adopted = 0;
     int swept = 0;
-    int sweptStaged = 0;
 };
-
-// A file staged beside its target by a write that a crash cut off before
-// moving it into place (the target is whole, old or new), removed.
-void sweepStagedFile(Walk &walk, const LibraryFileOps::Entry &entry)
-{
-    if (!walk.unfinishedBefore.isValid() || entry.isFolder || !entry.typeKnown || !isStagedFileName(entry.name))
-        return;
-    const QFileInfo info(entry.path);
-    if (info.lastModified() >= walk.unfinishedBefore)
-        return;
-    if (QFile::remove(entry.path))
-        ++walk.sweptStaged;
-    else
-        Log::warning(QStringLiteral("Adoption: the unfinished file %1 could not be removed").arg(entry.path));
-}
-
-void sweepStagedFilesIn(Walk &walk, const QString &folder)
-{
-    if (!walk.unfinishedBefore.isValid())
-        return;
-    if (const auto entries = LibraryFileOps::list(folder, false)) {
-        for (const LibraryFileOps::Entry &entry : *entries)
-            sweepStagedFile(walk, entry);
-    }
-}
 
 // A crawl's page staging folder from before this start, removed.
 void sweepUnfinishedPage(Walk &walk, const LibraryFileOps::Entry &entry)
@@ -98,21 +72,16 @@ void walkFolder(Walk &walk, const QString &folder, int depth)
     if (!entries)
         return;
     for (const LibraryFileOps::Entry &entry : *entries) {
-        if (!entry.isFolder) {
-            sweepStagedFile(walk, entry);
+        if (!entry.isFolder)
             continue;
-        }
         if (entry.name.startsWith(QLatin1Char('.'))) {
             sweepUnfinishedPage(walk, entry);
             continue;
         }
         // A stored item's folder: nothing to read, nothing inside to visit.
-        if (const auto uuid = ItemUuid::inFolderName(entry.name); uuid && walk.known.contains(uuid->toUpper())) {
-            sweepStagedFilesIn(walk, entry.path);
+        if (const auto uuid = ItemUuid::inFolderName(entry.name); uuid && walk.known.contains(uuid->toUpper()))
             continue;
-        }
         if (LibraryFileOps::existsNotLink(entry.path + QLatin1Char('/') + metaName)) {
-            sweepStagedFilesIn(walk, entry.path);
             adoptFolder(walk, entry.path);
             continue;
         }
@@ -140,8 +109,6 @@ int adopt(const QString &library, ModelContext &context, const std::optional<QSt
     walkFolder(walk, archiv, 0);
     if (walk.swept > 0)
         Log::cleanup(QStringLiteral("Removed %1 unfinished crawl page folder(s) an interrupted crawl left").arg(walk.swept));
-    if (walk.sweptStaged > 0)
-        Log::cleanup(QStringLiteral("Removed %1 unfinished file(s) an interrupted write left").arg(walk.sweptStaged));
     if (walk.adopted == 0)
         return 0;
     if (auto saved = context.save(); !saved) {

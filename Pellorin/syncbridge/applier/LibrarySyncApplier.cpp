@@ -31,6 +31,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -210,34 +211,128 @@ bool LibrarySyncApplier::isUpToDate(const SyncOp &op)
     return hasLocalContent(local->meta);
 }
 
+namespace {
+
+// Whether `path` is a plain file (not a link) holding exactly `content`.
+bool holdsExactly(const QString &path, const QByteArray &content)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info { };
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == content.size();
+    if (same) {
+        QByteArray held(content.size(), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < held.size()) {
+            const ssize_t read = ::read(fd, held.data() + got, size_t(held.size() - got));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+                break;
+            got += read;
+        }
+        same = got == held.size() && held == content;
+    }
+    ::close(fd);
+    return same;
+}
+
+} // namespace
+
 Expected<bool, QString> LibrarySyncApplier::writeItemMeta(const QString &itemFolder, const ItemMeta &meta)
 {
     const QString path = itemFolder + QStringLiteral("/meta.json");
-    const QString temporary = itemFolder + QStringLiteral("/.meta.json.")
-        + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    // The rename replaces a meta.json that is a link by a file, never its target.
-    if (auto written = writeThenRename(path, temporary, meta.encode(), 0644, false); !written)
-        return written;
-    m_unsyncedFiles = true;
+    const QByteArray encoded = meta.encode();
+    // A payload mostly arrives with the very meta.json the record describes:
+    // replacing it by an equal copy would cost a new file and a rename.
+    if (!holdsExactly(path, encoded)) {
+        const QString temporary = itemFolder + QStringLiteral("/.meta.json.")
+            + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // The rename replaces a meta.json that is a link by a file, never its target.
+        if (auto written = writeThenRename(path, temporary, encoded, 0644, false); !written)
+            return written;
+    }
+    // Flushed with the next batch even when it stayed as it was: the folder
+    // may have been placed just now.
+    QMutexLocker locker(&m_unsyncedLock);
+    m_unsyncedFiles.insert(path);
+    m_unsyncedFolders.insert(itemFolder);
+    // The item folder itself may be new or moved there.
+    m_unsyncedFolders.insert(itemFolder.left(itemFolder.lastIndexOf(QLatin1Char('/'))));
     return true;
 }
 
+void LibrarySyncApplier::notePlacedFolder(const QString &itemFolder)
+{
+    QMutexLocker locker(&m_unsyncedLock);
+    m_placedFolders.insert(itemFolder);
+}
+
+namespace {
+
+// Everything below a placed folder: its files' contents and its folders'
+// entries. Links are not followed.
+void collectFlushTargets(const QString &folder, int depth, QList<FlushTarget> &targets)
+{
+    constexpr int maxDepth = 32;
+    targets.append({folder, true});
+    if (depth >= maxDepth)
+        return;
+    const auto entries = LibraryFileOps::list(folder, false);
+    if (!entries)
+        return;
+    for (const LibraryFileOps::Entry &entry : *entries) {
+        if (!entry.typeKnown || entry.isSymLink)
+            continue;
+        if (entry.isFolder)
+            collectFlushTargets(entry.path, depth + 1, targets);
+        else
+            targets.append({entry.path, false});
+    }
+}
+
+} // namespace
+
 Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles()
 {
-    if (!m_unsyncedFiles.exchange(false))
-        return true;
-    const auto root = m_services.fileStructure().libraryRootURL();
-    if (!root)
-        return true;
-    const int fd = ::open(QFile::encodeName(*root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::syncfs(fd) != 0) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        m_unsyncedFiles = true;
-        return unexpected(QStringLiteral("cannot sync the library's files: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+    QSet<QString> files;
+    QSet<QString> folders;
+    QSet<QString> placed;
+    {
+        QMutexLocker locker(&m_unsyncedLock);
+        files.swap(m_unsyncedFiles);
+        folders.swap(m_unsyncedFolders);
+        placed.swap(m_placedFolders);
     }
-    ::close(fd);
+    if (files.isEmpty() && folders.isEmpty() && placed.isEmpty())
+        return true;
+    QList<FlushTarget> targets;
+    for (const QString &folder : std::as_const(placed))
+        collectFlushTargets(folder, 0, targets);
+    QSet<QString> listed;
+    for (const FlushTarget &target : std::as_const(targets))
+        listed.insert(target.path);
+    for (const QString &file : std::as_const(files)) {
+        if (!listed.contains(file))
+            targets.append({file, false});
+    }
+    for (const QString &folder : std::as_const(folders)) {
+        if (!listed.contains(folder))
+            targets.append({folder, true});
+    }
+    const QStringList errors = flushEach(targets);
+    for (qsizetype i = 0; i < errors.size(); ++i) {
+        // What was removed or moved on since needs no flush where it was.
+        if (errors.at(i).isEmpty() || !LibraryFileOps::exists(targets.at(i).path))
+            continue;
+        // Left for the next flush, which the engine's retry brings.
+        QMutexLocker locker(&m_unsyncedLock);
+        m_unsyncedFiles.unite(files);
+        m_unsyncedFolders.unite(folders);
+        m_placedFolders.unite(placed);
+        return unexpected(QStringLiteral("cannot sync the library's files: %1").arg(errors.at(i)));
+    }
     return true;
 }
 
@@ -464,6 +559,7 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
         auto placed = ItemFolderLocator::placeIncomingFolder(*folder, *payloadFolder);
         if (!placed)
             return unexpected(placed.error());
+        notePlacedFolder(*folder);
         auto written = writeItemMeta(*folder, *state.localMeta);
         if (!written)
             return unexpected(written.error());
@@ -497,6 +593,7 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
         auto placed = ItemFolderLocator::placeIncomingFolder(*folder, *payloadFolder);
         if (!placed)
             return unexpected(placed.error());
+        notePlacedFolder(*folder);
     } else {
         auto made = LibraryFileOps::makeFolder(*folder);
         if (!made)

@@ -110,6 +110,10 @@ private:
     // flush syncs them all at once before the store is saved, and until a
     // flush succeeds the engine applies the same operations again anyway.
     Expected<bool, QString> writeItemMeta(const QString &itemFolder, const ItemMeta &meta);
+    // An incoming folder moved into place: its files are flushed with the rest.
+    void notePlacedFolder(const QString &itemFolder);
+    // Flushes what was written since the last flush, and only that: the
+    // file system's other writes are not waited for.
     Expected<bool, QString> syncWrittenFiles();
 
     // Interface thread only.
@@ -133,7 +137,10 @@ private:
     QSet<QString> m_contentRequestedUUIDs;
     bool m_drainedStoredPending = false;
 
-    std::atomic<bool> m_unsyncedFiles{false};
+    QMutex m_unsyncedLock; // guards the three below
+    QSet<QString> m_unsyncedFiles;
+    QSet<QString> m_unsyncedFolders; // whose entries changed
+    QSet<QString> m_placedFolders;   // flushed whole, files and folders below them
     bool m_restoring = false;
 
     struct AppliedVersion {

@@ -40,8 +40,9 @@ EngineChangeRecorder::EngineChangeRecorder(LibraryServices services, SingleShotT
     , m_timers(std::move(timers))
 {
     // A burst of changes (a folder of items moved, a crawl, many captures)
-    // saves the engine's state every few records rather than after each one:
-    // what a crash loses of it, the next seed walk offers again.
+    // flushes the engine's record log to disk every few records rather than
+    // after each one; a killed program keeps them all, a power cut may lose
+    // the last few, which the next seed walk offers again.
     m_chain.setBacklogHooks(
         [this] {
             std::shared_ptr<SyncEngine> engine;

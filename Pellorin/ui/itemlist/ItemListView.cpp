@@ -11,6 +11,7 @@
 #include "Pellorin/app/AppLifecycleManager.h"
 #include "Pellorin/app/FocusManager.h"
 #include "Pellorin/itemlist/ItemListFetchCache.h"
+#include "Pellorin/itemlist/ItemListQueryCore.h"
 #include "Pellorin/itemlist/ItemListSelection.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -32,6 +33,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
@@ -279,6 +281,7 @@ ItemListView::ItemListView(ItemListEnvironment environment, QWidget *parent)
             emit openCrawlFolderRequested(row->crawlGroup());
     });
     connect(m_cache, &ItemListFetchCache::dataVersionChanged, this, &ItemListView::takeRows);
+    connect(m_model, &ItemListModel::renderLimitChanged, this, &ItemListView::askForLaterSnippets);
     connect(&Settings::shared(), &Settings::changed, this, [this](const QString &key) {
         if (ItemRowDelegate::settingKeys().contains(key)) {
             m_delegate->setShown(ItemRowDelegate::shownFromSettings());
@@ -534,8 +537,13 @@ void ItemListView::takeRows()
         m_model->resetRenderLimit();
     m_shownKey = key;
     m_hasShownKey = true;
+    if (key != m_snippetKey) {
+        m_snippetKey = key;
+        m_laterSnippets.clear();
+        m_snippetsAsked.clear();
+    }
 
-    const ItemListRows rows = currentRows();
+    const ItemListRows rows = withLaterSnippets(currentRows());
     const auto startPage = crawlFolderLandingRow(rows);
     m_model->setRows(rows, startPage);
 
@@ -562,7 +570,62 @@ void ItemListView::takeRows()
     m_tagBar->setVisible(m_scope.tag && title);
     if (title)
         m_tagLabel->setText(QStringLiteral("🏷 ") + *title);
+    askForLaterSnippets();
     emit rowsApplied();
+}
+
+ItemListRows ItemListView::withLaterSnippets(ItemListRows rows) const
+{
+    if (m_laterSnippets.isEmpty())
+        return rows;
+    for (ItemListRow &row : rows) {
+        if (!row.isItem() || !row.item().searchSnippet.isEmpty())
+            continue;
+        const auto found = m_laterSnippets.constFind(row.item().uuid);
+        if (found == m_laterSnippets.cend())
+            continue;
+        ItemRowModel model = row.item();
+        model.searchSnippet = *found;
+        row = ItemListRow(std::move(model));
+    }
+    return rows;
+}
+
+void ItemListView::askForLaterSnippets()
+{
+    const ItemListRequest request = listRequest();
+    if (!request.searchFullText || !request.hasSearch())
+        return;
+    // The rows came with the first window's snippets; those past it are asked
+    // for once each, when the list first shows them.
+    const ItemListRows &shown = m_model->displayedRows();
+    const qsizetype end = std::min<qsizetype>(shown.size(), m_model->renderLimit());
+    QStringList wanted;
+    for (qsizetype i = ItemListQueryCore::snippetRowLimit; i < end; ++i) {
+        const ItemListRow &row = shown.at(i);
+        if (!row.isItem() || !row.item().searchSnippet.isEmpty() || m_snippetsAsked.contains(row.item().uuid))
+            continue;
+        m_snippetsAsked.insert(row.item().uuid);
+        wanted.append(row.item().uuid);
+    }
+    const StoreContainerPtr container = m_env.container ? m_env.container() : nullptr;
+    if (wanted.isEmpty() || !container)
+        return;
+    QPointer<ItemListView> self(this);
+    const QString key = m_snippetKey;
+    m_cache->pageSnippets(request.searchText, wanted, container, [self, key](QHash<QString, QString> found) {
+        if (!self || self->m_snippetKey != key)
+            return;
+        bool added = false;
+        for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            if (it.value().isEmpty())
+                continue;
+            self->m_laterSnippets.insert(it.key(), it.value());
+            added = true;
+        }
+        if (added)
+            self->takeRows();
+    });
 }
 
 void ItemListView::scrollToTop(bool animated)

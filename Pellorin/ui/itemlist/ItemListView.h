@@ -189,6 +189,10 @@ private:
     void showContextMenu(const QPoint &position);
     void scrollToTop(bool animated);
     void updateSearchNotice();
+    // Page-text snippets of searched rows shown beyond the first window: asked
+    // for as the window grows, and put into the rows they belong to.
+    void askForLaterSnippets();
+    ItemListRows withLaterSnippets(ItemListRows rows) const;
 
     ItemListEnvironment m_env;
     ItemListFetchCache *m_cache;
@@ -203,6 +207,9 @@ private:
     QString m_selectionCheckedKey;
     qint64 m_selectionCheckedEpoch = -1;
     int m_refreshCount = 0;
+    QString m_snippetKey;
+    QHash<QString, QString> m_laterSnippets;
+    QSet<QString> m_snippetsAsked;
 
     QSet<QString> m_selectedItems;
     std::shared_ptr<Item> m_selectedItem;

@@ -370,6 +370,32 @@ TEST_F(CaptureRunTest, RefusedAddressesCreateNoPage)
     EXPECT_EQ(viaEngine->error().kind, CaptureEngineError::failed);
 }
 
+// The full probe asks the style of every element before it reports: on a
+// document this large it would outlast its no-progress limit and have the
+// page loaded a second time. Such a page goes to compatibility mode at once,
+// whole, and its host is not marked for it.
+TEST_F(CaptureRunTest, ADocumentOfTensOfThousandsOfElementsIsSerialisedInCompatibilityModeAtOnce)
+{
+    std::string body = "<!DOCTYPE html><html><head><title>Index</title></head><body><p>lanternword</p><ul>";
+    for (qint64 i = 0; i < SingleFileCaptureService::largeDocumentElements / 2; ++i)
+        body += "<li><a href=\"#e" + std::to_string(i) + "\">entry " + std::to_string(i) + "</a></li>";
+    body += "</ul><p>closingword</p></body></html>";
+    server->respond("/large-index.html", FixtureServer::Response{200, body});
+
+    SingleFileCaptureService service;
+    auto captured = awaitTask(service.capture(server->url(QStringLiteral("/large-index.html")), CaptureOptions{}, nullptr), 90000);
+    ASSERT_TRUE(captured && *captured) << (captured ? captured->error().description.toStdString() : "no answer");
+    ASSERT_TRUE((*captured)->imageStats);
+    EXPECT_EQ((*captured)->imageStats->strategy, QStringLiteral("compatOnly"));
+    EXPECT_EQ((*captured)->imageStats->engine, QStringLiteral("compat"));
+    ASSERT_TRUE((*captured)->fullHTML);
+    const QString &html = (*captured)->fullHTML->html;
+    EXPECT_TRUE(html.contains(QStringLiteral("lanternword")));
+    EXPECT_TRUE(html.contains(QStringLiteral("closingword")));
+    EXPECT_TRUE(html.contains(QStringLiteral("entry %1").arg(SingleFileCaptureService::largeDocumentElements / 2 - 1)));
+    EXPECT_FALSE(service.hostMemory().hostCaptureProfiles().contains(QStringLiteral("127.0.0.1")));
+}
+
 TEST_F(CaptureRunTest, FailedFullProbeIsRetriedInCompatibilityModeAndTwoFailuresPinTheHost)
 {
     SingleFileCaptureService service;

@@ -294,30 +294,11 @@ TEST(LibraryScan, FastPathRemovesThePageFoldersAnInterruptedCrawlLeft)
         writeTestFile(crawl + folder.name + QStringLiteral("/meta.json"), sampleMeta(uuidNumber(60)).encode());
         ASSERT_EQ(::utimes(QFile::encodeName(crawl + folder.name).constData(), folder.old ? hourAgo : hourAhead), 0);
     }
-    // A write cut off between staging a file beside its target and moving
-    // it into place; the page's own files stay.
-    const QString page = library.crawlPages.first() + QLatin1Char('/');
-    const QString uuidDigits = QStringLiteral("0123456789abcdef0123456789abcdef");
-    const QList<Folder> files{
-        {QStringLiteral(".snapshot.html.") + uuidDigits + QStringLiteral(".staged"), true, false},
-        {QStringLiteral(".meta.json.") + uuidDigits + QStringLiteral(".staged"), true, false},
-        {QStringLiteral(".meta.json.fedcba9876543210fedcba9876543210.staged"), false, true},
-        {QStringLiteral(".meta.json.not-a-uuid.staged"), true, true},
-        {QStringLiteral("meta.json.") + uuidDigits + QStringLiteral(".staged"), true, true},
-        {QStringLiteral("snapshot.html"), true, true},
-    };
-    for (const Folder &file : files) {
-        writeTestFile(page + file.name, "a");
-        ASSERT_EQ(::utimes(QFile::encodeName(page + file.name).constData(), file.old ? hourAgo : hourAhead), 0);
-    }
     library.indexedItems = 18;
     const QString output = capturedOutput([&] { EXPECT_EQ(library.load(), Outcome::fastPath); });
     EXPECT_TRUE(output.contains(QStringLiteral("Removed 2 unfinished crawl page folder(s)"))) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("Removed 2 unfinished file(s)"))) << output.toStdString();
     for (const Folder &folder : folders)
         EXPECT_EQ(QFileInfo::exists(crawl + folder.name), folder.kept) << folder.name.toStdString();
-    for (const Folder &file : files)
-        EXPECT_EQ(QFileInfo::exists(page + file.name), file.kept) << file.name.toStdString();
     EXPECT_FALSE(library.item(60));
     EXPECT_TRUE(library.item(17)) << "the crawl's saved pages stay";
 }

@@ -209,6 +209,50 @@ TEST(ItemRowLayout, APageContentSearchShowsTheMatchedWordsMarkedUnderTheTitle)
     Settings::shared().setValue(QStringLiteral("searchFullText"), false);
 }
 
+// A page-content search with more matches than the list's first window: the
+// rows come with the window's snippets, and the rows shown later get theirs
+// when they come into the list, each its own page's.
+TEST(ItemRowLayout, RowsShownLaterInAPageContentSearchGetTheirSnippetsThen)
+{
+    ListSetup setup;
+    constexpr int matches = 300;
+    std::vector<TestItem> items;
+    for (int n = 1; n <= matches; ++n)
+        items.push_back({.number = n, .title = QStringLiteral("Note %1").arg(n), .hour = double(n),
+                         .pageText = QStringLiteral("shore note %1 written below the lighthouse").arg(n)});
+    setup.library.addAll(items);
+    setup.open();
+    Settings::shared().setValue(QStringLiteral("searchFullText"), true);
+    setup.view->setSearchText(QStringLiteral("lighthouse"));
+    setup.clock.advance(300ms);
+    ASSERT_TRUE(setup.settle());
+
+    // Each row's own snippet, or nothing; how many rows have one.
+    auto withSnippet = [&](qsizetype from, qsizetype to) {
+        int count = 0;
+        const ItemListRows &rows = setup.model().displayedRows();
+        for (qsizetype i = from; i < std::min(to, rows.size()); ++i) {
+            const ItemRowModel &row = rows.at(i).item();
+            if (row.searchSnippet.isEmpty())
+                continue;
+            EXPECT_EQ(row.searchSnippet, QStringLiteral("shore note %1 written below the <mark>lighthouse</mark>")
+                                             .arg(row.title.section(QLatin1Char(' '), 1)));
+            ++count;
+        }
+        return count;
+    };
+    const int window = ItemListModel::pageSize;
+    ASSERT_EQ(setup.model().displayedRows().size(), matches);
+    EXPECT_EQ(withSnippet(0, window), window);
+    EXPECT_EQ(withSnippet(window, matches), 0) << "not shown yet, not asked for";
+
+    setup.model().fetchMore({});
+    EXPECT_TRUE(waitUntil([&] { return withSnippet(window, matches) == matches - window; }))
+        << withSnippet(window, matches);
+    EXPECT_EQ(withSnippet(0, window), window);
+    Settings::shared().setValue(QStringLiteral("searchFullText"), false);
+}
+
 TEST(ItemRowLayout, ASnippetCutAfterTwoLinesEndsInAnEllipsisAtTheLanguagesEnd)
 {
     const QFont font = QApplication::font();
