@@ -168,7 +168,9 @@ BENCHMARK(BM_MirrorRestoreIntoFreshLibrary)->Unit(benchmark::kMillisecond)->Iter
 
 void BM_MirrorSnapshotOf20000Items(benchmark::State &state)
 {
-    static GeneratedLibrary large(20'000, 0);
+    // Each item with its page: one whose page is missing waits for its
+    // content and is left out of the snapshot.
+    static GeneratedLibrary large(20'000, 100);
     auto app = openBenchLibrary(large.root.path());
     auto maintainer = makeMaintainer(*app, large.root.path(), scratch().filePath(QStringLiteral("snapshot")));
     for (auto _ : state) {

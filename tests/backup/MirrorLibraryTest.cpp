@@ -282,13 +282,11 @@ TEST_F(Mirror, FailuresLeaveThePassIncompleteAndRetryableSooner)
     EXPECT_NE(maintainer->state().itemMetaHash.value(uuid(6)), beforeHash);
 }
 
-// A batch's uploads are flushed in slices side by side; a slice that fails
-// keeps its files, which the next save flushes before the state names them.
+// A flush that fails keeps its files: the next save flushes them before the
+// state names them.
 TEST_F(Mirror, AFailedFlushKeepsItsFilesForTheNextSave)
 {
     buildLibrary(libraryA());
-    for (int n = 21; n <= 60; ++n)
-        writeItem(libraryA(), QStringLiteral("Inbox"), n, stamp(n));
     open(libraryA());
     std::atomic<int> flushes = 0;
     transport->setFault([&](const QString &call) -> std::optional<TransportError> {
@@ -298,19 +296,19 @@ TEST_F(Mirror, AFailedFlushKeepsItsFilesForTheNextSave)
     });
     ASSERT_EQ(pass().kind, Kind::ran);
     EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("could not be flushed"))) << lines.join('\n').toStdString();
-    EXPECT_GT(flushes, 2) << "the batch went out in several slices";
+    EXPECT_GE(flushes, 2);
 
     QStringList placed;
     for (const QString &name : mirrored(QStringLiteral("items")))
         placed.append(sync() + QStringLiteral("/backup/items/") + name);
-    ASSERT_EQ(placed.size(), 120);
+    ASSERT_EQ(placed.size(), 40);
     QStringList flushed = transport->flushedFiles();
     flushed.removeIf([](const QString &file) { return !file.contains(QStringLiteral("/backup/items/")); });
     flushed.sort();
     EXPECT_EQ(flushed, placed);
     const auto saved = MirrorRecords::State::decode(readTestFile(libraryA() + QStringLiteral("/Database/mirror-state-key.json")));
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->itemMetaHash.size(), 60);
+    EXPECT_EQ(saved->itemMetaHash.size(), 20);
 }
 
 TEST_F(Mirror, CrawlManifestsFollowTheirSessions)

@@ -17,12 +17,10 @@
 #include <QScopeGuard>
 #include <QSysInfo>
 #include <QUuid>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <charconv>
-#include <numeric>
 #include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -96,7 +94,6 @@ MirrorMaintainer::MirrorMaintainer(Environment environment)
         m_env.applierFactory = LibraryRestoreApplier::factory();
     m_worker.setMaxThreadCount(1);
     m_worker.setExpiryTimeout(-1);
-    m_flushers.setMaxThreadCount(flushSlices);
     m_packers.setMaxThreadCount(packingThreads);
     if (auto bytes = readWholeFile(m_env.stateURL)) {
         if (auto decoded = State::decode(*bytes))
@@ -254,39 +251,10 @@ Expected<bool, QString> MirrorMaintainer::uploadData(const QByteArray &bytes, co
     return true;
 }
 
-SyncTransport::Status MirrorMaintainer::flushPendingUploads()
-{
-    // In a few slices side by side: the disk takes waiting flushes together,
-    // where flushed one after another each file waits for the one before.
-    constexpr qsizetype leastPerSlice = 32;
-    const qsizetype slices = std::min<qsizetype>(flushSlices, m_pendingFlush.files.size() / leastPerSlice);
-    if (slices <= 1)
-        return m_env.transport->flushPending(m_pendingFlush);
-    QList<PendingFlush> parts(slices);
-    for (qsizetype i = 0; i < m_pendingFlush.files.size(); ++i)
-        parts[i % slices].files.append(m_pendingFlush.files.at(i));
-    QList<std::optional<TransportError>> failures(slices);
-    QList<qsizetype> indexes(slices);
-    std::iota(indexes.begin(), indexes.end(), 0);
-    QtConcurrent::blockingMap(&m_flushers, indexes, [&](qsizetype i) {
-        if (auto flushed = m_env.transport->flushPending(parts[i]); !flushed)
-            failures[i] = flushed.error();
-    });
-    // What a failed slice kept is flushed again with the next batch.
-    m_pendingFlush.files.clear();
-    for (const PendingFlush &part : std::as_const(parts))
-        m_pendingFlush.files += part.files;
-    for (const std::optional<TransportError> &failure : std::as_const(failures)) {
-        if (failure)
-            return unexpected(*failure);
-    }
-    return true;
-}
-
 void MirrorMaintainer::saveState()
 {
     if (!m_pendingFlush.isEmpty()) {
-        if (auto flushed = flushPendingUploads(); !flushed) {
+        if (auto flushed = m_env.transport->flushPending(m_pendingFlush); !flushed) {
             log(QStringLiteral("⚠️ Mirror: the uploaded files could not be flushed, the state is saved later: ")
                 + describe(flushed.error()));
             return;

@@ -108,9 +108,7 @@ public:
     static constexpr qint64 archiveRetireGrace = 3600;
     static constexpr qint64 staleWriterLimit = 604800;
     static constexpr qint64 stateSaveInterval = 10;
-    // How many flushes of a batch's uploads run side by side, and how many
-    // items are packed side by side ahead of a pass's uploads.
-    static constexpr int flushSlices = 4;
+    // How many items are packed side by side ahead of a pass's uploads.
     static constexpr int packingThreads = 2;
 
     // The program's set-up for a library and a sync state key: the state file
@@ -238,7 +236,6 @@ private:
     QString ownDeviceID() const;
     void log(const QString &line) const;
     QString stagingFile(const QString &name) const;
-    SyncTransport::Status flushPendingUploads();
     std::optional<QString> libraryRoot() const;
     void restoreCrawlManifests(BackupItemApplier &applier);
     void restoreFoldersAndCollections();
@@ -264,7 +261,6 @@ private:
     int m_lastPassPauseReleases = 0;
     bool m_layoutEnsured = false;
     PendingFlush m_pendingFlush;
-    QThreadPool m_flushers;
     QThreadPool m_packers;
     int m_unsavedChanges = 0;
     std::optional<QDateTime> m_lastStateSaveAt;
