@@ -497,9 +497,9 @@ QString CrawlItemWriter::describePage(const NewPage &page, const PageFiles &file
     return {};
 }
 
-Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPage &page, const PageFiles &files,
-    const QUrl &pageURL, const QUrl &finalURL, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets,
-    qint64 depth,
+Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn, const NewPage &page,
+    const PageFiles &files, const QUrl &pageURL, const QUrl &finalURL, const QString &html,
+    const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
     const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
 {
     if (!files.error.isEmpty())
@@ -542,15 +542,46 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPag
             m_pendingAliases.erase(pending);
         }
     }
-    m_manifest.pages.append(record);
     recordAssetAddresses(assets);
-    writeManifestWhenDue();
+    settleRecord(turn, record);
     return record;
+}
+
+void CrawlItemWriter::settleRecord(qint64 turn, std::optional<CrawlPageRecord> record)
+{
+    m_settledRecords.insert(turn, std::move(record));
+    appendSettledRecords(false);
+}
+
+void CrawlItemWriter::appendSettledRecords(bool all)
+{
+    bool appended = false;
+    while (!m_settledRecords.isEmpty() && (all || m_settledRecords.firstKey() == m_nextRecordTurn)) {
+        m_nextRecordTurn = m_settledRecords.firstKey() + 1;
+        std::optional<CrawlPageRecord> next = m_settledRecords.take(m_settledRecords.firstKey());
+        if (next) {
+            m_manifest.pages.append(std::move(*next));
+            appended = true;
+        }
+    }
+    if (appended)
+        writeManifestWhenDue();
 }
 
 Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &pageURL, const QUrl &finalURL,
     const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
     const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
+{
+    const qint64 turn = m_nextSaveTurn++;
+    auto saved = saveInTurn(turn, pageURL, finalURL, title, html, assets, depth, browserHint, indexText);
+    if (!saved)
+        settleRecord(turn, std::nullopt);
+    return saved;
+}
+
+Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::saveInTurn(qint64 turn, const QUrl &pageURL,
+    const QUrl &finalURL, const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets,
+    qint64 depth, const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
 {
     // Called on the thread a restore runs on: it cannot wait for one here.
     auto pass = enterLibrary();
@@ -565,11 +596,28 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
         files.error = m_moves->move(page->staging, page->folder, stagedPaths(*page, files), files.folders).result();
     if (!files.error.isEmpty())
         QDir(page->staging).removeRecursively();
-    return completePage(*page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
+    return completePage(turn, *page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
     QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+    std::optional<QString> browserHint, std::optional<QString> indexText)
+{
+    QPointer<CrawlItemWriter> self(this);
+    // The turn is taken as the save is asked for: records keep that order
+    // whichever page is on disk first.
+    const qint64 turn = m_nextSaveTurn++;
+    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveInTurnAsync(turn, std::move(pageURL),
+        std::move(finalURL), std::move(title), std::move(html), std::move(assets), depth, std::move(browserHint),
+        std::move(indexText));
+    auto saved = co_await std::move(saving);
+    if (self && !saved)
+        settleRecord(turn, std::nullopt);
+    co_return saved;
+}
+
+QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAsync(qint64 turn, QUrl pageURL,
+    QUrl finalURL, QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
     std::optional<QString> browserHint, std::optional<QString> indexText)
 {
     QPointer<CrawlItemWriter> self(this);
@@ -603,7 +651,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     }
     if (!files.error.isEmpty())
         QDir(page->staging).removeRecursively();
-    co_return completePage(*page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
+    co_return completePage(turn, *page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
 }
 
 void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets)
@@ -641,6 +689,11 @@ void CrawlItemWriter::waitForIndex()
 
 void CrawlItemWriter::writeManifest()
 {
+    writeManifest(false);
+}
+
+void CrawlItemWriter::writeManifest(bool grown)
+{
     if (!m_crawlFolderURL)
         return;
     if (libraryReplaced()) {
@@ -654,8 +707,16 @@ void CrawlItemWriter::writeManifest()
     }
     const LibrarySwapGate::Pass pass(&gate);
     const CrawlManifest copy = m_manifest;
-    if (auto written = copy.write(*m_crawlFolderURL, m_services.syncRecorder()); !written)
+    // Records added since this writer last wrote the file: it differs.
+    const bool changed = grown && m_manifestWrittenPages >= 0 && copy.pages.size() > m_manifestWrittenPages;
+    auto written = changed ? copy.writeChanged(*m_crawlFolderURL, m_services.syncRecorder())
+                           : copy.write(*m_crawlFolderURL, m_services.syncRecorder());
+    if (!written) {
+        m_manifestWrittenPages = -1;
         Log::warning(u"CrawlItemWriter: writing crawl.json failed: "_qs + written.error());
+        return;
+    }
+    m_manifestWrittenPages = copy.pages.size();
 }
 
 void CrawlItemWriter::writeManifestWhenDue()
@@ -664,7 +725,7 @@ void CrawlItemWriter::writeManifestWhenDue()
     if (pages < m_nextManifestAt)
         return;
     m_nextManifestAt = pages + qBound(manifestEvery, pages, manifestEveryAtMost);
-    writeManifest();
+    writeManifest(true);
 }
 
 void CrawlItemWriter::addRedirectSources(const QList<QUrl> &sources, const QUrl &target)
@@ -681,6 +742,12 @@ void CrawlItemWriter::addRedirectSources(const QList<QUrl> &sources, const QUrl 
     for (CrawlPageRecord &record : m_manifest.pages) {
         if (recordsAddress(record, targetKey)) {
             mergeAliases(record, keys);
+            return;
+        }
+    }
+    for (std::optional<CrawlPageRecord> &record : m_settledRecords) {
+        if (record && recordsAddress(*record, targetKey)) {
+            mergeAliases(*record, keys);
             return;
         }
     }
@@ -710,6 +777,8 @@ void CrawlItemWriter::markBrowserRecapture(const QString &itemUUID)
 
 void CrawlItemWriter::finish(const CrawlStats &stats)
 {
+    // Every save has ended by now; a turn that never settled holds up no record.
+    appendSettledRecords(true);
     m_manifest.finishedAt = QDateTime::currentDateTimeUtc();
     m_manifest.stats = { stats.downloaded, stats.failed, stats.skipped };
     if (LibrarySwapGate::shared().isClosed() && !libraryReplaced()) {

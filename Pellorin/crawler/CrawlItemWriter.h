@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -180,10 +181,22 @@ private:
     // files it links to), so any thread.
     static PageFiles writePageFiles(const QString &stagingFolder, const QString &itemFolder, const QString &html,
         const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared);
-    Expected<CrawlPageRecord, CrawlError> completePage(const NewPage &page, const PageFiles &files,
+    Expected<CrawlPageRecord, CrawlError> completePage(qint64 turn, const NewPage &page, const PageFiles &files,
         const QUrl &pageURL, const QUrl &finalURL, const QString &html,
         const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
+    // A save's steps, its record appended in its turn.
+    Expected<CrawlPageRecord, CrawlError> saveInTurn(qint64 turn, const QUrl &pageURL, const QUrl &finalURL,
+        const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
+        const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
+    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saveInTurnAsync(qint64 turn, QUrl pageURL, QUrl finalURL,
+        QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+        std::optional<QString> browserHint, std::optional<QString> indexText);
+    // The outcome of the save of `turn` (no record: it failed); records go
+    // into the manifest in the order their saves were asked for.
+    void settleRecord(qint64 turn, std::optional<CrawlPageRecord> record);
+    // Appends the records whose turn has come; `all`: every settled one.
+    void appendSettledRecords(bool all);
     Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
     // Remembers in the manifest where each asset of a saved page came from.
     void recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets);
@@ -194,6 +207,9 @@ private:
     bool libraryReplaced() const;
     // crawl.json when the pages saved since its last write are due.
     void writeManifestWhenDue();
+    // `grown`: records were only added since this writer's last write of the
+    // file, which then needs no reading to tell that it changed.
+    void writeManifest(bool grown);
     // Writes crawl.json (and saves the store) once a running restore is done.
     void writeManifestAfterRestore(bool save);
 
@@ -222,6 +238,13 @@ private:
     quint64 m_libraryGeneration = 0;
     // The page count at which crawl.json is written next.
     qint64 m_nextManifestAt = manifestEvery;
+    // Saves run side by side; each takes a turn when asked for, and its
+    // record waits here until every earlier turn has settled.
+    qint64 m_nextSaveTurn = 0;
+    qint64 m_nextRecordTurn = 0;
+    QMap<qint64, std::optional<CrawlPageRecord>> m_settledRecords;
+    // Records in crawl.json as this writer last wrote it; -1 when unknown.
+    qint64 m_manifestWrittenPages = -1;
     bool m_manifestDeferred = false;
     bool m_saveDeferred = false;
     std::shared_ptr<DurableMoves> m_moves;

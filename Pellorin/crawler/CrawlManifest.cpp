@@ -159,6 +159,18 @@ Expected<bool, QString> CrawlManifest::write(
     return true;
 }
 
+Expected<bool, QString> CrawlManifest::writeChanged(
+    const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now) const
+{
+    CrawlManifest stamped = *this;
+    stamped.updatedAt = now;
+    const QByteArray bytes = makeEncoder().encode(stamped);
+    if (auto written = writeFileAtomically(filePath(crawlFolder), bytes); !written)
+        return unexpected(written.error());
+    recorder.recordCrawlManifest(crawlFolder, bytes);
+    return true;
+}
+
 Expected<bool, QString> CrawlManifest::write(const QString &crawlFolder) const
 {
     return write(crawlFolder, SyncChangeRecorder::shared());

@@ -94,6 +94,11 @@ struct CrawlManifest {
     Expected<bool, QString> write(const QString &crawlFolder, SyncChangeRecorder &recorder,
         const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
     Expected<bool, QString> write(const QString &crawlFolder) const;
+    // The same for a caller that knows the file holds another content (it
+    // wrote the file itself, before this manifest gained records): written
+    // without reading the file first.
+    Expected<bool, QString> writeChanged(const QString &crawlFolder, SyncChangeRecorder &recorder,
+        const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
 
     bool operator==(const CrawlManifest &) const = default;
 };

@@ -111,6 +111,7 @@ struct StaticCrawlEngine::Run {
     // Pages handed to the writer and not yet saved; whoever waits for room
     // (or for the last of them) is woken as each one ends.
     int savesInFlight = 0;
+    qint64 saveBytes = 0; // of the texts those saves hold
     CrawlWaitList saveEnded;
     // Bytes of the pages whose trees are held (a tree takes many times its
     // page), and the pages waiting for room, first come first in.
@@ -482,15 +483,19 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
 
     // The save goes on while this worker fetches the next page: its files
     // wait for the disk, which the fetching need not.
-    while (run.savesInFlight >= maxSavesInFlight)
+    // Bounded by count and by the texts held: under load the writer may lag.
+    const qint64 textBytes = offline.text->size() * qint64(sizeof(QChar));
+    while (run.savesInFlight > 0
+        && (run.savesInFlight >= maxSavesInFlight || run.saveBytes + textBytes > maxSaveBytesInFlight))
         co_await run.saveEnded.wait();
     ++run.savesInFlight;
-    savePage(run, url, depth,
+    run.saveBytes += textBytes;
+    savePage(run, url, depth, textBytes,
         SaveRequest { url, final, title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText,
             offline.linkSpans });
 }
 
-QCoro::Task<> StaticCrawlEngine::savePage(Run &run, QUrl url, qint64 depth, SaveRequest request) const
+QCoro::Task<> StaticCrawlEngine::savePage(Run &run, QUrl url, qint64 depth, qint64 textBytes, SaveRequest request) const
 {
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveOnWriterThread(m_writer, std::move(request));
     const auto saved = co_await std::move(saving);
@@ -501,5 +506,6 @@ QCoro::Task<> StaticCrawlEngine::savePage(Run &run, QUrl url, qint64 depth, Save
     // The run may end as soon as it hears of the last save: nothing of it
     // is touched after.
     --run.savesInFlight;
+    run.saveBytes -= textBytes;
     run.saveEnded.resumeAll();
 }

@@ -88,6 +88,7 @@ public:
     // Pages saved at once while the workers fetch on: enough to fill a
     // flush pass, few enough that their texts stay small beside the run's.
     static constexpr int maxSavesInFlight = 32;
+    static constexpr qint64 maxSaveBytesInFlight = 16 * 1024 * 1024;
     // Page bytes whose parsed trees may be held at once; a larger page is
     // read alone. Bounds the run's memory on sites with very large pages.
     static constexpr qint64 maxTreeBytes = 2 * 1024 * 1024;
@@ -114,7 +115,7 @@ private:
     QCoro::Task<> downloadPage(Run &run, QUrl url, qint64 depth) const;
     // Saves on the writer's thread and reports the outcome; the run waits
     // for every such save before it ends.
-    QCoro::Task<> savePage(Run &run, QUrl url, qint64 depth, SaveRequest request) const;
+    QCoro::Task<> savePage(Run &run, QUrl url, qint64 depth, qint64 textBytes, SaveRequest request) const;
     void emitEvent(const CrawlEvent &event) const;
     // Tells the writer which addresses led to `target`, on its thread.
     void reportRedirects(const QList<QUrl> &sources, const QUrl &target) const;

@@ -195,9 +195,8 @@ TEST(StaticCrawlEngine, DownloadSavesPagesWithTheirAssetsFetchedOnce)
     EXPECT_EQ(saved[1].url, origin + u"/docs/"_qs);
     // The address that redirected to a page already saved leads to it.
     saved[1].aliases = QStringList { normalOrigin + u"/old.html"_qs };
-    QList<CrawlPageRecord> recorded = writer.manifest().pages;
-    std::sort(recorded.begin(), recorded.end(), byURL);
-    EXPECT_EQ(recorded, saved);
+    // The records keep the order in which the pages were fetched.
+    EXPECT_EQ(writer.manifest().pages, saved);
 
     // The stylesheet lies beside the page with the background it refers to.
     const QString crawlFolder = library.archiv(u"Inbox/Engine Site"_qs);
@@ -210,12 +209,9 @@ TEST(StaticCrawlEngine, DownloadSavesPagesWithTheirAssetsFetchedOnce)
     // Finishing and relinking make the saved pages point at each other.
     writer.finish({});
     EXPECT_EQ(library.storedItemCount(), 3);
-    QStringList relinked
+    const QStringList relinked
         = CrawlTestSupport::await(CrawlLinkRewriter::rewriteLinks(writer.manifest(), *writer.crawlFolderURL()));
-    relinked.sort();
-    QStringList expectedRelinked { saved[0].itemDirName, saved[1].itemDirName };
-    expectedRelinked.sort();
-    EXPECT_EQ(relinked, expectedRelinked);
+    EXPECT_EQ(relinked, (QStringList { saved[0].itemDirName, saved[1].itemDirName }));
     const QString home = QString::fromUtf8(readTestFile(crawlFolder + u'/' + saved[0].itemDirName + u"/snapshot.html"_qs));
     auto document = HtmlDocument::parse(home);
     ASSERT_TRUE(document);
