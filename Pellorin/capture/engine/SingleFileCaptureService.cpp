@@ -60,6 +60,7 @@ CaptureViewSession::Hooks SingleFileCaptureService::sessionHooks()
     hooks.networkActivity = [this] { m_serializer.progress().noteActivity(); };
     hooks.trace = [this](const QString &line) { debug(line); };
     hooks.unreachableHosts = [this] { return m_run->unreachableHosts; };
+    hooks.finishingNow = [this] { return m_run->finishNow; };
     return hooks;
 }
 
