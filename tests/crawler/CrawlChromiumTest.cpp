@@ -192,21 +192,20 @@ TEST(CrawlChromium, PagesStillLoadingAtTheirDeadlineAreSavedAsFarAsTheyCameAndEm
     const CrawlStats stats = controller.stats();
     EXPECT_EQ(stats.downloaded, 5);
     ASSERT_EQ(stats.failed, 2);
-    QStringList failed;
-    for (const CrawlFailedPage &page : stats.failedPages) {
-        failed.append(page.url.path());
-        EXPECT_TRUE(page.message.contains(u"did not finish loading within"_qs)) << qPrintable(page.message);
-    }
-    failed.sort();
-    EXPECT_EQ(failed, (QStringList { u"/silent.html"_qs, u"/stalled.html"_qs }));
-    // The pages cut short say so in the crawl's list.
-    QStringList savedAsLoaded;
-    for (const CrawlFailedPage &page : stats.savedAsLoadedPages) {
-        savedAsLoaded.append(page.url.path());
-        EXPECT_TRUE(page.message.contains(u"Saved as far as it had loaded"_qs)) << qPrintable(page.message);
-    }
-    savedAsLoaded.sort();
-    EXPECT_EQ(savedAsLoaded, (QStringList { u"/endless.html"_qs, u"/held.html"_qs }));
+    // Failed pages, and pages cut short, are listed with a line that says so.
+    const auto listed = [](const QList<CrawlFailedPage> &pages, const QString &line) {
+        QStringList paths;
+        for (const CrawlFailedPage &page : pages) {
+            paths.append(page.url.path());
+            EXPECT_TRUE(page.message.contains(line)) << qPrintable(page.message);
+        }
+        paths.sort();
+        return paths;
+    };
+    EXPECT_EQ(listed(stats.failedPages, u"did not finish loading within"_qs),
+        (QStringList { u"/silent.html"_qs, u"/stalled.html"_qs }));
+    EXPECT_EQ(listed(stats.savedAsLoadedPages, u"Saved as far as it had loaded"_qs),
+        (QStringList { u"/endless.html"_qs, u"/held.html"_qs }));
 
     const QString folder = library.archiv(QStringLiteral("Inbox/Harbour"));
     auto manifest = CrawlManifest::read(folder);
