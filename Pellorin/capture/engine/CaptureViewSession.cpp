@@ -344,6 +344,21 @@ void CaptureViewSession::close()
     }
 }
 
+void CaptureViewSession::abandon()
+{
+    const QPointer<OffscreenPage> view = m_webView;
+    close();
+    // Parked as any other, but closed now: a parked page keeps its commands
+    // waiting for a renderer that may stay busy for seconds. From an event
+    // of its own, like the wait above.
+    if (view) {
+        QTimer::singleShot(0, view, [view] {
+            if (view)
+                view->close();
+        });
+    }
+}
+
 void CaptureViewSession::removeCaptureMessageHandlers(OffscreenPage *view)
 {
     if (!view)

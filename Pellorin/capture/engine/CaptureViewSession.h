@@ -95,6 +95,10 @@ public:
     void dropNavigation() { m_navigationContinuation.reset(); }
     // Tears down the current view (parked, not destroyed).
     void close();
+    // Tears down the current view of a run that was cancelled: its commands
+    // still waiting end at once and their late answers are dropped, and its
+    // browser context goes without waiting for the busy renderer to answer.
+    void abandon();
     void tearDown(OffscreenPage *view);
     void removeCaptureMessageHandlers(OffscreenPage *view);
 

@@ -136,6 +136,7 @@ void SingleFileCaptureService::cancelCapture()
     m_compression.cancel();
     m_session.resumeNavigation(unexpected(SingleFileRunError::cancelled()));
     m_serializer.cancelWait();
+    m_session.abandon();
     resetCaptureState();
 }
 
