@@ -12,15 +12,15 @@ struct CrawlEvent {
     Kind kind = Kind::pageStarted;
     QUrl url; // every kind but linksDiscovered: the address the frontier handed out
     qint64 depth = 0; // pageFailed, urlDiscovered
-    QString message; // pageFailed
+    QString message; // pageFailed; pageSaved: a note on how it was saved, if any
     CrawlPageRecord record; // pageSaved
     qint64 count = 0; // linksDiscovered
     QString title; // pageScanned: the page's own title, empty when it has none
 
     static CrawlEvent pageStarted(const QUrl &url) { return { Kind::pageStarted, url, 0, {}, {}, 0 }; }
-    static CrawlEvent pageSaved(const CrawlPageRecord &record, const QUrl &url = {})
+    static CrawlEvent pageSaved(const CrawlPageRecord &record, const QUrl &url = {}, const QString &note = {})
     {
-        return { Kind::pageSaved, url, 0, {}, record, 0 };
+        return { Kind::pageSaved, url, 0, note, record, 0 };
     }
     static CrawlEvent pageFailed(const QUrl &url, qint64 depth, const QString &message)
     {

@@ -199,6 +199,8 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
             ++stats.downloaded;
             if (event.record.browserHint)
                 stats.jsHintPages.append({ event.record, std::nullopt });
+            if (!event.message.isEmpty())
+                stats.savedAsLoadedPages.append({ QUuid::createUuid(), event.url, 0, event.message });
             statuses.insert(saved, CrawlPageLiveStatus::saved);
             break;
         }
@@ -542,7 +544,11 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
         record.depth = page->depth;
         record.engine = QStringLiteral("browser");
         writer->appendPage(record);
-        applyEvents({ CrawlEvent::pageSaved(record, page->url) });
+        const QString note = captured->savedAsLoaded
+            ? tr("Saved as far as it had loaded when its time ran out after %n seconds.", nullptr,
+                  int(std::chrono::duration_cast<std::chrono::seconds>(CrawlCapture::pageFinishDeadline).count()))
+            : QString();
+        applyEvents({ CrawlEvent::pageSaved(record, page->url, note) });
 
         if (page->depth < config.depth && folder) {
             QFile file(*folder + QStringLiteral("/snapshot.html"));

@@ -36,6 +36,9 @@ struct CrawlStats {
     QStringList currentURLs;
     QList<CrawlFailedPage> failedPages;
     QList<CrawlJSHintPage> jsHintPages;
+    // Saved as far as they had loaded when their time ran out, each with a
+    // line that says so.
+    QList<CrawlFailedPage> savedAsLoadedPages;
     qint64 recaptureTotal = 0;
     qint64 recaptureDone = 0;
     bool operator==(const CrawlStats &) const = default;

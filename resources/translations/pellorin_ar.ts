@@ -1938,6 +1938,17 @@
             <numerusform>%n صفحة تستخدم تخطيطات تعتمد على JavaScript</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n صفحة حُفظت بالقدر الذي حُمّل منها</numerusform>
+            <numerusform>%n صفحة حُفظت بالقدر الذي حُمّل منها</numerusform>
+            <numerusform>%n صفحتان حُفظتا بالقدر الذي حُمّل منهما</numerusform>
+            <numerusform>%n صفحات حُفظت بالقدر الذي حُمّل منها</numerusform>
+            <numerusform>%n صفحة حُفظت بالقدر الذي حُمّل منها</numerusform>
+            <numerusform>%n صفحة حُفظت بالقدر الذي حُمّل منها</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -2030,6 +2041,17 @@
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
         <translation>لم يُعثر على صفحات - تحقق من الرابط وإعدادات النطاق.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>انتهى الوقت بعد %n ثانية؛ حُفظت الصفحة بالقدر الذي حُمّل منها.</numerusform>
+            <numerusform>انتهى الوقت بعد %n ثانية؛ حُفظت الصفحة بالقدر الذي حُمّل منها.</numerusform>
+            <numerusform>انتهى الوقت بعد %n ثانية؛ حُفظت الصفحة بالقدر الذي حُمّل منها.</numerusform>
+            <numerusform>انتهى الوقت بعد %n ثانية؛ حُفظت الصفحة بالقدر الذي حُمّل منها.</numerusform>
+            <numerusform>انتهى الوقت بعد %n ثانية؛ حُفظت الصفحة بالقدر الذي حُمّل منها.</numerusform>
+            <numerusform>انتهى الوقت بعد %n ثانية؛ حُفظت الصفحة بالقدر الذي حُمّل منها.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

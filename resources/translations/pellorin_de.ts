@@ -1874,6 +1874,13 @@
             <numerusform>%n Seiten verwenden JavaScript-gesteuerte Layouts</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n Seite so weit gespeichert, wie sie geladen war</numerusform>
+            <numerusform>%n Seiten so weit gespeichert, wie sie geladen waren</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1950,6 +1957,13 @@
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
         <translation>Keine Seiten gefunden – prüfen Sie die URL und die Umfangseinstellungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>Nach %n Sekunde war die Zeit abgelaufen; die Seite wurde so weit gespeichert, wie sie geladen war.</numerusform>
+            <numerusform>Nach %n Sekunden war die Zeit abgelaufen; die Seite wurde so weit gespeichert, wie sie geladen war.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

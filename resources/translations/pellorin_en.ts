@@ -145,6 +145,13 @@
             <numerusform>%n pages use JavaScript-driven layouts</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n page saved as far as it had loaded</numerusform>
+            <numerusform>%n pages saved as far as they had loaded</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -174,6 +181,16 @@
         <translation>
             <numerusform>%n match</numerusform>
             <numerusform>%n matches</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlSessionController</name>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>Saved as far as it had loaded when its time ran out after %n second.</numerusform>
+            <numerusform>Saved as far as it had loaded when its time ran out after %n seconds.</numerusform>
         </translation>
     </message>
 </context>

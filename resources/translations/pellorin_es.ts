@@ -1874,6 +1874,13 @@
             <numerusform>%n páginas usan diseños basados en JavaScript</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n página guardada hasta donde se había cargado</numerusform>
+            <numerusform>%n páginas guardadas hasta donde se habían cargado</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1950,6 +1957,13 @@
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
         <translation>No se encontraron páginas: revisa la URL y los ajustes de alcance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>Se agotó el tiempo tras %n segundo; se guardó hasta donde se había cargado.</numerusform>
+            <numerusform>Se agotó el tiempo tras %n segundos; se guardó hasta donde se había cargado.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1874,6 +1874,13 @@
             <numerusform>%n pages utilisent une mise en page pilotée par JavaScript</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n page enregistrée telle qu’elle était chargée</numerusform>
+            <numerusform>%n pages enregistrées telles qu’elles étaient chargées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1950,6 +1957,13 @@
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
         <translation>Aucune page trouvée – vérifiez l’URL et les paramètres de portée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>Le temps était écoulé après %n seconde ; la page a été enregistrée telle qu’elle était chargée.</numerusform>
+            <numerusform>Le temps était écoulé après %n secondes ; la page a été enregistrée telle qu’elle était chargée.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

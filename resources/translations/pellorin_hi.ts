@@ -1874,6 +1874,13 @@
             <numerusform>%n पेज JavaScript-आधारित लेआउट उपयोग करते हैं</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n पेज जितना लोड हुआ था उतना सहेजा गया</numerusform>
+            <numerusform>%n पेज जितने लोड हुए थे उतने सहेजे गए</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1950,6 +1957,13 @@
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
         <translation>कोई पेज नहीं मिला - URL और दायरा सेटिंग्स जाँचें।</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>%n सेकंड के बाद समय समाप्त हो गया; पृष्ठ जितना लोड हुआ था उतना सहेजा गया।</numerusform>
+            <numerusform>%n सेकंड के बाद समय समाप्त हो गया; पृष्ठ जितना लोड हुआ था उतना सहेजा गया।</numerusform>
+        </translation>
     </message>
 </context>
 <context>

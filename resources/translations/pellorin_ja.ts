@@ -1858,6 +1858,12 @@
             <numerusform>%n ページが JavaScript によるレイアウトを使用</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n ページを読み込めた範囲で保存</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1930,6 +1936,12 @@
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
         <translation>ページが見つかりません。URL と範囲の設定を確認してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>%n 秒で時間切れになったため、読み込めた範囲で保存しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

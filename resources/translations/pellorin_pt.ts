@@ -1874,6 +1874,13 @@
             <numerusform>%n páginas usam layouts baseados em JavaScript</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n página salva até onde havia carregado</numerusform>
+            <numerusform>%n páginas salvas até onde haviam carregado</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1950,6 +1957,13 @@
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
         <translation>Nenhuma página encontrada: verifique a URL e as configurações de escopo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>O tempo acabou após %n segundo; a página foi salva até onde havia carregado.</numerusform>
+            <numerusform>O tempo acabou após %n segundos; a página foi salva até onde havia carregado.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,14 @@
             <numerusform>%n страниц используют макет на JavaScript</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n страница сохранена в том виде, в каком успела загрузиться</numerusform>
+            <numerusform>%n страницы сохранены в том виде, в каком успели загрузиться</numerusform>
+            <numerusform>%n страниц сохранены в том виде, в каком успели загрузиться</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1970,6 +1978,14 @@
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
         <translation>Страницы не найдены — проверьте URL и параметры охвата.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>Время истекло через %n секунду; страница сохранена в том виде, в каком успела загрузиться.</numerusform>
+            <numerusform>Время истекло через %n секунды; страница сохранена в том виде, в каком успела загрузиться.</numerusform>
+            <numerusform>Время истекло через %n секунд; страница сохранена в том виде, в каком успела загрузиться.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1858,6 +1858,12 @@
             <numerusform>%n sayfa JavaScript tabanlı düzen kullanıyor</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n sayfa yüklenebildiği kadarıyla kaydedildi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1930,6 +1936,12 @@
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
         <translation>Sayfa bulunamadı - URL&apos;yi ve kapsam ayarlarını kontrol edin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>Süre %n saniye sonra doldu; sayfa yüklenebildiği kadarıyla kaydedildi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1858,6 +1858,12 @@
             <numerusform>%n 个页面使用 JavaScript 驱动的布局</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages saved as far as they had loaded</source>
+        <translation>
+            <numerusform>%n 个页面按已加载的部分保存</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1930,6 +1936,12 @@
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
         <translation>未找到页面。请检查网址和范围设置。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as far as it had loaded when its time ran out after %n seconds.</source>
+        <translation>
+            <numerusform>%n 秒后时间已到，页面按已加载的部分保存。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

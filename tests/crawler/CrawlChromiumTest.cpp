@@ -83,9 +83,11 @@ TEST(CrawlChromium, ASingleFileCrawlSavesTwoPagesAndLinksThem)
 // pages still loading when their time runs out (a resource the server holds
 // open, a document that never ends) are saved as far as they had come; a
 // page that never answers and one that never sends its document fail with a
-// message, nothing of them is saved, and the crawl goes on to its end. The
-// deadlines run on the test's clock, moved once per hanging page, when the
-// server shows that what the page had to give has gone out.
+// message when their time is up, nothing of them is saved, and the crawl goes
+// on to its end. The deadlines run on the test's clock, moved once per
+// hanging page, when the server shows that what the page had to give has
+// gone out: to the time the page is saved as it stands, or for a page with
+// nothing to give, past its last limit.
 TEST(CrawlChromium, PagesStillLoadingAtTheirDeadlineAreSavedAsFarAsTheyCameAndEmptyOnesFail)
 {
     FixtureServer server;
@@ -125,12 +127,17 @@ TEST(CrawlChromium, PagesStillLoadingAtTheirDeadlineAreSavedAsFarAsTheyCameAndEm
     endless.chunkDelayMs = 100;
     server.respond("/endless.html", endless);
     server.respond("/tide.gif", FixtureServer::Response { 200, std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), "image/gif" });
-    // Each hanging page, and the request that shows its content has gone out.
-    const QHash<QString, std::string> hanging {
-        { u"/silent.html"_qs, "/silent.html" },
-        { u"/stalled.html"_qs, "/stalled.html" },
-        { u"/held.html"_qs, "/held.gif" },
-        { u"/endless.html"_qs, "/tide.gif" },
+    // Each hanging page, the request that shows its content has gone out,
+    // and how far its clock is moved then.
+    struct Hanging {
+        std::string shownBy;
+        std::chrono::milliseconds advance;
+    };
+    const QHash<QString, Hanging> hanging {
+        { u"/silent.html"_qs, { "/silent.html", CrawlCapture::pageDeadline } },
+        { u"/stalled.html"_qs, { "/stalled.html", CrawlCapture::pageDeadline } },
+        { u"/held.html"_qs, { "/held.gif", CrawlCapture::pageFinishDeadline } },
+        { u"/endless.html"_qs, { "/tide.gif", CrawlCapture::pageFinishDeadline } },
     };
 
     CrawlTestLibrary library;
@@ -168,9 +175,9 @@ TEST(CrawlChromium, PagesStillLoadingAtTheirDeadlineAreSavedAsFarAsTheyCameAndEm
             for (auto it = controller.pageStatuses().cbegin(); it != controller.pageStatuses().cend(); ++it) {
                 const QString path = QUrl(it.key()).path();
                 if (it.value() == CrawlPageLiveStatus::loading && hanging.contains(path) && !ranOut.contains(path)
-                    && !clock.running().empty() && server.requestCount(hanging.value(path)) > 0) {
+                    && !clock.running().empty() && server.requestCount(hanging.value(path).shownBy) > 0) {
                     ranOut.append(path);
-                    clock.advance(CrawlCapture::pageFinishDeadline);
+                    clock.advance(hanging.value(path).advance);
                 }
             }
             return false;
@@ -185,13 +192,20 @@ TEST(CrawlChromium, PagesStillLoadingAtTheirDeadlineAreSavedAsFarAsTheyCameAndEm
     const CrawlStats stats = controller.stats();
     EXPECT_EQ(stats.downloaded, 5);
     ASSERT_EQ(stats.failed, 2);
-    QStringList failed;
-    for (const CrawlFailedPage &page : stats.failedPages) {
-        failed.append(page.url.path());
-        EXPECT_TRUE(page.message.contains(u"did not finish loading within 18 seconds"_qs)) << qPrintable(page.message);
-    }
-    failed.sort();
-    EXPECT_EQ(failed, (QStringList { u"/silent.html"_qs, u"/stalled.html"_qs }));
+    // Failed pages, and pages cut short, are listed with a line that says so.
+    const auto listed = [](const QList<CrawlFailedPage> &pages, const QString &line) {
+        QStringList paths;
+        for (const CrawlFailedPage &page : pages) {
+            paths.append(page.url.path());
+            EXPECT_TRUE(page.message.contains(line)) << qPrintable(page.message);
+        }
+        paths.sort();
+        return paths;
+    };
+    EXPECT_EQ(listed(stats.failedPages, u"did not finish loading within"_qs),
+        (QStringList { u"/silent.html"_qs, u"/stalled.html"_qs }));
+    EXPECT_EQ(listed(stats.savedAsLoadedPages, u"Saved as far as it had loaded"_qs),
+        (QStringList { u"/endless.html"_qs, u"/held.html"_qs }));
 
     const QString folder = library.archiv(QStringLiteral("Inbox/Harbour"));
     auto manifest = CrawlManifest::read(folder);

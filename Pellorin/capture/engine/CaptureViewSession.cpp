@@ -148,24 +148,31 @@ void CaptureViewSession::finishLoadingNow()
 {
     if (!m_webView)
         return;
-    m_webView->stopLoading();
-    if (!m_navigationContinuation)
+    if (!m_navigationContinuation) {
+        m_webView->stopLoading();
         return;
-    const bool answered = m_webView->documentResponse().has_value();
-    CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: stopped %1")
-                                  .arg(answered ? QStringLiteral("with the document as far as it had come")
-                                                : QStringLiteral("before the server's answer")));
+    }
+    // Stopped before the server's answer, the load would leave no document:
+    // the navigation's own watch ends it once there is one.
+    if (!m_webView->documentResponse()) {
+        CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: waiting for the server's answer, then no longer"));
+        return;
+    }
+    endNavigationWithTheDocument();
+}
+
+void CaptureViewSession::endNavigationWithTheDocument()
+{
+    if (!m_webView || !m_navigationContinuation)
+        return;
+    m_webView->stopLoading();
+    CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: stopped with the document as far as it had come"));
     // From an event of its own: the navigation's wait ends outside this call.
     QPointer<CaptureViewSession> self = this;
     const OneShot<DoneResult> wait = *m_navigationContinuation;
-    QTimer::singleShot(0, this, [self, wait, answered] {
-        if (!self || !self->m_navigationContinuation || !(*self->m_navigationContinuation == wait))
-            return;
-        if (answered)
+    QTimer::singleShot(0, this, [self, wait] {
+        if (self && self->m_navigationContinuation && *self->m_navigationContinuation == wait)
             self->resumeNavigation(true);
-        else
-            self->resumeNavigation(unexpected(SingleFileRunError(SingleFileError(
-                SingleFileError::pageLoadFailed, QStringLiteral("the server had not answered when the loading was stopped")))));
     });
 }
 
@@ -286,8 +293,14 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
                     self->resumeNavigation(true);
             });
         };
-        watch->activity = connect(view, &OffscreenPage::networkActivity, this,
-                                  [watching, quietEnd] { watching->quiet->start(loadQuietLimit, quietEnd); });
+        watch->activity = connect(view, &OffscreenPage::networkActivity, this, [this, watching, quietEnd, view, pending] {
+            // A page saved as it stands takes its document once it is parsed.
+            if (m_hooks.finishingNow && m_hooks.finishingNow() && view && view->isDocumentParsed() && pending()) {
+                endNavigationWithTheDocument();
+                return;
+            }
+            watching->quiet->start(loadQuietLimit, quietEnd);
+        });
         watching->quiet->start(loadQuietLimit, quietEnd);
         const auto reportNow = [watching, view, pending, self] {
             if (!view || !pending())
@@ -329,6 +342,21 @@ void CaptureViewSession::close()
     if (wait) {
         QTimer::singleShot(0, [wait = *wait]() mutable {
             wait.resolve(SingleFileError(SingleFileError::pageLoadFailed, QStringLiteral("the capture view was closed")));
+        });
+    }
+}
+
+void CaptureViewSession::abandon()
+{
+    const QPointer<OffscreenPage> view = m_webView;
+    close();
+    // Parked as any other, but closed now: a parked page keeps its commands
+    // waiting for a renderer that may stay busy for seconds. From an event
+    // of its own, like the wait above.
+    if (view) {
+        QTimer::singleShot(0, view, [view] {
+            if (view)
+                view->close();
         });
     }
 }

@@ -46,6 +46,8 @@ public:
         std::function<void(const QString &line)> trace;
         // The running capture's memory of failed hosts, shared by its fetches.
         std::function<std::shared_ptr<UnreachableHosts>()> unreachableHosts;
+        // The run saves its page as it stands (see finishLoadingNow).
+        std::function<bool()> finishingNow;
     };
 
     static QString desktopUserAgent();
@@ -86,12 +88,17 @@ public:
     static constexpr std::chrono::milliseconds loadQuietLimit{3000};
     static constexpr std::chrono::milliseconds loadReportInterval{2000};
     void resumeNavigation(DoneResult result);
-    // Stops the page's loading where it is. A navigation still waiting ends:
-    // loaded when the server's answer had come, else failed.
+    // Stops the page's loading where it is. A navigation still waiting ends
+    // as loaded when the server's answer has come; before that it goes on
+    // until its document is parsed, and then ends at once.
     void finishLoadingNow();
     void dropNavigation() { m_navigationContinuation.reset(); }
     // Tears down the current view (parked, not destroyed).
     void close();
+    // Tears down the current view of a run that was cancelled: its commands
+    // still waiting end at once and their late answers are dropped, and its
+    // browser context goes without waiting for the busy renderer to answer.
+    void abandon();
     void tearDown(OffscreenPage *view);
     void removeCaptureMessageHandlers(OffscreenPage *view);
 
@@ -119,6 +126,8 @@ public:
 
 private:
     void releaseParkedWebViews();
+    // Stops the load and ends the navigation's wait as loaded.
+    void endNavigationWithTheDocument();
     std::unique_ptr<OffscreenPage> makePage() const;
     void prepareSpare();
 

@@ -62,6 +62,7 @@ CaptureViewSession::Hooks SingleFileCaptureService::sessionHooks()
     hooks.networkActivity = [this] { m_serializer.progress().noteActivity(); };
     hooks.trace = [this](const QString &line) { debug(line); };
     hooks.unreachableHosts = [this] { return m_run->unreachableHosts; };
+    hooks.finishingNow = [this] { return m_run->finishNow; };
     return hooks;
 }
 
@@ -137,6 +138,7 @@ void SingleFileCaptureService::cancelCapture()
     m_compression.cancel();
     m_session.resumeNavigation(unexpected(SingleFileRunError::cancelled()));
     m_serializer.cancelWait();
+    m_session.abandon();
     resetCaptureState();
 }
 

@@ -260,8 +260,10 @@ QString documentComplete()
 
 QString hasContent()
 {
+    // Cheap on a document of millions of nodes: an element child settles it
+    // before any text is gathered.
     return QStringLiteral("(function () { const root = document.body || document.documentElement;"
-                          " return !!root && (root.children.length > 0 || root.textContent.trim().length > 0); })()");
+                          " return !!root && (root.firstElementChild !== null || /\\S/.test(root.textContent)); })()");
 }
 
 QString imageProbe()

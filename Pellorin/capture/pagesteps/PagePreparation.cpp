@@ -386,8 +386,6 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     report(QStringLiteral("Loading page..."));
 
     // 2. navigation
-    if (finishingNow())
-        co_return Result(unexpected(nothingArrived()));
     started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("navigation"), QStringLiteral("url=") + urlString);
     auto navigating = m_session.navigate(urlString);

@@ -358,6 +358,15 @@ CrawlProgressView::CrawlProgressView(CrawlSessionController &controller, QWidget
     failed->addWidget(m_failedList);
     layout->addWidget(m_failedSection);
 
+    m_savedAsLoadedSection = new QWidget(this);
+    auto *savedAsLoaded = new QVBoxLayout(m_savedAsLoadedSection);
+    savedAsLoaded->setContentsMargins(0, 0, 0, 0);
+    m_savedAsLoadedToggle = disclosure(m_savedAsLoadedSection, "crawlSavedAsLoadedToggle", m_savedAsLoadedList, 120);
+    m_savedAsLoadedList->setObjectName(QStringLiteral("crawlSavedAsLoadedPages"));
+    savedAsLoaded->addWidget(m_savedAsLoadedToggle);
+    savedAsLoaded->addWidget(m_savedAsLoadedList);
+    layout->addWidget(m_savedAsLoadedSection);
+
     m_hint = new QWidget(this);
     m_hint->setObjectName(QStringLiteral("crawlBrowserHint"));
     auto *hint = new QVBoxLayout(m_hint);
@@ -484,6 +493,14 @@ void CrawlProgressView::refresh()
     m_failedList->clear();
     for (const CrawlFailedPage &page : stats.failedPages) {
         auto *row = new QListWidgetItem(page.url.toString() + u'\n' + page.message, m_failedList);
+        row->setToolTip(page.url.toString());
+    }
+    m_savedAsLoadedSection->setVisible(!stats.savedAsLoadedPages.isEmpty());
+    m_savedAsLoadedToggle->setText(
+        tr("%n pages saved as far as they had loaded", nullptr, int(stats.savedAsLoadedPages.size())));
+    m_savedAsLoadedList->clear();
+    for (const CrawlFailedPage &page : stats.savedAsLoadedPages) {
+        auto *row = new QListWidgetItem(page.url.toString() + u'\n' + page.message, m_savedAsLoadedList);
         row->setToolTip(page.url.toString());
     }
     m_hint->setVisible(showsBrowserEngineHint(m_controller));

@@ -79,6 +79,9 @@ private:
     QWidget *m_failedSection;
     QToolButton *m_failedToggle;
     QListWidget *m_failedList;
+    QWidget *m_savedAsLoadedSection;
+    QToolButton *m_savedAsLoadedToggle;
+    QListWidget *m_savedAsLoadedList;
     QWidget *m_hint;
     QLabel *m_hintText;
     QToolButton *m_hintToggle;

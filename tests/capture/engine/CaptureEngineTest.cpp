@@ -451,6 +451,37 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
     EXPECT_TRUE(waitUntil([&] { return service.parkedWebViewCount() == 0; }, 1000));
 }
 
+TEST_F(CaptureEngineTest, CancellingEndsTheCommandsThePageHasNotAnsweredAtOnce)
+{
+    SingleFileCaptureService service;
+    // The parked view's grace never runs out here: only the cancel may end the command.
+    ManualClock clock;
+    service.setTimerFactory(clock.factory());
+    load(service, QStringLiteral("/frame.html"));
+    QPointer<OffscreenPage> view = service.webView();
+    auto outcome = std::make_shared<std::optional<OffscreenPage::Value>>();
+    // A promise that never settles: its answer never comes.
+    [](QPointer<OffscreenPage> view, std::shared_ptr<std::optional<OffscreenPage::Value>> out) -> QCoro::Task<> {
+        out->emplace(co_await view->evaluate(QStringLiteral("new Promise(() => {})")));
+    }(view, outcome);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(outcome->has_value());
+
+    service.cancelCapture();
+    ASSERT_TRUE(waitUntil([&] { return outcome->has_value(); }, 5000)) << "the command still waits for its answer";
+    ASSERT_FALSE(**outcome);
+    EXPECT_EQ((*outcome)->error().kind, WebError::Closed);
+    ASSERT_FALSE(view.isNull());
+    EXPECT_TRUE(view->isClosed());
+    EXPECT_EQ(service.parkedWebViewCount(), 1);
+
+    // The same browser goes on serving the next capture.
+    load(service, QStringLiteral("/frame.html"));
+    const auto answered = awaitTask(service.webView()->evaluate(QStringLiteral("1 + 1")));
+    ASSERT_TRUE(answered && *answered) << "the next page does not answer";
+    EXPECT_EQ(answered->value().toInt(), 2);
+}
+
 TEST_F(CaptureEngineTest, TheNextCaptureStartsFromTheSparePageUnlessItsBrowserHasGone)
 {
     SingleFileCaptureService service;

@@ -3,8 +3,12 @@
 #include "Pellorin/ui/crawler/CrawlProgressView.h"
 #include "Pellorin/ui/crawler/CrawlerIconView.h"
 
+#include "Pellorin/crawler/CrawlSessionController.h"
+
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,32 @@ TEST(CrawlProgressView, WritesThePercentageAndTheCount)
     EXPECT_EQ(CrawlProgressView::countText(12, 40), u"12/40"_qs);
     EXPECT_EQ(CrawlProgressView::countText(45, 40), u"40/40"_qs);
     EXPECT_EQ(CrawlProgressView::countText(12345, 20000), u"12345/20000"_qs); // no grouping
+}
+
+// A page saved as far as it had loaded is listed with its line; pages saved
+// whole are not, and without such pages the list is not shown at all.
+TEST(CrawlProgressView, ListsThePagesSavedAsFarAsTheyHadLoaded)
+{
+    CrawlSessionController controller;
+    CrawlProgressView view(controller);
+    auto *toggle = view.findChild<QToolButton *>(QStringLiteral("crawlSavedAsLoadedToggle"));
+    auto *list = view.findChild<QListWidget *>(QStringLiteral("crawlSavedAsLoadedPages"));
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(toggle->isVisibleTo(&view));
+
+    CrawlPageRecord whole;
+    whole.url = u"http://127.0.0.1/whole.html"_qs;
+    CrawlPageRecord cut;
+    cut.url = u"http://127.0.0.1/tides.html"_qs;
+    const QString note = u"Saved as far as it had loaded when its time ran out after 18 seconds."_qs;
+    controller.applyEvents({ CrawlEvent::pageSaved(whole, QUrl(whole.url)), CrawlEvent::pageSaved(cut, QUrl(cut.url), note) });
+
+    EXPECT_TRUE(toggle->isVisibleTo(&view));
+    EXPECT_EQ(toggle->text(), u"1 page saved as far as it had loaded"_qs);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), cut.url + u'\n' + note);
+    EXPECT_EQ(controller.stats().downloaded, 2);
 }
 
 TEST(CrawlerIconView, StrokesScaleWithAFloorAndTheSpiderIsSymmetric)
