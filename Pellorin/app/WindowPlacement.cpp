@@ -98,6 +98,18 @@ bool withinLimits(const QWidget *window)
     return size == size.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
 }
 
+// The inner rectangle of a window of `size` opened over `opener`, centred
+// and on its screen. Before the first showing the window's frame is
+// unknown: the opener's stands in.
+QRect firstPlace(const QSize &size, const QWidget *opener)
+{
+    const QRect openerClient = opener->geometry();
+    const QPoint frameOffset = openerClient.topLeft() - drawnFrame(opener).value_or(openerClient).topLeft();
+    const QScreen *screen = opener->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    return WindowPlacement::centredRect(size, openerClient, area.isValid() ? area.adjusted(frameOffset.x(), frameOffset.y(), 0, 0) : area);
+}
+
 // At most this many moves while a new dialog settles: a desktop that keeps
 // its own place for it is not fought.
 constexpr int maxSettlingMoves = 2;
@@ -187,12 +199,7 @@ void WindowPlacement::show(QWidget *opener, QWidget *owner)
                     window->layout()->activate();
                 window->adjustSize();
             }
-            // Before the first showing the window's frame is unknown: the opener's stands in.
-            const QRect openerClient = opener->geometry();
-            const QPoint frameOffset = openerClient.topLeft() - opener->frameGeometry().topLeft();
-            const QScreen *screen = opener->screen();
-            const QRect area = screen ? screen->availableGeometry() : QRect();
-            const QRect client = centredRect(window->size(), openerClient, area.adjusted(frameOffset.x(), frameOffset.y(), 0, 0));
+            const QRect client = firstPlace(window->size(), opener);
             window->setGeometry(client);
             m_pending = client;
             m_restored = true;
@@ -269,13 +276,8 @@ void WindowPlacement::centreBeforeShowing()
 {
     if (!m_owner || !m_owner->isVisible())
         return;
-    // Before the first showing the dialog's frame is unknown: its owner's stands in.
-    const QRect ownerClient = m_owner->geometry();
-    const QPoint frameOffset = ownerClient.topLeft() - drawnFrame(m_owner).value_or(ownerClient).topLeft();
-    const QRect area = ownerArea();
     const QScopedValueRollback placing(m_placing, true);
-    m_window->setGeometry(centredRect(m_window->size(), ownerClient,
-                                      area.isValid() ? area.adjusted(frameOffset.x(), frameOffset.y(), 0, 0) : area));
+    m_window->setGeometry(firstPlace(m_window->size(), m_owner));
     m_settling = true;
 }
 
