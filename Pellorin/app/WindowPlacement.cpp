@@ -107,7 +107,8 @@ QRect firstPlace(const QSize &size, const QWidget *opener)
     const QPoint frameOffset = openerClient.topLeft() - drawnFrame(opener).value_or(openerClient).topLeft();
     const QScreen *screen = opener->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    return WindowPlacement::centredRect(size, openerClient, area.isValid() ? area.adjusted(frameOffset.x(), frameOffset.y(), 0, 0) : area);
+    return WindowPlacement::centredRect(size, openerClient,
+                                        area.isValid() ? area.adjusted(frameOffset.x(), frameOffset.y(), 0, 0) : area);
 }
 
 // At most this many moves while a new dialog settles: a desktop that keeps

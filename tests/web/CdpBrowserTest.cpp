@@ -139,7 +139,8 @@ TEST_F(RunningBrowser, AHandlerRunningAnEventLoopLeavesTheRestUnreadUntilItRetur
     int wakeUpsWhileNested = -1;
     bool versionDuringHandler = false;
     bool handled = false;
-    QObject::connect(&browser, &CdpBrowser::browserEvent, &handlerScope, [&](const QString &method, const QJsonObject &) {
+    QObject::connect(&browser, &CdpBrowser::browserEvent, &handlerScope,
+                     [&](const QString &method, const QJsonObject &) {
         if (method != QLatin1String("Target.targetCreated") || handled)
             return;
         handled = true;
