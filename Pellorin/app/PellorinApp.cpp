@@ -271,6 +271,7 @@ void PellorinApp::onLaunch()
     installCaptureNotices();
     AppState *state = m_appState;
     qApp->installEventFilter(new UndoKeyMonitor([state](bool isRedo) { return UndoRedoCommands::perform(isRedo, *state); }, this));
+    WindowPlacement::placeDialogs(this);
 }
 
 void PellorinApp::installCaptureNotices()

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMenu>
@@ -28,7 +29,8 @@ namespace {
 
 bool askToRestart()
 {
-    QMessageBox alert;
+    // Asked over the window the language was changed from, which it belongs to.
+    QMessageBox alert(QApplication::activeWindow());
     alert.setIcon(QMessageBox::Information);
     alert.setText(PellorinCommands::tr("Restart Required"));
     alert.setInformativeText(PellorinCommands::tr("The app needs to restart to fully apply the language change."));

@@ -3,9 +3,12 @@
 
 #include "platform/core/Settings.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -56,7 +59,76 @@ private:
     QWidget *m_window;
 };
 
+// The tolerance of a place the desktop reports back: its rounding, not a misplacement.
+bool samePlace(const QPoint &a, const QPoint &b)
+{
+    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
+}
+
+// The frame the desktop drew around the window, as Qt knows it. While the
+// window manager builds a frame Qt may read it half made (a 1x1 frame, or one
+// fitting a size the window had before) and keep that reading until the window
+// next moves; while the window is put into its frame its place is told
+// relative to the frame. Such a frame says nothing of where the window stands.
+std::optional<QRect> drawnFrame(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    constexpr int widestBorder = 100;
+    for (const int border : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+        if (border < 0 || border > widestBorder)
+            return std::nullopt;
+    // No frame yet; or a reading of the window at its frame's corner: a frame
+    // is as wide on the left as on the right.
+    if (margins.isNull() || std::abs(margins.left() - margins.right()) > 2)
+        return std::nullopt;
+    const QScreen *screen = window->screen();
+    if (screen && !screen->virtualGeometry().contains(frame.topLeft()))
+        return std::nullopt;
+    return frame;
+}
+
+// The size the window's own limits allow: a size outside them is the
+// desktop's late answer to an earlier request, soon replaced.
+bool withinLimits(const QWidget *window)
+{
+    const QSize size = window->size();
+    return size == size.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+}
+
+// The inner rectangle of a window of `size` opened over `opener`, centred
+// and on its screen. Before the first showing the window's frame is
+// unknown: the opener's stands in.
+QRect firstPlace(const QSize &size, const QWidget *opener)
+{
+    const QRect openerClient = opener->geometry();
+    const QPoint frameOffset = openerClient.topLeft() - drawnFrame(opener).value_or(openerClient).topLeft();
+    const QScreen *screen = opener->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    return WindowPlacement::centredRect(size, openerClient,
+                                        area.isValid() ? area.adjusted(frameOffset.x(), frameOffset.y(), 0, 0) : area);
+}
+
+// At most this many moves while a new dialog settles: a desktop that keeps
+// its own place for it is not fought.
+constexpr int maxSettlingMoves = 2;
+// Reports of a window's place while it is being framed that are let pass
+// before its place is taken as the desktop's.
+constexpr int maxPassedReports = 6;
+
 } // namespace
+
+// Hands each dialog shown over a window of the program to a placement of its own.
+class DialogPlacer : public QObject
+{
+public:
+    explicit DialogPlacer(QObject *lifetime) : QObject(lifetime) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
 
 WindowPlacement::WindowPlacement(QWidget *window, QString name, QSplitter *columns)
     : QObject(window), m_window(window), m_name(std::move(name)), m_columns(columns)
@@ -128,12 +200,7 @@ void WindowPlacement::show(QWidget *opener, QWidget *owner)
                     window->layout()->activate();
                 window->adjustSize();
             }
-            // Before the first showing the window's frame is unknown: the opener's stands in.
-            const QRect openerClient = opener->geometry();
-            const QPoint frameOffset = openerClient.topLeft() - opener->frameGeometry().topLeft();
-            const QScreen *screen = opener->screen();
-            const QRect area = screen ? screen->availableGeometry() : QRect();
-            const QRect client = centredRect(window->size(), openerClient, area.adjusted(frameOffset.x(), frameOffset.y(), 0, 0));
+            const QRect client = firstPlace(window->size(), opener);
             window->setGeometry(client);
             m_pending = client;
             m_restored = true;
@@ -154,6 +221,94 @@ void WindowPlacement::show(QWidget *opener, QWidget *owner)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void WindowPlacement::placeDialogs(QObject *lifetime)
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        new DialogPlacer(lifetime);
+}
+
+bool DialogPlacer::eventFilter(QObject *watched, QEvent *event)
+{
+    // Seen before the dialog's own showing, and before Qt centres it.
+    if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
+        return false;
+    auto *dialog = qobject_cast<QDialog *>(watched);
+    if (!dialog || !dialog->isWindow() || dialog->testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return false;
+    WindowPlacement *placement = WindowPlacement::of(dialog);
+    if (!placement) {
+        // A place its code chose stays; the named windows keep their own.
+        if (dialog->testAttribute(Qt::WA_Moved))
+            return false;
+        placement = new WindowPlacement(dialog, QString(), nullptr);
+        placement->m_dialog = true;
+    }
+    if (placement->m_dialog)
+        placement->centreOver(owner);
+    return false;
+}
+
+void WindowPlacement::centreOver(QWidget *owner)
+{
+    m_owner = owner;
+    m_settling = false;
+    m_corrections = 0;
+    m_heldCentre.reset();
+    // The dialog's own showing still sets its final size: it is placed when
+    // its native window is about to be shown, right after that.
+    if (QWindow *handle = m_window->windowHandle())
+        handle->installEventFilter(this);
+    else
+        centreBeforeShowing();
+}
+
+QRect WindowPlacement::ownerArea() const
+{
+    const QScreen *screen = m_owner ? m_owner->screen() : m_window->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void WindowPlacement::centreBeforeShowing()
+{
+    if (!m_owner || !m_owner->isVisible())
+        return;
+    const QScopedValueRollback placing(m_placing, true);
+    m_window->setGeometry(firstPlace(m_window->size(), m_owner));
+    m_settling = true;
+}
+
+void WindowPlacement::settle()
+{
+    if (!m_settling || !m_window->isVisible())
+        return;
+    // Judged only once the desktop has framed it and answered the last request.
+    const std::optional<QRect> frame = drawnFrame(m_window);
+    if (!frame || !withinLimits(m_window))
+        return;
+    QPoint centre;
+    if (m_heldCentre)
+        centre = *m_heldCentre;
+    else if (m_owner && m_owner->isVisible())
+        centre = drawnFrame(m_owner).value_or(m_owner->geometry()).center();
+    else
+        centre = frame->center();
+    const QPoint wanted = centredRect(frame->size(), QRect(centre, QSize(1, 1)), ownerArea()).topLeft();
+    if (samePlace(wanted, frame->topLeft())) {
+        m_settling = false;
+        m_heldCentre = frame->center();
+        return;
+    }
+    if (m_corrections++ >= maxSettlingMoves) {
+        m_settling = false;
+        return;
+    }
+    const QScopedValueRollback placing(m_placing, true);
+    m_window->move(m_window->pos() + (wanted - frame->topLeft()));
 }
 
 void WindowPlacement::addCloseKeys(QWidget *window)
@@ -226,18 +381,78 @@ void WindowPlacement::save()
 
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_dialog) {
+        if (watched == m_window->windowHandle()) {
+            if (event->type() == QEvent::Show)
+                centreBeforeShowing();
+            return QObject::eventFilter(watched, event);
+        }
+        if (watched != m_window)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::Resize:
+            // The program changed its size once it stood (the desktop's
+            // answers come spontaneously): it grows and shrinks about its centre.
+            if (!event->spontaneous() && !m_settling && m_window->isVisible() && withinLimits(m_window)
+                && static_cast<QResizeEvent *>(event)->oldSize() != m_window->size()) {
+                m_settling = true;
+                m_corrections = 0;
+            }
+            settle();
+            break;
+        case QEvent::Move:
+            if (m_placing)
+                break;
+            // Moved by the program, or by the user once it stood: that place is
+            // held, its centre kept when its size changes.
+            if (m_window->isVisible() && (!event->spontaneous() || !m_settling)) {
+                if (!event->spontaneous())
+                    m_settling = false;
+                if (const std::optional<QRect> frame = drawnFrame(m_window); frame && withinLimits(m_window))
+                    m_heldCentre = frame->center();
+                break;
+            }
+            settle();
+            break;
+        case QEvent::WindowActivate:
+            settle();
+            break;
+        case QEvent::Paint:
+            // Drawn once the desktop has shown it: never moved while it paints.
+            if (m_settling)
+                QMetaObject::invokeMethod(this, &WindowPlacement::settle, Qt::QueuedConnection);
+            break;
+        case QEvent::Hide:
+            m_settling = false;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (watched != m_window)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Move:
+        if (m_placing)
+            break;
+        // Moved by the program while still being put in place: its place now.
+        if (m_pending && m_window->isVisible() && !event->spontaneous())
+            m_pending.reset();
         // Before the first showing the desktop may take the place for the
         // frame's or the inner corner; once shown it is put right, once.
         if (m_pending && m_window->isVisible()) {
             const QRect wanted = *m_pending;
+            // A report from the middle of framing it tells nothing of where it stands.
+            if (m_window->geometry().topLeft() != wanted.topLeft() && !drawnFrame(m_window)
+                && ++m_passedReports <= maxPassedReports)
+                break;
             if (m_corrections++ >= 2 || m_window->geometry().topLeft() == wanted.topLeft())
                 m_pending.reset();
-            else
+            else {
+                const QScopedValueRollback placing(m_placing, true);
                 m_window->move(m_window->pos() + (wanted.topLeft() - m_window->geometry().topLeft()));
+            }
             break;
         }
         save();

@@ -10,6 +10,7 @@
 
 class QSplitter;
 class QWidget;
+class DialogPlacer;
 
 // Where a window of the program shows up: the first time centred over the
 // window it was opened from, afterwards where the user left it, across
@@ -42,13 +43,27 @@ public:
     // Centred over `over`'s frame, kept inside `area`: where a window of `size` opens.
     static QRect centredRect(const QSize &size, const QRect &over, const QRect &area);
 
+    // Places every dialog of the program that belongs to a window (alerts,
+    // questions, forms, file choosers) as the named windows are placed:
+    // centred over that window, put right once the desktop has framed it, and
+    // about its own centre when the program changes its size. Qt centres a
+    // dialog once, before the frame, and sometimes the final size, is known.
+    // Holds while `lifetime` lives.
+    static void placeDialogs(QObject *lifetime);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class DialogPlacer;
     WindowPlacement(QWidget *window, QString name, QSplitter *columns);
     void restore();
     void save();
+    // A dialog: centred over `owner` when the desktop is about to show it.
+    void centreOver(QWidget *owner);
+    void centreBeforeShowing();
+    void settle();
+    QRect ownerArea() const;
 
     QWidget *m_window;
     QString m_name;
@@ -57,4 +72,14 @@ private:
     // Where the window was put before its first showing, until the desktop has it there.
     std::optional<QRect> m_pending;
     int m_corrections = 0;
+    int m_passedReports = 0;
+    // While it moves the window itself: the moves it hears of then are its own.
+    bool m_placing = false;
+    // A dialog's window it is centred over, and whether it is still being
+    // put in its place: until the desktop has framed it there.
+    bool m_dialog = false;
+    QPointer<QWidget> m_owner;
+    bool m_settling = false;
+    // Where a dialog stood once settled, or where the user moved it.
+    std::optional<QPoint> m_heldCentre;
 };

@@ -52,6 +52,22 @@ private:
     std::function<void()> m_stop;
 };
 
+// One browser started for the tests that need a running one and leave it as it was.
+class RunningBrowser : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_browser = new CdpBrowser; }
+    static void TearDownTestSuite()
+    {
+        delete s_browser;
+        s_browser = nullptr;
+    }
+    static CdpBrowser &browser() { return *s_browser; }
+
+private:
+    static inline CdpBrowser *s_browser = nullptr;
+};
+
 } // namespace
 
 TEST(CdpBrowser, StartingTheBrowserDoesNotHoldUpTheCallersThread)
@@ -94,11 +110,10 @@ TEST(CdpBrowser, ABrowserThatCannotStartFailsItsCommandsWithTheReason)
     Settings::shared().remove(QStringLiteral("chromiumPath"));
 }
 
-TEST(CdpBrowser, OnlyTheTwoPipeEndsReachTheBrowser)
+TEST_F(RunningBrowser, OnlyTheTwoPipeEndsReachTheBrowser)
 {
-    CdpBrowser browser;
-    ASSERT_TRUE(started(browser));
-    const QString fds = QStringLiteral("/proc/%1/fd").arg(browser.processId());
+    ASSERT_TRUE(started(browser()));
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(browser().processId());
     const QString commands = linkTarget(fds + QStringLiteral("/3"));
     const QString replies = linkTarget(fds + QStringLiteral("/4"));
     ASSERT_TRUE(commands.startsWith(QStringLiteral("pipe:"))) << commands.toStdString();
@@ -113,16 +128,19 @@ TEST(CdpBrowser, OnlyTheTwoPipeEndsReachTheBrowser)
     EXPECT_EQ(holders, QStringList({QStringLiteral("3"), QStringLiteral("4")}));
 }
 
-TEST(CdpBrowser, AHandlerRunningAnEventLoopLeavesTheRestUnreadUntilItReturns)
+TEST_F(RunningBrowser, AHandlerRunningAnEventLoopLeavesTheRestUnreadUntilItReturns)
 {
-    CdpBrowser browser;
+    CdpBrowser &browser = this->browser();
     ASSERT_TRUE(started(browser));
+    // The handler goes with the test; the browser stays for the next.
+    QObject handlerScope;
 
     std::optional<CdpReply> version;
     int wakeUpsWhileNested = -1;
     bool versionDuringHandler = false;
     bool handled = false;
-    QObject::connect(&browser, &CdpBrowser::browserEvent, [&](const QString &method, const QJsonObject &) {
+    QObject::connect(&browser, &CdpBrowser::browserEvent, &handlerScope,
+                     [&](const QString &method, const QJsonObject &) {
         if (method != QLatin1String("Target.targetCreated") || handled)
             return;
         handled = true;

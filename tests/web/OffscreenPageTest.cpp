@@ -395,7 +395,9 @@ TEST_F(OffscreenPageTest, LoadsAnHTMLTextOfAnySizeWithItsBase)
 {
     OffscreenPage page(OffscreenPage::Options{});
     const QString filler(3 * 1024 * 1024, u'x');
-    const QString html = QStringLiteral("<!DOCTYPE html><html><head><title>Text</title></head><body><p id=big>")
+    // Hidden: laid out, one word of megabytes costs the browser many seconds
+    // of line breaking, and what is tested is that the whole text arrives.
+    const QString html = QStringLiteral("<!DOCTYPE html><html><head><title>Text</title></head><body><p id=big hidden>")
         + filler + QStringLiteral("</p><a id=rel href=\"sub/page.html\">r</a></body></html>");
     const auto loaded = awaitTask(page.loadHTML(html, server->url(QStringLiteral("/dir/index.html"))));
     ASSERT_TRUE(loaded && *loaded) << (loaded && !*loaded ? loaded->error().message.toStdString() : "no answer");

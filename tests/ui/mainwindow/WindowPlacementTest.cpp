@@ -19,15 +19,18 @@
 #include "Pellorin/ui/settings/SettingsWindow.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/objectstore/ModelContext.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QLabel>
@@ -75,6 +78,21 @@ QList<int> frameExtents(const QWidget *window)
     for (auto it = number.globalMatch(line.section(QLatin1Char('='), 1)); it.hasNext();)
         extents.append(it.next().captured().toInt());
     return extents.size() == 4 ? extents : QList<int>();
+}
+
+// The frame as the desktop drew it: Qt may keep a reading of a frame the
+// window manager was still building until the window next moves.
+QRect drawnFrame(const QWidget *window)
+{
+    const QList<int> extents = frameExtents(window);
+    return extents.isEmpty() ? window->frameGeometry()
+                             : window->geometry().adjusted(-extents[0], -extents[2], extents[1], extents[3]);
+}
+
+// How far a window's frame stands from being centred over `over`'s.
+QPoint offCentre(const QWidget *window, const QWidget *over)
+{
+    return drawnFrame(window).center() - drawnFrame(over).center();
 }
 
 void click(const QPoint &global)
@@ -153,9 +171,13 @@ protected:
     // Framed and listed by the desktop, centred over the main window, kept
     // above it when the user clicks there, and closed by Escape. A modal
     // window keeps the click from reaching the main window at all.
-    static void checkWindow(QMainWindow *main, QWidget *window, bool modal)
+    // `whileUp` changes the window once the desktop shows it.
+    static void checkWindow(QMainWindow *main, QWidget *window, bool modal,
+                            const std::function<void(QWidget *)> &whileUp = {})
     {
         ASSERT_TRUE(waitUntil([&] { return isActive(window) && !frameExtents(window).isEmpty(); }, 10000));
+        if (whileUp)
+            whileUp(window);
 
         // A title bar from the window manager, and a place in its list of windows.
         const QList<int> extents = frameExtents(window);
@@ -171,16 +193,17 @@ protected:
         // has told the window where its frame went.
         QPoint offset;
         EXPECT_TRUE(waitUntil([&] {
-            offset = window->frameGeometry().center() - main->frameGeometry().center();
+            offset = offCentre(window, main);
             return std::abs(offset.x()) <= 12 && std::abs(offset.y()) <= 60;
         }, 5000)) << "off centre by " << offset.x() << "," << offset.y();
 
         // A click into the library window brings it forward, yet leaves this one above it.
         QPoint inside;
-        const QRect mainFrame = main->frameGeometry();
+        const QRect mainFrame = drawnFrame(main);
+        const QRect windowFrame = drawnFrame(window);
         for (const QPoint candidate : {mainFrame.bottomRight() - QPoint(30, 30), mainFrame.bottomLeft() + QPoint(30, -30),
                                        mainFrame.topRight() + QPoint(-30, 120)}) {
-            if (!window->frameGeometry().contains(candidate)) {
+            if (!windowFrame.contains(candidate)) {
                 inside = candidate;
                 break;
             }
@@ -190,8 +213,8 @@ protected:
         if (!modal) {
             ASSERT_TRUE(waitUntil([&] { return isActive(main); }, 5000))
                 << "the click at " << inside.x() << "," << inside.y() << " did not reach the main window; window at "
-                << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
-                << window->frameGeometry().width() << "x" << window->frameGeometry().height() << "; active: "
+                << windowFrame.x() << "," << windowFrame.y() << " " << windowFrame.width() << "x"
+                << windowFrame.height() << "; active: "
                 << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
         }
         const QList<qulonglong> order = stacking();
@@ -201,8 +224,10 @@ protected:
         // Escape, typed into the window, closes it.
         window->activateWindow();
         ASSERT_TRUE(waitUntil([&] { return isActive(window); }, 5000));
+        // An alert may delete itself on closing.
+        const QPointer<QWidget> closing(window);
         pressKey(QStringLiteral("Escape"));
-        EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << "Escape left it open";
+        EXPECT_TRUE(waitUntil([&] { return !closing || !closing->isVisible(); }, 5000)) << "Escape left it open";
     }
 
     PellorinApp &app() { return *m_app; }
@@ -240,6 +265,7 @@ TEST_F(WindowPlacementTest, EachWindowIsFramedCentredOverItsOpenerAboveTheLibrar
         // Opens the window; a modal one is found once it is up.
         std::function<QWidget *()> open;
         bool modal = false;
+        std::function<void(QWidget *)> whileUp = {};
     };
     const auto byId = [&](const char *id) {
         return [this, id]() -> QWidget * {
@@ -274,6 +300,30 @@ TEST_F(WindowPlacementTest, EachWindowIsFramedCentredOverItsOpenerAboveTheLibrar
              return static_cast<QWidget *>(nullptr);
          },
          true},
+        // A form of its own making, held in its own loop.
+        {"about",
+         [this] {
+             QMetaObject::invokeMethod(&app(), &PellorinApp::showAbout, Qt::QueuedConnection);
+             return static_cast<QWidget *>(nullptr);
+         },
+         true},
+        // An alert whose text the program changes once it is up: it grows
+        // and shrinks about its centre, never from where it first stood.
+        {"alert changing its size",
+         [] {
+             NotificationCenter::shared().post(QStringLiteral("LibraryRestoreRecovered"),
+                                               {{QStringLiteral("message"), QStringLiteral("Restored.")}});
+             return static_cast<QWidget *>(nullptr);
+         },
+         true,
+         [](QWidget *window) {
+             auto *box = qobject_cast<QMessageBox *>(window);
+             ASSERT_NE(box, nullptr);
+             const QSize first = box->size();
+             box->setText(QStringLiteral("The library was restored from the copy kept before the last restore. ")
+                              .repeated(6));
+             ASSERT_TRUE(waitUntil([&] { return box->size().height() > first.height() + 40; }, 5000));
+         }},
     };
     for (const Opening &opening : openings) {
         SCOPED_TRACE(opening.name);
@@ -290,13 +340,13 @@ TEST_F(WindowPlacementTest, EachWindowIsFramedCentredOverItsOpenerAboveTheLibrar
         QTimer poll;
         poll.setInterval(50);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget *alert = QApplication::activeModalWidget();
+            const QPointer<QWidget> alert = QApplication::activeModalWidget();
             if (seen || !alert)
                 return;
             seen = true;
             poll.stop();
-            checkWindow(main, alert, true);
-            if (alert->isVisible())
+            checkWindow(main, alert, true, opening.whileUp);
+            if (alert && alert->isVisible())
                 alert->close();
         });
         poll.start();
@@ -324,7 +374,7 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     // The user moves it once it stands in its first place, centred over the
     // library window; until then the desktop may still be settling it.
     ASSERT_TRUE(waitUntil([&] {
-        const QPoint offset = capture->frameGeometry().center() - main->frameGeometry().center();
+        const QPoint offset = offCentre(capture, main);
         return std::abs(offset.x()) <= 12 && std::abs(offset.y()) <= 60;
     }, 5000));
     // A move asked for while the window manager is still settling the new
