@@ -3,6 +3,7 @@
 
 #include "OpFileReader.h"
 #include "OutboxRecorder.h"
+#include "PayloadStager.h"
 #include "StagingFiles.h"
 
 #include "Tarvane/packaging/ItemPackager.h"
@@ -48,6 +49,38 @@ std::optional<double> stampSeconds(const QString &name)
 double delayFor(double base, qint64 attempts, double cap)
 {
     return std::min(cap, base * std::pow(2.0, static_cast<double>(std::min<qint64>(attempts - 1, 62))));
+}
+
+// An archive up to this size is read into memory once, hashed and unpacked
+// from there; a larger one is copied out of the shared folder first.
+constexpr qint64 inMemoryArchiveCap = qint64(64) << 20;
+
+// Where one operation's payload is staged: its archive (when copied out) and
+// the folder it unpacks to.
+struct StagedPaths {
+    QString archive;
+    QString unpackFolder;
+};
+
+// Fetches, checks and unpacks one payload. It touches nothing of the
+// engine's but its transport, so it runs without the engine's lock, on any
+// thread. The archive's hash is checked before anything of it is unpacked.
+std::optional<QString> stageArchive(const SyncTransport &transport, const RemotePath &path,
+    const SyncOp::PayloadRef &ref, const StagedPaths &paths, std::stop_token stop)
+{
+    if (ref.byteSize >= 0 && ref.byteSize <= inMemoryArchiveCap) {
+        auto bytes = transport.downloadBytes(path, inMemoryArchiveCap, paths.archive, stop);
+        if (!bytes)
+            return bytes.error().message();
+        if (auto unpacked = ItemPackager::unpackBytes(*bytes, paths.unpackFolder, ref.contentHash); !unpacked)
+            return unpacked.error().message();
+        return std::nullopt;
+    }
+    if (auto downloaded = transport.download(path, paths.archive, stop); !downloaded)
+        return downloaded.error().message();
+    if (auto unpacked = ItemPackager::unpack(paths.archive, paths.unpackFolder, ref.contentHash); !unpacked)
+        return unpacked.error().message();
+    return std::nullopt;
 }
 
 void writeLine(const QString &line)
@@ -286,7 +319,9 @@ Expected<PullCycle::Result, SyncEngineFailure> PullCycle::pull(Held &held, std::
 
     // Lets a transport that downloads on demand fetch the archives that will
     // be needed while the operations are applied one by one.
-    for (const auto &[name, op] : fetched) {
+    QList<qsizetype> wanted;
+    for (qsizetype i = 0; i < fetched.size(); ++i) {
+        const SyncOp &op = fetched[i].second;
         if (!op.payloadRef)
             continue;
         const QStringList parts = op.payloadRef->path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -302,11 +337,15 @@ Expected<PullCycle::Result, SyncEngineFailure> PullCycle::pull(Held &held, std::
         }
         const auto applier = c.applier;
         const bool upToDate = EngineContext::unlocked(held, [&] { return applier->isUpToDate(op); });
-        if (!upToDate)
+        if (!upToDate) {
             EngineContext::unlocked(held, [&] { transport->prefetch(*path); });
+            // This device's own operations are never applied.
+            if (op.deviceID != c.deviceID)
+                wanted.append(i);
+        }
     }
 
-    if (auto applied = applyPhase(held, fetched, batchSize, summary, stop); !applied)
+    if (auto applied = applyPhase(held, fetched, wanted, batchSize, summary, stop); !applied)
         return unexpected(applied.error());
 
     if (auto ack = m_acks.writeAckIfChanged(held, names); !ack)
@@ -322,12 +361,12 @@ Expected<PullCycle::Result, SyncEngineFailure> PullCycle::pull(Held &held, std::
     return result;
 }
 
-PullCycle::Status PullCycle::applyPhase(
-    Held &held, const Fetched &fetched, qint64 batchSize, PullSummary &summary, std::stop_token stop)
+PullCycle::Status PullCycle::applyPhase(Held &held, const Fetched &fetched, const QList<qsizetype> &wanted,
+    qint64 batchSize, PullSummary &summary, std::stop_token stop)
 {
     qint64 counter = 0;
     const qint64 interval = std::max<qint64>(1, m_context.tuning.appliedPerFlush);
-    auto looped = applyLoop(held, fetched, summary, stop, counter, interval);
+    auto looped = applyLoop(held, fetched, wanted, summary, stop, counter, interval);
     if (looped)
         looped = m_applier.flushAppliedIfNeeded(held, true, counter, interval);
     if (looped)
@@ -338,8 +377,8 @@ PullCycle::Status PullCycle::applyPhase(
     return looped;
 }
 
-PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, PullSummary &summary,
-    std::stop_token stop, qint64 &counter, qint64 interval)
+PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, const QList<qsizetype> &wanted,
+    PullSummary &summary, std::stop_token stop, qint64 &counter, qint64 interval)
 {
     EngineContext &c = m_context;
     QSet<QString> fetchedNames;
@@ -348,6 +387,54 @@ PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, PullS
     QSet<QString> heldSubjects;
     for (const ApplyDeferral &deferral : m_applier.activeApplyDeferrals(fetchedNames))
         heldSubjects.insert(deferral.subjectID);
+
+    // Each payload's staging names, made once and only read from then on
+    // (the stager's threads read them too): the stager and the loop must
+    // agree on them.
+    std::vector<StagedPaths> stagedPaths(size_t(fetched.size()));
+    for (qsizetype index = 0; index < fetched.size(); ++index) {
+        if (!fetched[index].second.payloadRef)
+            continue;
+        const QString key = stagingKey(fetched[index].second.opID);
+        stagedPaths[size_t(index)] = { c.stagingPath(QLatin1String("payload-") + key + QLatin1String(".aar")),
+            c.stagingPath(QLatin1String("unpacked-") + key) };
+    }
+    const auto remotePathOf = [&](const SyncOp &op) {
+        const QStringList parts = op.payloadRef->path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        return c.payloadsPath.appending(parts.isEmpty() ? QString() : parts.last());
+    };
+    std::vector<PayloadStager::Job> jobs;
+    std::vector<std::optional<RemotePath>> remotePaths(size_t(fetched.size()));
+    for (const qsizetype index : wanted) {
+        const SyncOp &op = fetched[index].second;
+        const auto waiting = c.applyDeferrals.constFind(fetched[index].first);
+        if (heldSubjects.contains(op.subjectID) || (waiting != c.applyDeferrals.cend() && waiting->nextAttempt > c.now()))
+            continue;
+        auto path = remotePathOf(op);
+        if (!path)
+            continue;
+        remotePaths[size_t(index)] = *path;
+        jobs.push_back({ index, op.payloadRef->byteSize });
+    }
+    // Made last, so that it ends (and removes what it staged and nobody
+    // took) before the names it reads.
+    std::unique_ptr<PayloadStager> stager;
+    if (jobs.size() > 1) {
+        const auto transport = c.transport;
+        stager = std::make_unique<PayloadStager>(
+            std::move(jobs),
+            [&, transport](qsizetype index, std::stop_token stopStaging) {
+                const StagedPaths &paths = stagedPaths[size_t(index)];
+                OperationApplier::removeStagedFiles(paths.archive, paths.unpackFolder);
+                return stageArchive(*transport, *remotePaths[size_t(index)], *fetched[index].second.payloadRef,
+                    paths, stopStaging);
+            },
+            [&](qsizetype index) {
+                const StagedPaths &paths = stagedPaths[size_t(index)];
+                OperationApplier::removeStagedFiles(paths.archive, paths.unpackFolder);
+            },
+            PayloadStager::defaultThreads(), stop);
+    }
 
     const auto recordOnly = [&](const QString &name) {
         c.unflushedAppliedOpNames.insert(name);
@@ -418,11 +505,21 @@ PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, PullS
             continue;
         }
 
-        const QString key = stagingKey(op.opID);
-        const QString archive = c.stagingPath(QLatin1String("payload-") + key + QLatin1String(".aar"));
-        const QString unpackFolder = c.stagingPath(QLatin1String("unpacked-") + key);
-        OperationApplier::removeStagedFiles(archive, unpackFolder);
-        if (auto failure = stagePayload(held, op, archive, unpackFolder)) {
+        const StagedPaths &paths = stagedPaths[size_t(i)];
+        const QString &archive = paths.archive;
+        const QString &unpackFolder = paths.unpackFolder;
+        std::optional<QString> failure;
+        if (stager && stager->has(i)) {
+            failure = EngineContext::unlocked(held, [&] { return stager->take(i); });
+        } else if (auto path = remotePathOf(op); !path) {
+            failure = SyncEngineFailure(path.error()).message();
+        } else {
+            OperationApplier::removeStagedFiles(archive, unpackFolder);
+            const auto transport = c.transport;
+            failure = EngineContext::unlocked(
+                held, [&] { return stageArchive(*transport, *path, *op.payloadRef, paths, stop); });
+        }
+        if (failure) {
             m_applier.deferApply(op, name);
             if (m_applier.isSubjectHeld(name))
                 heldSubjects.insert(op.subjectID);
@@ -444,23 +541,4 @@ PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, PullS
         }
     }
     return true;
-}
-
-std::optional<QString> PullCycle::stagePayload(
-    Held &held, const SyncOp &op, const QString &archive, const QString &unpackFolder)
-{
-    EngineContext &c = m_context;
-    const QStringList parts = op.payloadRef->path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    auto path = c.payloadsPath.appending(parts.isEmpty() ? QString() : parts.last());
-    if (!path)
-        return SyncEngineFailure(path.error()).message();
-    const auto transport = c.transport;
-    const QString hash = op.payloadRef->contentHash;
-    return EngineContext::unlocked(held, [&]() -> std::optional<QString> {
-        if (auto downloaded = transport->download(*path, archive); !downloaded)
-            return downloaded.error().message();
-        if (auto unpacked = ItemPackager::unpack(archive, unpackFolder, hash); !unpacked)
-            return unpacked.error().message();
-        return std::nullopt;
-    });
 }

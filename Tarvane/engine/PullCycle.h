@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QString>
 
 #include <stop_token>
 
@@ -59,12 +60,12 @@ private:
     void storeBackoff(const QString &name, FetchBackoff backoff);
     void warnOnce(const QString &name, const QString &reason);
     void prune(const QList<RemoteEntry> &kept, const QSet<QString> &names);
-    Status applyPhase(Held &held, const Fetched &fetched, qint64 batchSize, PullSummary &summary, std::stop_token stop);
-    Status applyLoop(Held &held, const Fetched &fetched, PullSummary &summary, std::stop_token stop,
-        qint64 &counter, qint64 interval);
-    // Downloads and unpacks one payload; a description of the failure, if any.
-    std::optional<QString> stagePayload(
-        Held &held, const SyncOp &op, const QString &archive, const QString &unpackFolder);
+    Status applyPhase(Held &held, const Fetched &fetched, const QList<qsizetype> &wanted, qint64 batchSize,
+        PullSummary &summary, std::stop_token stop);
+    // `wanted` names the operations whose payloads were not here when the
+    // batch was fetched: those are staged ahead of the apply.
+    Status applyLoop(Held &held, const Fetched &fetched, const QList<qsizetype> &wanted, PullSummary &summary,
+        std::stop_token stop, qint64 &counter, qint64 interval);
     bool isFutureDated(const SyncOp &op) const;
 
     EngineContext &m_context;

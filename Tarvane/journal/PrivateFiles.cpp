@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -96,21 +97,32 @@ Expected<bool, QString> copyToNewFile(const QString &source, const QString &dest
     return copyDescriptor(in, source, destination, flush == Flush::now);
 }
 
-Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination)
+namespace {
+
+// Opens a regular file for reading without following a link and without
+// opening anything else; -1 with the reason in `failure` otherwise.
+int openRegular(const QString &source, QString &failure)
 {
     const QByteArray native = QFile::encodeName(source);
-    const auto notRegular
-        = [&] { return unexpected(QStringLiteral("cannot read %1: not a regular file").arg(source)); };
+    const auto notRegular = [&] {
+        failure = QStringLiteral("cannot read %1: not a regular file").arg(source);
+        return -1;
+    };
     // Look before opening: opening some devices has effects of its own.
     struct stat before { };
-    if (::lstat(native.constData(), &before) != 0)
-        return unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
+    if (::lstat(native.constData(), &before) != 0) {
+        failure = QStringLiteral("cannot read %1: %2").arg(source, lastSystemError());
+        return -1;
+    }
     if (!S_ISREG(before.st_mode))
         return notRegular();
     const int in = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0)
-        return errno == ELOOP ? notRegular()
-                              : unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
+    if (in < 0) {
+        if (errno == ELOOP)
+            return notRegular();
+        failure = QStringLiteral("cannot read %1: %2").arg(source, lastSystemError());
+        return -1;
+    }
     // The entry may have been swapped between the look and the open.
     struct stat opened { };
     if (::fstat(in, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != before.st_dev
@@ -118,7 +130,61 @@ Expected<bool, QString> copyRegularFileToNew(const QString &source, const QStrin
         ::close(in);
         return notRegular();
     }
+    return in;
+}
+
+} // namespace
+
+Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination)
+{
+    QString failure;
+    const int in = openRegular(source, failure);
+    if (in < 0)
+        return unexpected(failure);
     return copyDescriptor(in, source, destination, false);
+}
+
+Expected<QByteArray, QString> readRegularFile(const QString &source, qint64 maxBytes)
+{
+    QString failure;
+    const int in = openRegular(source, failure);
+    if (in < 0)
+        return unexpected(failure);
+    struct stat info { };
+    const qint64 size = ::fstat(in, &info) == 0 ? qint64(info.st_size) : 0;
+    const auto tooLarge = [&] {
+        ::close(in);
+        return unexpected(QStringLiteral("cannot read %1: larger than %2 bytes").arg(source).arg(maxBytes));
+    };
+    if (size > maxBytes)
+        return tooLarge();
+    // One byte more than the file held when looked at: a file still growing
+    // shows as such, not as its first part.
+    QByteArray bytes(std::max<qint64>(size + 1, 4096), Qt::Uninitialized);
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxBytes)
+                return tooLarge();
+            bytes.resize(std::min<qint64>(got * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(in, bytes.data() + got, size_t(bytes.size() - got));
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const QString reason = lastSystemError();
+            ::close(in);
+            return unexpected(QStringLiteral("cannot read %1: %2").arg(source, reason));
+        }
+        got += n;
+    }
+    ::close(in);
+    if (got > maxBytes)
+        return unexpected(QStringLiteral("cannot read %1: larger than %2 bytes").arg(source).arg(maxBytes));
+    bytes.truncate(got);
+    return bytes;
 }
 
 } // namespace PrivateFiles

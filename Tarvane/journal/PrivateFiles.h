@@ -25,6 +25,10 @@ Expected<bool, QString> copyToNewFile(const QString &source, const QString &dest
 // or device is never opened (one would block for ever, the other never end).
 Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination);
 
+// The bytes of a file that someone else may have placed, with the same
+// checks as `copyRegularFileToNew`; a file of more than `maxBytes` is refused.
+Expected<QByteArray, QString> readRegularFile(const QString &source, qint64 maxBytes);
+
 // The system's text for the last failed call (errno).
 QString lastSystemError();
 

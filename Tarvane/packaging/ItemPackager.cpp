@@ -169,15 +169,26 @@ Expected<QStringList, Error> checkedEntryPath(archive_entry *entry)
     return components;
 }
 
-Expected<Reader, Error> openArchive(const QString &archivePath)
+// Where an archive's bytes come from: a file, or bytes held in memory (which
+// must outlive the reader).
+struct ArchiveSource {
+    QString path;
+    const QByteArray *bytes = nullptr;
+    QString name() const { return bytes ? QStringLiteral("the archive") : QFileInfo(path).fileName(); }
+};
+
+Expected<Reader, Error> openArchive(const ArchiveSource &source)
 {
     Reader reader(archive_read_new());
     archive_read_support_filter_zstd(reader.get());
     archive_read_support_format_tar(reader.get());
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
+    const int opened = source.bytes
+        ? archive_read_open_memory(reader.get(), source.bytes->constData(), size_t(source.bytes->size()))
+        : archive_read_open_filename(reader.get(), QFile::encodeName(source.path).constData(), 64 * 1024);
+    if (opened != ARCHIVE_OK)
         return unexpected(Error(Kind::archiveFailed,
             QStringLiteral("cannot open %1 for reading: %2")
-                .arg(QFileInfo(archivePath).fileName(), archiveError(reader.get(), "unreadable"))));
+                .arg(source.name(), archiveError(reader.get(), "unreadable"))));
     return reader;
 }
 
@@ -191,9 +202,9 @@ Error pastLimits(const UnpackLimits &limits)
 
 // Reads every header once, writing nothing, so that a hostile entry anywhere
 // in the archive stops the unpacking before the first byte lands.
-Expected<bool, Error> inspect(const QString &archivePath, const UnpackLimits &limits)
+Expected<bool, Error> inspect(const ArchiveSource &source, const UnpackLimits &limits)
 {
-    auto reader = openArchive(archivePath);
+    auto reader = openArchive(source);
     if (!reader)
         return unexpected(reader.error());
     archive_entry *entry = nullptr;
@@ -354,12 +365,12 @@ Expected<bool, Error> writeFileData(
 
 // Checks each entry as it comes and writes it in the same pass: a refused
 // entry ends the call, and the caller removes what was written.
-Expected<bool, Error> extract(const QString &archivePath, const QString &destination, const UnpackLimits &limits)
+Expected<bool, Error> extract(const ArchiveSource &source, const QString &destination, const UnpackLimits &limits)
 {
     // Sizes written into an archive may lie; what counts is what comes out.
     qint64 entries = 0;
     qint64 written = 0;
-    auto reader = openArchive(archivePath);
+    auto reader = openArchive(source);
     if (!reader)
         return unexpected(reader.error());
     const int root = ::open(QFile::encodeName(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -480,6 +491,39 @@ Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QStrin
     return PackResult { *hash, size };
 }
 
+namespace {
+
+Expected<bool, Error> unpackChecked(const ArchiveSource &source, const QString &destination, const UnpackLimits &limits)
+{
+    // A destination made here is removed whole when an entry is refused
+    // half way; one that exists already may hold the caller's files, so the
+    // archive is checked through before the first byte lands in it.
+    const bool created = !QFileInfo::exists(destination);
+    // The first folder this call makes on the way: what a refusal removes.
+    QString firstMade = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+    while (created && !QFileInfo::exists(QFileInfo(firstMade).path()))
+        firstMade = QFileInfo(firstMade).path();
+    if (!created) {
+        if (auto checked = inspect(source, limits); !checked)
+            return checked;
+    }
+    if (!QDir().mkpath(destination))
+        return unexpected(Error(Kind::io, QStringLiteral("cannot create folder %1").arg(destination)));
+    const QString canonical = QFileInfo(destination).canonicalFilePath();
+    if (canonical.isEmpty())
+        return unexpected(Error(Kind::io, QStringLiteral("cannot resolve folder %1").arg(destination)));
+    auto extracted = extract(source, canonical, limits);
+    // Links the destination held before are not written through, but they
+    // would stay in what the caller takes for the archive's content.
+    if (extracted && !created)
+        extracted = verify(destination);
+    if (!extracted && created)
+        QDir(firstMade).removeRecursively();
+    return extracted;
+}
+
+} // namespace
+
 Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QString &destination,
     const std::optional<QString> &expectedHash, const UnpackLimits &limits)
 {
@@ -490,31 +534,20 @@ Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QStri
         if (*actual != *expectedHash)
             return unexpected(Error(Kind::hashMismatch, *expectedHash, *actual));
     }
-    // A destination made here is removed whole when an entry is refused
-    // half way; one that exists already may hold the caller's files, so the
-    // archive is checked through before the first byte lands in it.
-    const bool created = !QFileInfo::exists(destination);
-    // The first folder this call makes on the way: what a refusal removes.
-    QString firstMade = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
-    while (created && !QFileInfo::exists(QFileInfo(firstMade).path()))
-        firstMade = QFileInfo(firstMade).path();
-    if (!created) {
-        if (auto checked = inspect(archivePath, limits); !checked)
-            return checked;
+    return unpackChecked(ArchiveSource { archivePath }, destination, limits);
+}
+
+Expected<bool, ItemPackagerError> unpackBytes(const QByteArray &archive, const QString &destination,
+    const std::optional<QString> &expectedHash, const UnpackLimits &limits)
+{
+    if (expectedHash) {
+        SHA256Digest::Stream digest;
+        digest.add(archive.constData(), archive.size());
+        const QString actual = SHA256Digest::hexString(digest.result());
+        if (actual != *expectedHash)
+            return unexpected(Error(Kind::hashMismatch, *expectedHash, actual));
     }
-    if (!QDir().mkpath(destination))
-        return unexpected(Error(Kind::io, QStringLiteral("cannot create folder %1").arg(destination)));
-    const QString canonical = QFileInfo(destination).canonicalFilePath();
-    if (canonical.isEmpty())
-        return unexpected(Error(Kind::io, QStringLiteral("cannot resolve folder %1").arg(destination)));
-    auto extracted = extract(archivePath, canonical, limits);
-    // Links the destination held before are not written through, but they
-    // would stay in what the caller takes for the archive's content.
-    if (extracted && !created)
-        extracted = verify(destination);
-    if (!extracted && created)
-        QDir(firstMade).removeRecursively();
-    return extracted;
+    return unpackChecked(ArchiveSource { QString(), &archive }, destination, limits);
 }
 
 Expected<QString, ItemPackagerError> fileHash(const QString &path)

@@ -5,6 +5,7 @@
 
 #include "platform/core/Expected.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -50,6 +51,11 @@ struct UnpackLimits {
 // archive past `limits`, or one that fails half way, leaves no destination
 // behind when the call created it.
 Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QString &destination,
+    const std::optional<QString> &expectedHash = std::nullopt, const UnpackLimits &limits = {});
+
+// `unpack` of an archive held in memory: read once, hashed and unpacked
+// from the same bytes.
+Expected<bool, ItemPackagerError> unpackBytes(const QByteArray &archive, const QString &destination,
     const std::optional<QString> &expectedHash = std::nullopt, const UnpackLimits &limits = {});
 
 // SHA-256 of a file's bytes, read in chunks of up to 1 MiB.

@@ -53,6 +53,19 @@ SyncTransport::Status DirectoryTransport::download(
     return copyOut(*location, localFile);
 }
 
+Expected<QByteArray, TransportError> DirectoryTransport::downloadBytes(
+    const RemotePath &path, qint64 maxBytes, const QString &, std::stop_token) const
+{
+    if (auto missing = checkRoot(m_root))
+        return unexpected(*missing);
+    auto location = reach(m_root, path, Reach::parentsOnly);
+    if (!location)
+        return unexpected(location.error());
+    if (!exists(*location))
+        return unexpected(TransportError::notFound(path.description()));
+    return readOut(*location, maxBytes);
+}
+
 SyncTransport::Status DirectoryTransport::upload(
     const QString &localFile, const RemotePath &destination, bool overwrite) const
 {

@@ -15,6 +15,8 @@ public:
     TransportCapabilities capabilities() const override;
     Expected<QList<RemoteEntry>, TransportError> list(const RemotePath &folder) const override;
     Status download(const RemotePath &path, const QString &localFile, std::stop_token stop = {}) const override;
+    Expected<QByteArray, TransportError> downloadBytes(
+        const RemotePath &path, qint64 maxBytes, const QString &scratchFile, std::stop_token stop = {}) const override;
     Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
     Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
                                 PendingFlush &pending) const override;

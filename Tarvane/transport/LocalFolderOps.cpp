@@ -109,6 +109,14 @@ Expected<bool, TransportError> copyOut(const QString &location, const QString &l
     return true;
 }
 
+Expected<QByteArray, TransportError> readOut(const QString &location, qint64 maxBytes)
+{
+    auto bytes = PrivateFiles::readRegularFile(location, maxBytes);
+    if (!bytes)
+        return unexpected(TransportError::io(bytes.error()));
+    return *bytes;
+}
+
 bool exists(const QString &path)
 {
     struct stat info { };

@@ -38,6 +38,10 @@ Expected<QFileInfoList, TransportError> folderChildren(const QString &root, cons
 // `location`; anything else there (a link, a FIFO, a device) is refused.
 Expected<bool, TransportError> copyOut(const QString &location, const QString &localFile);
 
+// The bytes of the regular file at `location`, refused like `copyOut`
+// refuses, and when it holds more than `maxBytes`.
+Expected<QByteArray, TransportError> readOut(const QString &location, qint64 maxBytes);
+
 // True when anything (a link included) is at `path`.
 bool exists(const QString &path);
 // True for a folder itself, not for a link to one.

@@ -117,6 +117,19 @@ SyncTransport::Status SharedFolderTransport::download(
     return copyOut(*location, localFile);
 }
 
+Expected<QByteArray, TransportError> SharedFolderTransport::downloadBytes(
+    const RemotePath &path, qint64 maxBytes, const QString &, std::stop_token stop) const
+{
+    if (auto missing = checkRoot(m_root))
+        return unexpected(*missing);
+    auto location = reach(m_root, path, Reach::parentsOnly);
+    if (!location)
+        return unexpected(location.error());
+    if (auto ready = waitForDownload(*location, path.description(), stop); !ready)
+        return unexpected(ready.error());
+    return readOut(*location, maxBytes);
+}
+
 SyncTransport::Status SharedFolderTransport::upload(
     const QString &localFile, const RemotePath &destination, bool overwrite) const
 {

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SyncTransport.h"
 
+#include "Tarvane/journal/PrivateFiles.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
 QString TransportError::message() const
 {
     QString name;
@@ -25,6 +31,20 @@ QString TransportError::message() const
         return QStringLiteral("cancelled");
     }
     return QStringLiteral("%1(\"%2\")").arg(name, m_text);
+}
+
+Expected<QByteArray, TransportError> SyncTransport::downloadBytes(
+    const RemotePath &path, qint64 maxBytes, const QString &scratchFile, std::stop_token stop) const
+{
+    if (auto downloaded = download(path, scratchFile, stop); !downloaded) {
+        ::unlink(QFile::encodeName(scratchFile).constData());
+        return unexpected(downloaded.error());
+    }
+    auto bytes = PrivateFiles::readRegularFile(scratchFile, maxBytes);
+    ::unlink(QFile::encodeName(scratchFile).constData());
+    if (!bytes)
+        return unexpected(TransportError::io(bytes.error()));
+    return *bytes;
 }
 
 void SyncTransport::prefetch(const RemotePath &) const { }

@@ -93,6 +93,12 @@ public:
     virtual Expected<QList<RemoteEntry>, TransportError> list(const RemotePath &folder) const = 0;
     // Copies the remote file to `localFile`, replacing what is there.
     virtual Status download(const RemotePath &path, const QString &localFile, std::stop_token stop = {}) const = 0;
+    // The bytes of the remote file, read where it lies when the transport
+    // can (no local copy to write and read back); io when it holds more than
+    // `maxBytes`. The default downloads it to `scratchFile`, reads that and
+    // removes it.
+    virtual Expected<QByteArray, TransportError> downloadBytes(
+        const RemotePath &path, qint64 maxBytes, const QString &scratchFile, std::stop_token stop = {}) const;
     // Makes missing parent folders, then puts the file in place in one step;
     // conflict when something is there and `overwrite` is false.
     virtual Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const = 0;

@@ -150,6 +150,19 @@ QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
     }();
     if (!pool)
         pool = shared;
+    // Every file's write-back starts before the first wait: the disk then
+    // takes them together, where each flush alone would start its own and
+    // wait for it. A file that cannot be opened here gets its error below.
+    for (const FlushTarget &target : targets) {
+        if (target.folder)
+            continue;
+        const int descriptor
+            = ::open(QFile::encodeName(target.path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (descriptor < 0)
+            continue;
+        ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+        ::close(descriptor);
+    }
     QStringList errors(targets.size());
     std::atomic<qsizetype> next { 0 };
     auto work = [&] {

@@ -386,6 +386,61 @@ TEST_F(PullFixture, CancellingStopsBeforeTheNextFileOrOperationAndKeepsWhatWasAp
     }
 }
 
+TEST_F(PullFixture, PayloadsStagedAheadApplyInTheirOrderAndNothingStagedIsLeftBehind)
+{
+    writeEpoch();
+    auto libraryB = library(QStringLiteral("b"));
+    libraryB->failApply = [](const SyncOp &op) -> std::optional<SyncApplyError> {
+        if (op.subjectID == QLatin1String("p2"))
+            return SyncApplyError { QStringLiteral("locked"), false };
+        return std::nullopt;
+    };
+    auto b = makePuller(ownID, QStringLiteral("b"), libraryB);
+    std::stop_source stop;
+    b->setActivityHandler([&](const SyncActivity &activity) {
+        if (activity == SyncActivity::applying(5, 8))
+            stop.request_stop();
+    });
+    const quint64 t = nowMillis() - 10'000;
+    QList<SyncOp> ops;
+    const auto page = [](int n) { return "<html>page " + QByteArray::number(n) + "</html>"; };
+    for (int n = 0; n < 8; ++n) {
+        SyncOp op = peerOp(t + quint64(n), QStringLiteral("p%1").arg(n), 0, "{\"n\":" + QByteArray::number(n) + "}");
+        attachPayload(op, itemFolder(QStringLiteral("p%1").arg(n), page(n)));
+        ops.append(op);
+    }
+    // p3's archive is not the one its record names: nothing of it may land.
+    writeTestFile(remote(QStringLiteral("syncv1/payloads/") + SyncOp::payloadFileName(ops[3].hlc)),
+        "not the archive its record names");
+    for (const SyncOp &op : std::as_const(ops))
+        publish(op);
+
+    // The stop comes while p5 applies: p6 and p7 may be staged already.
+    auto stopped = b->pull(stop.get_token());
+    ASSERT_FALSE(stopped);
+    EXPECT_TRUE(stopped.error().isCancelled());
+    EXPECT_EQ(stagingNames(QStringLiteral("b")), QStringList());
+    const auto applied = [&](int n) { return QFile::exists(libraryB->itemFolder(QStringLiteral("p%1").arg(n))); };
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        const bool expected = n == 0 || n == 1 || n == 4 || n == 5;
+        ASSERT_EQ(applied(n), expected);
+        if (expected) {
+            EXPECT_EQ(readTestFile(libraryB->itemFolder(QStringLiteral("p%1").arg(n)) + "/snapshot.html"), page(n));
+        }
+    }
+    EXPECT_EQ(b->applyDeferral(ops[2].fileName()).has_value(), true);
+    EXPECT_EQ(b->applyDeferral(ops[3].fileName()).has_value(), true);
+
+    b->setActivityHandler({});
+    auto resumed = b->pull();
+    ASSERT_TRUE(resumed) << resumed.error().message().toStdString();
+    EXPECT_EQ(resumed->summary.appliedCount, 2);
+    for (int n : { 6, 7 })
+        EXPECT_EQ(readTestFile(libraryB->itemFolder(QStringLiteral("p%1").arg(n)) + "/snapshot.html"), page(n));
+    EXPECT_EQ(stagingNames(QStringLiteral("b")), QStringList());
+}
+
 TEST_F(PullFixture, AFailedFlushForgetsTheBatchSoItIsAppliedAgain)
 {
     writeEpoch();

@@ -82,6 +82,22 @@ void writeRawArchive(const QString &file, const QList<RawEntry> &entries)
     archive_write_free(a);
 }
 
+// The archive read by the unpacker from its file, or read into memory first.
+enum class Reading { file, memory };
+
+Expected<bool, ItemPackagerError> unpackBy(Reading reading, const QString &archive, const QString &destination,
+    const std::optional<QString> &hash = std::nullopt, const ItemPackager::UnpackLimits &limits = {})
+{
+    if (reading == Reading::file)
+        return ItemPackager::unpack(archive, destination, hash, limits);
+    return ItemPackager::unpackBytes(readTestFile(archive), destination, hash, limits);
+}
+
+const char *nameOf(Reading reading)
+{
+    return reading == Reading::file ? "from the file" : "from memory";
+}
+
 } // namespace
 
 TEST(ItemPackagerTest, RoundTripKeepsEveryFileAndIsDeterministic)
@@ -159,22 +175,29 @@ TEST(ItemPackagerTest, HashMismatchAndDamagedArchivesCreateNothing)
     writeTestFile(temp.filePath(QStringLiteral("item/meta.json")), "{}");
     auto packed = ItemPackager::pack(temp.filePath(QStringLiteral("item")), temp.filePath(QStringLiteral("a.aar")));
     ASSERT_TRUE(packed);
-    const QString destination = temp.filePath(QStringLiteral("out"));
-    auto mismatch
-        = ItemPackager::unpack(temp.filePath(QStringLiteral("a.aar")), destination, packed->contentHash.toUpper());
-    ASSERT_FALSE(mismatch);
-    EXPECT_EQ(
-        mismatch.error(), ItemPackagerError(Kind::hashMismatch, packed->contentHash.toUpper(), packed->contentHash));
-    EXPECT_EQ(mismatch.error().message(),
-        QStringLiteral("hashMismatch(expected: \"%1\", actual: \"%2\")")
-            .arg(packed->contentHash.toUpper(), packed->contentHash));
-    EXPECT_FALSE(QFile::exists(destination));
-
     writeTestFile(temp.filePath(QStringLiteral("garbage.aar")), QByteArray(5000, 'z'));
-    auto damaged = ItemPackager::unpack(temp.filePath(QStringLiteral("garbage.aar")), destination);
-    ASSERT_FALSE(damaged);
-    EXPECT_EQ(damaged.error().kind(), Kind::archiveFailed);
-    EXPECT_FALSE(QFile::exists(destination));
+    const QString destination = temp.filePath(QStringLiteral("out"));
+    for (const Reading reading : { Reading::file, Reading::memory }) {
+        SCOPED_TRACE(nameOf(reading));
+        auto mismatch
+            = unpackBy(reading, temp.filePath(QStringLiteral("a.aar")), destination, packed->contentHash.toUpper());
+        ASSERT_FALSE(mismatch);
+        EXPECT_EQ(mismatch.error(),
+            ItemPackagerError(Kind::hashMismatch, packed->contentHash.toUpper(), packed->contentHash));
+        EXPECT_EQ(mismatch.error().message(),
+            QStringLiteral("hashMismatch(expected: \"%1\", actual: \"%2\")")
+                .arg(packed->contentHash.toUpper(), packed->contentHash));
+        EXPECT_FALSE(QFile::exists(destination));
+
+        auto damaged = unpackBy(reading, temp.filePath(QStringLiteral("garbage.aar")), destination);
+        ASSERT_FALSE(damaged);
+        EXPECT_EQ(damaged.error().kind(), Kind::archiveFailed);
+        EXPECT_FALSE(QFile::exists(destination));
+
+        ASSERT_TRUE(unpackBy(reading, temp.filePath(QStringLiteral("a.aar")), destination, packed->contentHash));
+        EXPECT_EQ(readTestFile(destination + QStringLiteral("/meta.json")), "{}");
+        QDir(destination).removeRecursively();
+    }
 }
 
 TEST(ItemPackagerTest, HostileArchivesWriteNothingOutsideTheDestination)
@@ -200,28 +223,31 @@ TEST(ItemPackagerTest, HostileArchivesWriteNothingOutsideTheDestination)
     };
     // A destination the call makes is removed whole; one that was there
     // keeps exactly what it held.
-    for (const bool existing : { false, true }) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (existing ? ", existing destination" : ", new destination"));
-            TempFolder temp;
-            const QString outside = temp.filePath(QStringLiteral("outside"));
-            writeTestFile(outside + QStringLiteral("/keep.txt"), "untouched");
-            const QString archive = temp.filePath(QStringLiteral("hostile.aar"));
-            writeRawArchive(archive, c.entries);
-            const QString destination = temp.filePath(QStringLiteral("work/dest"));
-            QStringList expected {
-                QStringLiteral("hostile.aar"), QStringLiteral("outside"), QStringLiteral("outside/keep.txt")
-            };
-            if (existing) {
-                writeTestFile(destination + QStringLiteral("/mine.txt"), "the caller's");
-                expected << QStringLiteral("work") << QStringLiteral("work/dest") << QStringLiteral("work/dest/mine.txt");
-            }
+    for (const Reading reading : { Reading::file, Reading::memory }) {
+        for (const bool existing : { false, true }) {
+            for (const Case &c : cases) {
+                SCOPED_TRACE(std::string(c.name) + (existing ? ", existing destination" : ", new destination") + ", "
+                    + nameOf(reading));
+                TempFolder temp;
+                const QString outside = temp.filePath(QStringLiteral("outside"));
+                writeTestFile(outside + QStringLiteral("/keep.txt"), "untouched");
+                const QString archive = temp.filePath(QStringLiteral("hostile.aar"));
+                writeRawArchive(archive, c.entries);
+                const QString destination = temp.filePath(QStringLiteral("work/dest"));
+                QStringList expected {
+                    QStringLiteral("hostile.aar"), QStringLiteral("outside"), QStringLiteral("outside/keep.txt")
+                };
+                if (existing) {
+                    writeTestFile(destination + QStringLiteral("/mine.txt"), "the caller's");
+                    expected << QStringLiteral("work") << QStringLiteral("work/dest") << QStringLiteral("work/dest/mine.txt");
+                }
 
-            auto result = ItemPackager::unpack(archive, destination);
-            ASSERT_FALSE(result);
-            EXPECT_EQ(result.error(), ItemPackagerError(Kind::unsafeEntry, c.refusedName));
-            EXPECT_EQ(snapshot(temp.path()).keys(), expected) << "nothing may be written";
-            EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/pellorin-abs-evil")));
+                auto result = unpackBy(reading, archive, destination);
+                ASSERT_FALSE(result);
+                EXPECT_EQ(result.error(), ItemPackagerError(Kind::unsafeEntry, c.refusedName));
+                EXPECT_EQ(snapshot(temp.path()).keys(), expected) << "nothing may be written";
+                EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/pellorin-abs-evil")));
+            }
         }
     }
 }
@@ -246,16 +272,18 @@ TEST(ItemPackagerTest, ArchivesPastTheLimitsAreRefusedAndLeaveNothing)
         { "a hole that ends past the limit", { { "a", AE_IFREG, "data", {}, false, 0644, (4 << 20) + 1 } }, true },
         { "a hole that ends at the limit", { { "a", AE_IFREG, "data", {}, false, 0644, 4 << 20 } }, false },
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder temp;
-        const QString archive = temp.filePath(QStringLiteral("bomb.aar"));
-        writeRawArchive(archive, c.entries);
-        EXPECT_LT(QFileInfo(archive).size(), 64 << 10);
-        const QString destination = temp.filePath(QStringLiteral("dest"));
-        auto result = ItemPackager::unpack(archive, destination, std::nullopt, limits);
-        EXPECT_EQ(!result, c.refused);
-        EXPECT_EQ(QFile::exists(destination), !c.refused);
+    for (const Reading reading : { Reading::file, Reading::memory }) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + nameOf(reading));
+            TempFolder temp;
+            const QString archive = temp.filePath(QStringLiteral("bomb.aar"));
+            writeRawArchive(archive, c.entries);
+            EXPECT_LT(QFileInfo(archive).size(), 64 << 10);
+            const QString destination = temp.filePath(QStringLiteral("dest"));
+            auto result = unpackBy(reading, archive, destination, std::nullopt, limits);
+            EXPECT_EQ(!result, c.refused);
+            EXPECT_EQ(QFile::exists(destination), !c.refused);
+        }
     }
 }
 

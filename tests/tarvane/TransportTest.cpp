@@ -293,10 +293,11 @@ TEST_P(TransportBehaviour, PlaceholdersWithAFakeProvider)
             TransportError::conflict(item.description()));
 
         const quint64 before = clock->nowMillis();
-        ASSERT_TRUE(transport->download(item, local(QStringLiteral("down"))));
-        EXPECT_EQ(readTestFile(local(QStringLiteral("down"))), "remote content");
+        EXPECT_EQ(transport->downloadBytes(item, 1 << 20, local(QStringLiteral("down"))).value_or("?"), "remote content");
         EXPECT_GE(clock->nowMillis() - before, 1000u);
         EXPECT_LE(clock->nowMillis() - before, 1300u);
+        ASSERT_TRUE(transport->download(item, local(QStringLiteral("down"))));
+        EXPECT_EQ(readTestFile(local(QStringLiteral("down"))), "remote content");
 
         // An item that is here and current is copied at once, without a request.
         const int requests = cloud->requests;
@@ -312,6 +313,8 @@ TEST_P(TransportBehaviour, PlaceholdersWithAFakeProvider)
         // An ordinary folder knows no placeholders: they are hidden files.
         EXPECT_EQ(listed, QStringList { QStringLiteral("b.json") });
         EXPECT_EQ(transport->download(item, local(QStringLiteral("down"))).error(),
+            TransportError::notFound(item.description()));
+        EXPECT_EQ(transport->downloadBytes(item, 1 << 20, local(QStringLiteral("down"))).error(),
             TransportError::notFound(item.description()));
         EXPECT_TRUE(transport->upload(local(QStringLiteral("mine")), item, false));
     }
@@ -374,9 +377,17 @@ TEST_P(TransportBehaviour, LinksAndSpecialFilesPlantedByAPeerAreNeverFollowed)
         ASSERT_FALSE(result) << name;
         EXPECT_EQ(result.error().kind(), TransportError::Kind::io) << name;
         EXPECT_FALSE(QFileInfo::exists(down)) << name;
+        auto bytes = transport->downloadBytes(path(QStringLiteral("syncv1/ops/") + QLatin1String(name)), 1 << 20, down);
+        ASSERT_FALSE(bytes) << name;
+        EXPECT_EQ(bytes.error().kind(), TransportError::Kind::io) << name;
+        EXPECT_FALSE(QFileInfo::exists(down)) << name;
     }
     ASSERT_TRUE(transport->download(path(QStringLiteral("syncv1/ops/good.json")), down));
     EXPECT_EQ(readTestFile(down), "good");
+    EXPECT_EQ(transport->downloadBytes(path(QStringLiteral("syncv1/ops/good.json")), 4, down).value_or("?"), "good");
+    EXPECT_EQ(transport->downloadBytes(path(QStringLiteral("syncv1/ops/good.json")), 3, down).error().kind(),
+        TransportError::Kind::io)
+        << "one byte more than asked for";
 
     // Nothing walks through a linked folder, whatever the operation.
     writeTestFile(local(QStringLiteral("up")), "uploaded");
