@@ -34,9 +34,8 @@ std::optional<QString> OutboxRecorder::lastKnownMetaHash(Held &, const QString &
     return std::nullopt;
 }
 
-Expected<RecordResult, SyncEngineFailure> OutboxRecorder::record(Held &held, SyncOp::Kind kind,
-    const QString &subjectID, const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON,
-    const std::optional<QString> &payloadDirectory, bool force)
+Expected<std::optional<QDateTime>, SyncEngineFailure> OutboxRecorder::admit(Held &held, const QString &subjectID,
+    const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON, bool withPayload, bool force) const
 {
     // The journal keeps whole seconds; holding the same value in memory keeps
     // tombstone and floor decisions the same before and after a restart.
@@ -46,31 +45,72 @@ Expected<RecordResult, SyncEngineFailure> OutboxRecorder::record(Held &held, Syn
     const qint64 millis = subjectUpdatedAt.toMSecsSinceEpoch();
     const QDateTime updatedAt
         = QDateTime::fromMSecsSinceEpoch(millis - ((millis % 1000) + 1000) % 1000, QTimeZone::utc());
-
-    const QString hash = metaHash(metaJSON);
     if (!force) {
-        if (!payloadDirectory) {
-            if (lastKnownMetaHash(held, subjectID) == hash)
-                return RecordResult::skippedEcho();
+        if (!withPayload) {
+            if (lastKnownMetaHash(held, subjectID) == metaHash(metaJSON))
+                return std::optional<QDateTime>();
         } else {
             for (const SyncState::OutboxEntry &entry : std::as_const(m_context.state.outbox)) {
                 if (entry.op.subjectID == subjectID && entry.op.payloadRef && entry.op.metaJSON == metaJSON)
-                    return RecordResult::skippedEcho();
+                    return std::optional<QDateTime>();
             }
         }
     }
+    return std::optional<QDateTime>(updatedAt);
+}
 
-    const QString opID = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-    std::optional<SyncOp::PayloadRef> payloadRef;
-    std::optional<QString> stagingName;
-    if (payloadDirectory) {
-        stagingName = StagingFiles::payloadName(opID);
-        const QString archive = m_context.stagingPath(*stagingName);
-        auto packed = EngineContext::unlocked(held, [&] { return ItemPackager::pack(*payloadDirectory, archive); });
-        if (!packed)
-            return unexpected(SyncEngineFailure(packed.error()));
-        payloadRef = SyncOp::PayloadRef { QString(), packed->contentHash, packed->byteSize };
+Expected<RecordResult, SyncEngineFailure> OutboxRecorder::record(Held &held, SyncOp::Kind kind,
+    const QString &subjectID, const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON,
+    const std::optional<QString> &payloadDirectory, bool force)
+{
+    auto admitted = admit(held, subjectID, subjectUpdatedAt, metaJSON, payloadDirectory.has_value(), force);
+    if (!admitted)
+        return unexpected(admitted.error());
+    if (!*admitted)
+        return RecordResult::skippedEcho();
+    if (!payloadDirectory) {
+        const QString opID = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+        return append(kind, subjectID, **admitted, metaJSON, opID, std::nullopt, std::nullopt);
     }
+    auto packed = EngineContext::unlocked(held, [&] { return packPayload(*payloadDirectory); });
+    if (!packed)
+        return unexpected(packed.error());
+    return append(kind, subjectID, **admitted, metaJSON, packed->opID, packed->stagingName,
+        SyncOp::PayloadRef { QString(), packed->contentHash, packed->byteSize });
+}
+
+Expected<PackedPayload, SyncEngineFailure> OutboxRecorder::packPayload(const QString &payloadDirectory) const
+{
+    const QString opID = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    const QString stagingName = StagingFiles::payloadName(opID);
+    auto packed = ItemPackager::pack(payloadDirectory, m_context.stagingPath(stagingName));
+    if (!packed) {
+        StagingFiles::remove(m_context.stagingPath(stagingName));
+        return unexpected(SyncEngineFailure(packed.error()));
+    }
+    return PackedPayload { opID, stagingName, packed->contentHash, packed->byteSize };
+}
+
+Expected<RecordResult, SyncEngineFailure> OutboxRecorder::recordPacked(Held &held, SyncOp::Kind kind,
+    const QString &subjectID, const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON,
+    const PackedPayload &payload, bool force)
+{
+    auto admitted = admit(held, subjectID, subjectUpdatedAt, metaJSON, true, force);
+    if (!admitted || !*admitted) {
+        // Not queued: nothing would ever send or remove the archive.
+        StagingFiles::remove(m_context.stagingPath(payload.stagingName));
+        if (!admitted)
+            return unexpected(admitted.error());
+        return RecordResult::skippedEcho();
+    }
+    return append(kind, subjectID, **admitted, metaJSON, payload.opID, payload.stagingName,
+        SyncOp::PayloadRef { QString(), payload.contentHash, payload.byteSize });
+}
+
+Expected<RecordResult, SyncEngineFailure> OutboxRecorder::append(SyncOp::Kind kind, const QString &subjectID,
+    const QDateTime &updatedAt, const QByteArray &metaJSON, const QString &opID, std::optional<QString> stagingName,
+    std::optional<SyncOp::PayloadRef> payloadRef)
+{
     // Stamped only now, after packing, so that the outbox stays in stamp order.
     const HLC stamp = m_context.clock.now();
     if (payloadRef)
@@ -85,7 +125,7 @@ Expected<RecordResult, SyncEngineFailure> OutboxRecorder::record(Held &held, Syn
 
     state.clock = m_context.clock.state();
     state.appendRecorded(SyncState::OutboxEntry { std::move(op), stagingName });
-    m_context.metaHashCache.insert(opID, hash);
+    m_context.metaHashCache.insert(opID, metaHash(metaJSON));
 
     if (auto saved = saveAfterRecord(); !saved)
         return unexpected(saved.error());

@@ -30,6 +30,14 @@ public:
         const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON, const std::optional<QString> &payloadDirectory,
         bool force);
 
+    // Packs a folder for a record made later with it. Touches nothing of the
+    // engine's but its staging folder: runs without the lock, several at once.
+    Expected<PackedPayload, SyncEngineFailure> packPayload(const QString &payloadDirectory) const;
+    // `record` with a payload packed ahead; the archive is the outbox's from
+    // then on, or removed when the record is skipped or fails.
+    Expected<RecordResult, SyncEngineFailure> recordPacked(Held &held, SyncOp::Kind kind, const QString &subjectID,
+        const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON, const PackedPayload &payload, bool force);
+
     void beginBulkRecording(Held &held);
     Status endBulkRecording(Held &held);
 
@@ -44,6 +52,14 @@ public:
 
 private:
     Status saveAfterRecord();
+    // What both kinds of record check first: a valid date (returned in whole
+    // seconds), and no echo of what the outbox or the last sync holds.
+    Expected<std::optional<QDateTime>, SyncEngineFailure> admit(Held &held, const QString &subjectID,
+        const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON, bool withPayload, bool force) const;
+    // Stamps the operation and queues it at the end of the outbox.
+    Expected<RecordResult, SyncEngineFailure> append(SyncOp::Kind kind, const QString &subjectID,
+        const QDateTime &updatedAt, const QByteArray &metaJSON, const QString &opID,
+        std::optional<QString> stagingName, std::optional<SyncOp::PayloadRef> payloadRef);
 
     EngineContext &m_context;
     LocalStateStore &m_store;

@@ -105,6 +105,18 @@ Expected<RecordResult, SyncEngineFailure> SyncEngine::record(SyncOp::Kind kind, 
     return m_recorder.record(held, kind, subjectID, subjectUpdatedAt, metaJSON, payloadDirectory, force);
 }
 
+Expected<PackedPayload, SyncEngineFailure> SyncEngine::packPayload(const QString &payloadDirectory) const
+{
+    return m_recorder.packPayload(payloadDirectory);
+}
+
+Expected<RecordResult, SyncEngineFailure> SyncEngine::record(SyncOp::Kind kind, const QString &subjectID,
+    const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON, const PackedPayload &payload, bool force)
+{
+    Held held(m_context->lock);
+    return m_recorder.recordPacked(held, kind, subjectID, subjectUpdatedAt, metaJSON, payload, force);
+}
+
 void SyncEngine::beginBulkRecording()
 {
     Held held(m_context->lock);

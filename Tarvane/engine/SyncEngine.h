@@ -75,6 +75,14 @@ public:
     Expected<RecordResult, SyncEngineFailure> record(SyncOp::Kind kind, const QString &subjectID,
         const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON,
         const std::optional<QString> &payloadDirectory = std::nullopt, bool force = false);
+    // Packs an item folder for a record made later (`record` with the
+    // result): packing needs no lock, so several run side by side while
+    // records go on in their order. An archive never recorded is removed as
+    // a leftover at the next start.
+    Expected<PackedPayload, SyncEngineFailure> packPayload(const QString &payloadDirectory) const;
+    Expected<RecordResult, SyncEngineFailure> record(SyncOp::Kind kind, const QString &subjectID,
+        const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON, const PackedPayload &payload,
+        bool force = false);
     // Brackets around many records save the state every 25 records instead
     // of after each; brackets nest.
     void beginBulkRecording();

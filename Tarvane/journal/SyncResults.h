@@ -55,6 +55,15 @@ struct RecordResult {
     friend bool operator==(const RecordResult &, const RecordResult &) = default;
 };
 
+// An item folder packed ahead of its record (`SyncEngine::packPayload`): the
+// archive waits in the staging folder under the name the record will use.
+struct PackedPayload {
+    QString opID;
+    QString stagingName;
+    QString contentHash;
+    qint64 byteSize = 0;
+};
+
 struct SyncProblem {
     QString opName;
     QString message;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/syncbridge/recorder/SeedWalkThreadMark.h"
+#include "Pellorin/syncbridge/records/SyncSubjects.h"
 #include "Tarvane/engine/RecordLog.h"
+#include "Tarvane/packaging/ItemPackager.h"
 
 #include "RecorderTestSupport.h"
 
@@ -317,12 +319,25 @@ TEST(EngineChangeRecorder, ABacklogOfRecordsIsOnDiskOnceDrained)
         return saved->outbox.size();
     };
     constexpr int count = 60;
+    QStringList admitted;
     for (int i = 0; i < count; ++i) {
         const QString uuid = QStringLiteral("5D1C6E0A-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'));
-        library.recorder->recordItemUpsert(recorderTestMeta(uuid, noon), itemFolder(library, uuid), false);
+        const QString folder = itemFolder(library, uuid);
+        writeTestFile(folder + QStringLiteral("/index.html"), uuid.toUtf8());
+        library.recorder->recordItemUpsert(recorderTestMeta(uuid, noon), folder, false);
+        admitted.append(u"itemUpsert "_qs + SyncSubjects::item(uuid) + u" +payload"_qs);
     }
     library.recorder->awaitQueuedRecords().waitForFinished();
     EXPECT_EQ(onDisk(), count);
+    // Packed side by side, recorded in the order admitted, each with its own folder.
+    EXPECT_EQ(library.outbox(), admitted);
+    for (const auto &entry : library.engine->stateSnapshot().outbox) {
+        const QString unpacked = library.temp.filePath(u"unpacked/"_qs + entry.op.opID);
+        ASSERT_TRUE(ItemPackager::unpack(
+            library.temp.filePath(u"engine/sync-outbox/"_qs + entry.payloadStagingName.value_or(QString())), unpacked,
+            entry.op.payloadRef->contentHash));
+        EXPECT_TRUE(entry.op.subjectID.endsWith(QString::fromUtf8(readTestFile(unpacked + u"/index.html"_qs))));
+    }
 
     // A single record after the burst is saved on its own, as before.
     library.recorder->recordItemUpsert(recorderTestMeta(uuidA, noon), std::nullopt, false);

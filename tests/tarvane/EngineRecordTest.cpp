@@ -96,22 +96,38 @@ TEST_F(EngineRecordTest, EchoesAreSkippedUnlessForced)
         { "payload with other metadata", Kind::itemUpsert, s, "Q", true, false, true },
         { "without payload, same as newest", Kind::itemUpsert, s, "Q", false, false, false },
     };
-    qsizetype queued = 0;
-    for (const Step &step : steps) {
-        SCOPED_TRACE(step.name);
-        const RecordResult result = record(step.kind, step.subject, 1, step.meta,
-            step.payload ? std::optional<QString>(folder) : std::nullopt, step.force);
-        EXPECT_EQ(result.kind, step.recorded ? RecordResult::Kind::recorded : RecordResult::Kind::skippedEcho);
-        queued += step.recorded ? 1 : 0;
-        EXPECT_EQ(engine->stateSnapshot().outbox.size(), queued);
-    }
-    EXPECT_EQ(stagingNames().size(), 3) << "only recorded payloads are packed";
+    // A payload packed by the record itself, or ahead of it on another thread.
+    for (const bool ahead : { false, true }) {
+        SCOPED_TRACE(ahead ? "packed ahead" : "packed by the record");
+        const QString device = ahead ? QStringLiteral("ahead") : QStringLiteral("own");
+        if (ahead)
+            engine = makeEngine(peerID, device);
+        qsizetype queued = 0;
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.name);
+            RecordResult result;
+            if (step.payload && ahead) {
+                auto packed = engine->packPayload(folder);
+                ASSERT_TRUE(packed) << packed.error().message().toStdString();
+                auto recorded = engine->record(step.kind, step.subject, at(1), step.meta, *packed, step.force);
+                ASSERT_TRUE(recorded) << recorded.error().message().toStdString();
+                result = *recorded;
+            } else {
+                result = record(step.kind, step.subject, 1, step.meta,
+                    step.payload ? std::optional<QString>(folder) : std::nullopt, step.force);
+            }
+            EXPECT_EQ(result.kind, step.recorded ? RecordResult::Kind::recorded : RecordResult::Kind::skippedEcho);
+            queued += step.recorded ? 1 : 0;
+            EXPECT_EQ(engine->stateSnapshot().outbox.size(), queued);
+        }
+        EXPECT_EQ(stagingNames(device).size(), 3) << "only recorded payloads are kept";
 
-    // Published and gone from the outbox, the last synced hash decides.
-    ASSERT_TRUE(engine->push());
-    EXPECT_EQ(record(Kind::collectionUpsert, t, 2, "A").kind, RecordResult::Kind::skippedEcho);
-    EXPECT_EQ(record(Kind::itemUpsert, s, 2, "Q", folder).kind, RecordResult::Kind::recorded)
-        << "a payload record is an echo only of a queued one";
+        // Published and gone from the outbox, the last synced hash decides.
+        ASSERT_TRUE(engine->push());
+        EXPECT_EQ(record(Kind::collectionUpsert, t, 2, "A").kind, RecordResult::Kind::skippedEcho);
+        EXPECT_EQ(record(Kind::itemUpsert, s, 2, "Q", folder).kind, RecordResult::Kind::recorded)
+            << "a payload record is an echo only of a queued one";
+    }
 }
 
 TEST_F(EngineRecordTest, DeletionsLeaveTombstonesThatLaterUpsertsLift)

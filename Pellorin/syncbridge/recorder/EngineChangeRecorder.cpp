@@ -25,6 +25,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +42,8 @@ EngineChangeRecorder::EngineChangeRecorder(LibraryServices services, SingleShotT
     : m_services(services)
     , m_timers(std::move(timers))
 {
+    // Packing is compression: half the processors, the rest for the program.
+    m_packThreads.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
     // A burst of changes (a folder of items moved, a crawl, many captures)
     // flushes the engine's record log to disk every few records rather than
     // after each one; a killed program keeps them all, a power cut may lose
@@ -142,14 +147,34 @@ void EngineChangeRecorder::record(Change change)
     }
     m_lastRecordedMeta.insert(change.subjectID, change.metaJSON);
     std::shared_ptr<SyncEngine> engine = m_engine;
+    // An item folder is packed now, beside the packing of the changes before
+    // it, rather than when the chain reaches its record: a burst of captures
+    // or a seed walk packs on several processors, and records keep their order.
+    Packing packing;
+    if (change.payloadFolder) {
+        auto pack = std::make_shared<std::packaged_task<Expected<PackedPayload, SyncEngineFailure>()>>(
+            [engine, folder = *change.payloadFolder] { return engine->packPayload(folder); });
+        packing = pack->get_future().share();
+        m_packThreads.start([pack] { (*pack)(); });
+    }
     // Queued under the lock, so the chain's order is the order of admission.
-    m_chain.enqueue([this, engine = std::move(engine), change = std::move(change)] { runRecord(engine, change); });
+    m_chain.enqueue([this, engine = std::move(engine), change = std::move(change), packing] {
+        runRecord(engine, change, packing);
+    });
 }
 
-void EngineChangeRecorder::runRecord(const std::shared_ptr<SyncEngine> &engine, const Change &change)
+void EngineChangeRecorder::runRecord(
+    const std::shared_ptr<SyncEngine> &engine, const Change &change, const Packing &packing)
 {
-    auto result = engine->record(change.kind, change.subjectID, change.subjectUpdatedAt, change.metaJSON,
-                                 change.payloadFolder, change.force);
+    Expected<RecordResult, SyncEngineFailure> result = RecordResult::skippedEcho();
+    if (!packing.valid())
+        result = engine->record(change.kind, change.subjectID, change.subjectUpdatedAt, change.metaJSON,
+                                change.payloadFolder, change.force);
+    else if (const auto &packed = packing.get(); !packed)
+        result = unexpected(packed.error());
+    else
+        result = engine->record(change.kind, change.subjectID, change.subjectUpdatedAt, change.metaJSON, *packed,
+                                change.force);
     if (!result) {
         Log::warning(QStringLiteral("SyncChangeRecorder: record failed (%1 %2): %3")
                          .arg(SyncOp::kindText(change.kind), change.subjectID, result.error().message()));

@@ -5,14 +5,18 @@
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/syncbridge/recorder/RecordChain.h"
 #include "Tarvane/journal/SyncOp.h"
+#include "Tarvane/journal/SyncResults.h"
+#include "Tarvane/engine/SyncEngineFailure.h"
 #include "platform/core/SingleShotTimer.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QThreadPool>
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -93,7 +97,8 @@ private:
     bool admitsLocked() const;
     bool admits() const;
     void record(Change change);
-    void runRecord(const std::shared_ptr<SyncEngine> &engine, const Change &change);
+    using Packing = std::shared_future<Expected<PackedPayload, SyncEngineFailure>>;
+    void runRecord(const std::shared_ptr<SyncEngine> &engine, const Change &change, const Packing &packing);
     void armSyncTrigger();
     void queueBulkStep(bool begin);
 
@@ -112,6 +117,11 @@ private:
 
     // Only on the interface thread.
     std::unique_ptr<SingleShotTimer> m_triggerTimer;
+
+    // Packs item folders as their changes are admitted, several at once; the
+    // chain's steps wait for their own. Before the chain: queued steps still
+    // run when it is destroyed.
+    QThreadPool m_packThreads;
 
     // Last: destroyed first, so queued steps run while everything above lives.
     RecordChain m_chain;
