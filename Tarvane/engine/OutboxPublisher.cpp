@@ -149,10 +149,7 @@ OutboxPublisher::Status OutboxPublisher::publish(
     const QString staging = c.stagingPath(StagingFiles::opUploadName(op.opID));
     const QByteArray encoded = op.encoded();
     return EngineContext::unlocked(held, [&]() -> Status {
-        if (auto written = StagingFiles::write(staging, encoded); !written)
-            return unexpected(SyncEngineFailure::file(written.error()));
-        auto uploaded = c.transport->uploadDeferringFlush(staging, *remote, true, placed);
-        StagingFiles::remove(staging);
+        auto uploaded = c.transport->uploadBytesDeferringFlush(encoded, *remote, true, placed, staging);
         if (!uploaded)
             return unexpected(SyncEngineFailure(uploaded.error()));
         return true;

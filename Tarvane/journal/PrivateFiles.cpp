@@ -135,6 +135,47 @@ int openRegular(const QString &source, QString &failure)
 
 } // namespace
 
+Expected<bool, QString> linkOrCopyToNewFile(const QString &source, const QString &destination)
+{
+    // A second name shares the file's mode: only a private file gets one.
+    const QByteArray from = QFile::encodeName(source);
+    struct stat info { };
+    const bool privateFile = ::lstat(from.constData(), &info) == 0 && S_ISREG(info.st_mode)
+        && (info.st_mode & 07777) == 0600 && info.st_uid == ::geteuid();
+    if (privateFile && ::link(from.constData(), QFile::encodeName(destination).constData()) == 0)
+        return true;
+    // Another file system, or one without hard links: a copy does the same.
+    if (privateFile && errno != EXDEV && errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP
+        && errno != ENOSYS)
+        return unexpected(QStringLiteral("cannot create %1: %2").arg(destination, lastSystemError()));
+    return copyToNewFile(source, destination, Flush::later);
+}
+
+Expected<bool, QString> writeNewFile(const QString &destination, const QByteArray &bytes)
+{
+    const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0)
+        return unexpected(QStringLiteral("cannot create %1: %2").arg(destination, lastSystemError()));
+    QString failure;
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(out, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
+            break;
+        }
+        written += n;
+    }
+    if (::close(out) != 0 && failure.isEmpty())
+        failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
+    if (!failure.isEmpty()) {
+        ::unlink(QFile::encodeName(destination).constData());
+        return unexpected(failure);
+    }
+    return true;
+}
+
 Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination)
 {
     QString failure;

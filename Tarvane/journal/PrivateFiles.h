@@ -19,6 +19,17 @@ Expected<bool, QString> createFolders(const QString &path);
 enum class Flush { now, later };
 Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination, Flush flush = Flush::now);
 
+// `copyToNewFile` with `Flush::later`, without copying where it can: the new
+// name is a second name of the same file (a hard link) when `source` is a
+// private file (0600) and both lie on one file system that has them. The
+// caller must not change `source` in place afterwards (replacing or removing
+// it is fine).
+Expected<bool, QString> linkOrCopyToNewFile(const QString &source, const QString &destination);
+
+// Writes `bytes` into a new file `destination` (which must not exist yet),
+// not flushed: the caller flushes it later.
+Expected<bool, QString> writeNewFile(const QString &destination, const QByteArray &bytes);
+
 // Copies a file that someone else may have placed into a new local copy that
 // is read and removed at once (not flushed to disk: a crash leaves only a
 // leftover). Only a regular file is read: a link is not followed, and a FIFO

@@ -89,6 +89,28 @@ SyncTransport::Status DirectoryTransport::flushPending(PendingFlush &pending) co
 SyncTransport::Status DirectoryTransport::placeUpload(
     const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush *pending) const
 {
+    return placeWritten(
+        [&](const QString &temporary) {
+            // A deferred flush reaches the file through its new name: no copy
+            // is needed where a second name will do.
+            return pending ? PrivateFiles::linkOrCopyToNewFile(localFile, temporary)
+                           : PrivateFiles::copyToNewFile(localFile, temporary, PrivateFiles::Flush::now);
+        },
+        destination, overwrite, pending);
+}
+
+SyncTransport::Status DirectoryTransport::uploadBytesDeferringFlush(const QByteArray &bytes,
+    const RemotePath &destination, bool overwrite, PendingFlush &pending, const QString &) const
+{
+    return placeWritten(
+        [&](const QString &temporary) { return PrivateFiles::writeNewFile(temporary, bytes); }, destination,
+        overwrite, &pending);
+}
+
+SyncTransport::Status DirectoryTransport::placeWritten(
+    const std::function<Expected<bool, QString>(const QString &temporary)> &write, const RemotePath &destination,
+    bool overwrite, PendingFlush *pending) const
+{
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
     auto reached = reach(m_root, destination, Reach::parentsOnly);
@@ -103,10 +125,8 @@ SyncTransport::Status DirectoryTransport::placeUpload(
             return unexpected(TransportError::io(created.error()));
     }
     const QString temporary = folder + QLatin1Char('/') + temporaryName(QLatin1String(".upload-"));
-    if (auto copied = PrivateFiles::copyToNewFile(localFile, temporary,
-            pending ? PrivateFiles::Flush::later : PrivateFiles::Flush::now);
-        !copied)
-        return unexpected(TransportError::io(copied.error()));
+    if (auto written = write(temporary); !written)
+        return unexpected(TransportError::io(written.error()));
     auto placed = place(temporary, target, overwrite);
     if (!placed || *placed != PlaceResult::placed) {
         // A hidden leftover would never be listed nor collected: drop it.

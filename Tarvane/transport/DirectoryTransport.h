@@ -3,6 +3,8 @@
 
 #include "SyncTransport.h"
 
+#include <functional>
+
 // The transport over an ordinary local folder: plain file operations, no
 // placeholders. Every call first checks that the root folder is there, so a
 // removed or unmounted folder shows as `unavailable`.
@@ -20,6 +22,8 @@ public:
     Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
     Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
                                 PendingFlush &pending) const override;
+    Status uploadBytesDeferringFlush(const QByteArray &bytes, const RemotePath &destination, bool overwrite,
+                                     PendingFlush &pending, const QString &scratchFile) const override;
     Status flushPending(PendingFlush &pending) const override;
     Status remove(const RemotePath &path) const override;
     Status createDirectory(const RemotePath &path) const override;
@@ -29,5 +33,9 @@ private:
     // placed path is added there for a later `flushPending`.
     Status placeUpload(const QString &localFile, const RemotePath &destination, bool overwrite,
                        PendingFlush *pending) const;
+    // Fills a new hidden file beside the destination with `write`, then
+    // places it as `placeUpload` does.
+    Status placeWritten(const std::function<Expected<bool, QString>(const QString &temporary)> &write,
+                        const RemotePath &destination, bool overwrite, PendingFlush *pending) const;
     QString m_root;
 };

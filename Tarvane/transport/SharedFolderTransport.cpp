@@ -153,6 +153,28 @@ SyncTransport::Status SharedFolderTransport::flushPending(PendingFlush &pending)
 SyncTransport::Status SharedFolderTransport::placeUpload(
     const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush *pending) const
 {
+    return placeWritten(
+        [&](const QString &staging) {
+            // A deferred flush reaches the file through its new name: no copy
+            // is needed where a second name will do.
+            return pending ? PrivateFiles::linkOrCopyToNewFile(localFile, staging)
+                           : PrivateFiles::copyToNewFile(localFile, staging, PrivateFiles::Flush::now);
+        },
+        destination, overwrite, pending);
+}
+
+SyncTransport::Status SharedFolderTransport::uploadBytesDeferringFlush(const QByteArray &bytes,
+    const RemotePath &destination, bool overwrite, PendingFlush &pending, const QString &) const
+{
+    return placeWritten(
+        [&](const QString &staging) { return PrivateFiles::writeNewFile(staging, bytes); }, destination, overwrite,
+        &pending);
+}
+
+SyncTransport::Status SharedFolderTransport::placeWritten(
+    const std::function<Expected<bool, QString>(const QString &temporary)> &write, const RemotePath &destination,
+    bool overwrite, PendingFlush *pending) const
+{
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
     auto reached = reach(m_root, destination, Reach::parentsOnly);
@@ -172,10 +194,8 @@ SyncTransport::Status SharedFolderTransport::placeUpload(
             return ioFailure(created.error());
     }
     const QString staging = folder + QLatin1Char('/') + temporaryName(QLatin1String(".staging-"));
-    if (auto copied = PrivateFiles::copyToNewFile(localFile, staging,
-            pending ? PrivateFiles::Flush::later : PrivateFiles::Flush::now);
-        !copied)
-        return ioFailure(copied.error());
+    if (auto written = write(staging); !written)
+        return ioFailure(written.error());
     auto placed = place(staging, target, overwrite);
     if (!placed || *placed != PlaceResult::placed) {
         (void)removeItem(staging);

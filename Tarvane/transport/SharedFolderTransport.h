@@ -3,6 +3,8 @@
 
 #include "SyncTransport.h"
 
+#include <functional>
+
 #include "Tarvane/journal/SyncClock.h"
 
 #include <memory>
@@ -45,6 +47,8 @@ public:
     Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
     Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
                                 PendingFlush &pending) const override;
+    Status uploadBytesDeferringFlush(const QByteArray &bytes, const RemotePath &destination, bool overwrite,
+                                     PendingFlush &pending, const QString &scratchFile) const override;
     Status flushPending(PendingFlush &pending) const override;
     Status remove(const RemotePath &path) const override;
     Status createDirectory(const RemotePath &path) const override;
@@ -55,6 +59,10 @@ private:
     // placed path is added there for a later `flushPending`.
     Status placeUpload(const QString &localFile, const RemotePath &destination, bool overwrite,
                        PendingFlush *pending) const;
+    // Fills a new hidden file beside the destination with `write`, then
+    // places it as `placeUpload` does.
+    Status placeWritten(const std::function<Expected<bool, QString>(const QString &temporary)> &write,
+                        const RemotePath &destination, bool overwrite, PendingFlush *pending) const;
     Status waitForDownload(const QString &location, const QString &pathText, std::stop_token stop) const;
     QString placeholderOf(const QString &location) const;
 

@@ -55,6 +55,17 @@ SyncTransport::Status SyncTransport::uploadDeferringFlush(const QString &localFi
     return upload(localFile, destination, overwrite);
 }
 
+SyncTransport::Status SyncTransport::uploadBytesDeferringFlush(const QByteArray &bytes, const RemotePath &destination,
+    bool overwrite, PendingFlush &pending, const QString &scratchFile) const
+{
+    ::unlink(QFile::encodeName(scratchFile).constData());
+    if (auto written = PrivateFiles::writeNewFile(scratchFile, bytes); !written)
+        return unexpected(TransportError::io(written.error()));
+    auto uploaded = uploadDeferringFlush(scratchFile, destination, overwrite, pending);
+    ::unlink(QFile::encodeName(scratchFile).constData());
+    return uploaded;
+}
+
 SyncTransport::Status SyncTransport::flushPending(PendingFlush &pending) const
 {
     pending.files.clear();

@@ -106,8 +106,15 @@ public:
     // may be lost to a power cut until `flushPending` has run. Many small
     // files then cost one flush together instead of one each. A transport
     // with nothing to flush uploads as `upload` does.
+    // The placed file may be a second name of `localFile` itself, which the
+    // caller then must not change in place.
     virtual Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
                                         PendingFlush &pending) const;
+    // `uploadDeferringFlush` of bytes held in memory, written where they
+    // go when the transport can. The default writes them to `scratchFile`
+    // first and removes it after.
+    virtual Status uploadBytesDeferringFlush(const QByteArray &bytes, const RemotePath &destination, bool overwrite,
+                                             PendingFlush &pending, const QString &scratchFile) const;
     // Makes every file `pending` names durable and empties it; on failure it
     // keeps them for the next try.
     virtual Status flushPending(PendingFlush &pending) const;

@@ -246,6 +246,29 @@ TEST_P(TransportBehaviour, DeferredUploadsArePlacedAtOnceAndFlushedTogether)
     EXPECT_EQ(names(*transport->list(path(QStringLiteral("backup/items")))),
               (QStringList { QStringLiteral("a.aar"), QStringLiteral("a.meta.json"), QStringLiteral("b.meta.json") }));
 
+    // A private local file may be placed as a second name of itself: it is
+    // removed after the upload, and the placed file stays whole and private.
+    const RemotePath own = path(QStringLiteral("backup/items/own.aar"));
+    writeTestFile(local(QStringLiteral("own")), "own archive");
+    ASSERT_EQ(::chmod(QFile::encodeName(local(QStringLiteral("own"))).constData(), 0600), 0);
+    ASSERT_TRUE(transport->uploadDeferringFlush(local(QStringLiteral("own")), own, true, pending));
+    ASSERT_TRUE(QFile::remove(local(QStringLiteral("own"))));
+    EXPECT_EQ(readTestFile(remote(own.description())), "own archive");
+    EXPECT_EQ(modeOf(remote(own.description())), 0600u);
+    // Bytes held in memory go straight to their place.
+    const RemotePath written = path(QStringLiteral("backup/items/written.json"));
+    ASSERT_TRUE(transport->uploadBytesDeferringFlush("in memory", written, false, pending, local(QStringLiteral("scratch"))));
+    EXPECT_EQ(readTestFile(remote(written.description())), "in memory");
+    EXPECT_EQ(modeOf(remote(written.description())), 0600u);
+    EXPECT_FALSE(QFileInfo::exists(local(QStringLiteral("scratch"))));
+    EXPECT_EQ(transport->uploadBytesDeferringFlush("again", written, false, pending, local(QStringLiteral("scratch"))).error(),
+        TransportError::conflict(written.description()));
+    EXPECT_EQ(pending.files.size(), 5);
+    EXPECT_EQ(QDir(remote(QStringLiteral("backup/items"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList { QStringLiteral("a.aar"), QStringLiteral("a.meta.json"), QStringLiteral("b.meta.json"),
+            QStringLiteral("own.aar"), QStringLiteral("written.json") }))
+        << "no staging file is left beside them";
+
     ASSERT_TRUE(QFile::remove(remote(planted.description())));
     ASSERT_EQ(::mkfifo(QFile::encodeName(remote(planted.description())).constData(), 0600), 0);
     ASSERT_TRUE(transport->flushPending(pending));
