@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SyncEngineFailure.h"
+#include "OutboxIndex.h"
 #include "RecordLog.h"
 #include "SyncEngineTuning.h"
 
@@ -105,6 +106,7 @@ public:
     static constexpr qint64 bulkRecordFlushEvery = 25;
     RecordLog recordLog;
     QHash<QString, QString> metaHashCache; // opID -> meta hash of an op not yet pushed
+    OutboxIndex outboxIndex; // of `state.outbox`
     bool layoutEnsured = false;
 
     mutable std::mutex lock;

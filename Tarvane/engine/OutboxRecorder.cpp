@@ -24,10 +24,8 @@ QString OutboxRecorder::metaHashOf(const EngineContext &context, const SyncOp &o
 std::optional<QString> OutboxRecorder::lastKnownMetaHash(Held &, const QString &subjectID) const
 {
     const auto &outbox = m_context.state.outbox;
-    for (auto it = outbox.crbegin(); it != outbox.crend(); ++it) {
-        if (it->op.subjectID == subjectID)
-            return metaHashOf(m_context, it->op);
-    }
+    if (const auto &places = m_context.outboxIndex.places(outbox, subjectID); !places.isEmpty())
+        return metaHashOf(m_context, outbox.at(places.last()).op);
     const auto synced = m_context.state.lastSyncedMetaHash.constFind(subjectID);
     if (synced != m_context.state.lastSyncedMetaHash.cend())
         return *synced;
@@ -50,8 +48,10 @@ Expected<std::optional<QDateTime>, SyncEngineFailure> OutboxRecorder::admit(Held
             if (lastKnownMetaHash(held, subjectID) == metaHash(metaJSON))
                 return std::optional<QDateTime>();
         } else {
-            for (const SyncState::OutboxEntry &entry : std::as_const(m_context.state.outbox)) {
-                if (entry.op.subjectID == subjectID && entry.op.payloadRef && entry.op.metaJSON == metaJSON)
+            const auto &outbox = m_context.state.outbox;
+            for (const qsizetype place : m_context.outboxIndex.places(outbox, subjectID)) {
+                const SyncOp &queued = outbox.at(place).op;
+                if (queued.payloadRef && queued.metaJSON == metaJSON)
                     return std::optional<QDateTime>();
             }
         }
