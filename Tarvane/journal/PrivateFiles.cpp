@@ -40,6 +40,20 @@ Expected<bool, QString> createFolders(const QString &path)
 
 namespace {
 
+// Writes every byte; false with errno set on failure.
+bool writeAll(int out, const char *data, qint64 size)
+{
+    for (qint64 written = 0; written < size;) {
+        const ssize_t n = ::write(out, data + written, size_t(size - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
 // Copies from an open descriptor (closed here) into a new file.
 Expected<bool, QString> copyDescriptor(int in, const QString &source, const QString &destination, bool flush)
 {
@@ -61,19 +75,10 @@ Expected<bool, QString> copyDescriptor(int in, const QString &source, const QStr
             failure = QStringLiteral("cannot read %1: %2").arg(source, lastSystemError());
             break;
         }
-        ssize_t written = 0;
-        while (written < got) {
-            const ssize_t n = ::write(out, buffer + written, static_cast<size_t>(got - written));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
-                break;
-            }
-            written += n;
-        }
-        if (!failure.isEmpty())
+        if (!writeAll(out, buffer, got)) {
+            failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
             break;
+        }
     }
     if (flush && failure.isEmpty() && ::fsync(out) != 0)
         failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
@@ -157,16 +162,8 @@ Expected<bool, QString> writeNewFile(const QString &destination, const QByteArra
     if (out < 0)
         return unexpected(QStringLiteral("cannot create %1: %2").arg(destination, lastSystemError()));
     QString failure;
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t n = ::write(out, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
-            break;
-        }
-        written += n;
-    }
+    if (!writeAll(out, bytes.constData(), bytes.size()))
+        failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
     if (::close(out) != 0 && failure.isEmpty())
         failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
     if (!failure.isEmpty()) {

@@ -40,8 +40,7 @@ Expected<QList<RemoteEntry>, TransportError> DirectoryTransport::list(const Remo
     return entries;
 }
 
-SyncTransport::Status DirectoryTransport::download(
-    const RemotePath &path, const QString &localFile, std::stop_token) const
+Expected<QString, TransportError> DirectoryTransport::readable(const RemotePath &path) const
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
@@ -50,19 +49,24 @@ SyncTransport::Status DirectoryTransport::download(
         return unexpected(location.error());
     if (!exists(*location))
         return unexpected(TransportError::notFound(path.description()));
+    return *location;
+}
+
+SyncTransport::Status DirectoryTransport::download(
+    const RemotePath &path, const QString &localFile, std::stop_token) const
+{
+    auto location = readable(path);
+    if (!location)
+        return unexpected(location.error());
     return copyOut(*location, localFile);
 }
 
 Expected<QByteArray, TransportError> DirectoryTransport::downloadBytes(
     const RemotePath &path, qint64 maxBytes, const QString &, std::stop_token) const
 {
-    if (auto missing = checkRoot(m_root))
-        return unexpected(*missing);
-    auto location = reach(m_root, path, Reach::parentsOnly);
+    auto location = readable(path);
     if (!location)
         return unexpected(location.error());
-    if (!exists(*location))
-        return unexpected(TransportError::notFound(path.description()));
     return readOut(*location, maxBytes);
 }
 

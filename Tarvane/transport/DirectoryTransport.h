@@ -29,6 +29,8 @@ public:
     Status createDirectory(const RemotePath &path) const override;
 
 private:
+    // Where the file at `path` lies, once it is known to be there.
+    Expected<QString, TransportError> readable(const RemotePath &path) const;
     // Without `pending` the file is flushed before it is placed; with it, its
     // placed path is added there for a later `flushPending`.
     Status placeUpload(const QString &localFile, const RemotePath &destination, bool overwrite,

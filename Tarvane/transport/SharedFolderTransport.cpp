@@ -104,21 +104,7 @@ SyncTransport::Status SharedFolderTransport::waitForDownload(
     return unexpected(TransportError::unavailable(QStringLiteral("Shared folder download timed out: ") + pathText));
 }
 
-SyncTransport::Status SharedFolderTransport::download(
-    const RemotePath &path, const QString &localFile, std::stop_token stop) const
-{
-    if (auto missing = checkRoot(m_root))
-        return unexpected(*missing);
-    auto location = reach(m_root, path, Reach::parentsOnly);
-    if (!location)
-        return unexpected(location.error());
-    if (auto ready = waitForDownload(*location, path.description(), stop); !ready)
-        return ready;
-    return copyOut(*location, localFile);
-}
-
-Expected<QByteArray, TransportError> SharedFolderTransport::downloadBytes(
-    const RemotePath &path, qint64 maxBytes, const QString &, std::stop_token stop) const
+Expected<QString, TransportError> SharedFolderTransport::downloaded(const RemotePath &path, std::stop_token stop) const
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
@@ -127,6 +113,24 @@ Expected<QByteArray, TransportError> SharedFolderTransport::downloadBytes(
         return unexpected(location.error());
     if (auto ready = waitForDownload(*location, path.description(), stop); !ready)
         return unexpected(ready.error());
+    return *location;
+}
+
+SyncTransport::Status SharedFolderTransport::download(
+    const RemotePath &path, const QString &localFile, std::stop_token stop) const
+{
+    auto location = downloaded(path, stop);
+    if (!location)
+        return unexpected(location.error());
+    return copyOut(*location, localFile);
+}
+
+Expected<QByteArray, TransportError> SharedFolderTransport::downloadBytes(
+    const RemotePath &path, qint64 maxBytes, const QString &, std::stop_token stop) const
+{
+    auto location = downloaded(path, stop);
+    if (!location)
+        return unexpected(location.error());
     return readOut(*location, maxBytes);
 }
 

@@ -64,6 +64,8 @@ private:
     Status placeWritten(const std::function<Expected<bool, QString>(const QString &temporary)> &write,
                         const RemotePath &destination, bool overwrite, PendingFlush *pending) const;
     Status waitForDownload(const QString &location, const QString &pathText, std::stop_token stop) const;
+    // Where the file at `path` lies, once it is here and complete.
+    Expected<QString, TransportError> downloaded(const RemotePath &path, std::stop_token stop) const;
     QString placeholderOf(const QString &location) const;
 
     QString m_root;
