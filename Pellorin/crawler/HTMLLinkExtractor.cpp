@@ -171,6 +171,59 @@ std::optional<QUrl> resolveAssetURL(const QString &reference, const QUrl &base)
     return resolved;
 }
 
+namespace {
+
+// The address relative links of a page start from: its base element's, when
+// that gives an absolute one.
+QUrl effectiveBaseOf(const QUrl &pageURL, const std::optional<QString> &baseHref)
+{
+    if (!baseHref)
+        return pageURL;
+    const QUrl relative(*baseHref, QUrl::TolerantMode);
+    const QUrl resolved = pageURL.resolved(relative);
+    return relative.isValid() && resolved.isValid() && !resolved.isRelative() ? resolved : pageURL;
+}
+
+// A page's crawlable links in order of first appearance, one per normal form.
+class LinkList {
+public:
+    explicit LinkList(QList<QUrl> &links)
+        : m_links(links)
+    {
+    }
+    void add(const QString &href, const QUrl &base)
+    {
+        auto link = resolveCrawlFetchLink(href, base);
+        if (!link)
+            return;
+        QString key = crawlURLKey(*link);
+        if (m_seen.contains(key))
+            return;
+        m_seen.insert(std::move(key));
+        m_links.append(*link);
+    }
+
+private:
+    QList<QUrl> &m_links;
+    QSet<QString> m_seen;
+};
+
+} // namespace
+
+Expected<PageLinks, HtmlError> scanUtf8(const QByteArray &html, const QUrl &pageURL)
+{
+    auto scanned = HtmlDocument::scanLinksUtf8(html);
+    if (!scanned)
+        return unexpected(scanned.error());
+    PageLinks page;
+    page.title = std::move(scanned->title);
+    const QUrl base = effectiveBaseOf(pageURL, scanned->baseHref);
+    LinkList links(page.links);
+    for (const QString &href : std::as_const(scanned->anchorHrefs))
+        links.add(href, base);
+    return page;
+}
+
 Expected<std::shared_ptr<ParsedPage>, HtmlError> parse(const QString &html, const QUrl &pageURL)
 {
     return parseUtf8(html.toUtf8(), pageURL);
@@ -184,28 +237,15 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
     auto page = std::make_shared<ParsedPage>(std::move(*document));
     const HtmlDocument &doc = page->document;
 
-    page->effectiveBase = pageURL;
-    if (HtmlNode *base = doc.selectFirst(QStringLiteral("base[href]"))) {
-        const QUrl relative(base->attributeValue(QStringLiteral("href")), QUrl::TolerantMode);
-        const QUrl resolved = pageURL.resolved(relative);
-        if (relative.isValid() && resolved.isValid() && !resolved.isRelative())
-            page->effectiveBase = resolved;
-    }
+    HtmlNode *baseElement = doc.selectFirst(QStringLiteral("base[href]"));
+    page->effectiveBase = effectiveBaseOf(
+        pageURL, baseElement ? std::optional(baseElement->attributeValue(QStringLiteral("href"))) : std::nullopt);
 
     page->title = pageTitle(doc);
 
     const QUrl &base = page->effectiveBase;
-    QSet<QString> seen;
-    auto addLink = [&](const QString &href) {
-        auto link = resolveCrawlFetchLink(href, base);
-        if (!link)
-            return;
-        const QString key = crawlURLKey(*link);
-        if (seen.contains(key))
-            return;
-        seen.insert(key);
-        page->links.append(*link);
-    };
+    LinkList links(page->links);
+    auto addLink = [&](const QString &href) { links.add(href, base); };
     // A stylesheet wins over an image of the same address, whatever came first.
     auto addImage = [&](const QString &reference) {
         if (auto url = resolveAssetURL(reference, base); url && !page->assets.contains(*url))

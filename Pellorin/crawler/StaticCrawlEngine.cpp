@@ -286,7 +286,7 @@ QCoro::Task<> StaticCrawlEngine::runWorker(Run &run) const
     }
 }
 
-QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run, QUrl url, bool withHints) const
+QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run, QUrl url, Reading reading) const
 {
     PageFetch out;
     std::optional<CrawlResponse> response;
@@ -329,6 +329,16 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         out.failure = CrawlError::of(CrawlError::Code::undecodableContent).errorDescription();
         co_return out;
     }
+    if (reading == Reading::linksOnly && text->size() <= maxInlineScanBytes) {
+        auto links = HTMLLinkExtractor::scanUtf8(*text, out.finalURL);
+        if (!links) {
+            out.failure = links.error().message();
+            co_return out;
+        }
+        out.outcome = PageFetch::Outcome::page;
+        out.links = std::move(*links);
+        co_return out;
+    }
     // A large page waits until the trees held leave room for its own; no
     // page overtakes one that waits, so none waits for ever.
     const qint64 weight = text->size();
@@ -345,9 +355,24 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         held->treeBytes -= weight;
         held->treeRoom.resumeAll();
     });
-    QFuture<PageRead> reading = QtConcurrent::run(QThreadPool::globalInstance(),
+    if (reading == Reading::linksOnly) {
+        QFuture<Expected<HTMLLinkExtractor::PageLinks, HtmlError>> scanning = QtConcurrent::run(
+            QThreadPool::globalInstance(),
+            [text = std::move(*text), final = out.finalURL] { return HTMLLinkExtractor::scanUtf8(text, final); });
+        auto links = co_await scanning;
+        out.treeHold.reset();
+        if (!links) {
+            out.failure = links.error().message();
+            co_return out;
+        }
+        out.outcome = PageFetch::Outcome::page;
+        out.links = std::move(*links);
+        co_return out;
+    }
+    const bool withHints = reading == Reading::wholeWithHints;
+    QFuture<PageRead> parsing = QtConcurrent::run(QThreadPool::globalInstance(),
         [text = std::move(*text), final = out.finalURL, withHints] { return readPage(text, final, withHints); });
-    const PageRead read = co_await reading;
+    const PageRead read = co_await parsing;
     if (!read.page) {
         out.failure = read.error;
         co_return out;
@@ -371,7 +396,7 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
     if (depth >= m_config.depth)
         co_return;
     emitEvent(CrawlEvent::pageStarted(url));
-    QCoro::Task<PageFetch> fetching = fetchPage(run, url, false);
+    QCoro::Task<PageFetch> fetching = fetchPage(run, url, Reading::linksOnly);
     const PageFetch fetched = co_await std::move(fetching);
     switch (fetched.outcome) {
     case PageFetch::Outcome::failed:
@@ -384,13 +409,13 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
         // Such a page has no links to follow.
         break;
     case PageFetch::Outcome::page:
-        for (const QUrl &link : std::as_const(fetched.page->links)) {
+        for (const QUrl &link : std::as_const(fetched.links->links)) {
             if (isInScope(link))
                 run.frontier->enqueue(link, depth + 1);
         }
         break;
     }
-    emitEvent(CrawlEvent::pageScanned(url, fetched.page ? fetched.page->title.trimmed() : QString()));
+    emitEvent(CrawlEvent::pageScanned(url, fetched.links ? fetched.links->title.trimmed() : QString()));
 }
 
 QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) const
@@ -404,7 +429,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
             co_return;
         }
     }
-    QCoro::Task<PageFetch> fetching = fetchPage(run, url, true);
+    QCoro::Task<PageFetch> fetching = fetchPage(run, url, Reading::wholeWithHints);
     PageFetch fetched = co_await std::move(fetching);
     if (fetched.outcome == PageFetch::Outcome::failed) {
         fail(fetched.failure);

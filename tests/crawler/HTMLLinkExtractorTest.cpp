@@ -205,3 +205,35 @@ TEST(HTMLLinkExtractor, RewriteWithAnEmptyMapKeepsEveryAddressFull)
         "<body><img src=\"https://example.com/b/a.png\">"
         "<a href=\"https://example.com/b/c.html\" onclick=\"go()\">c</a></body></html>");
 }
+
+// The scan reads a page for its links without its tree; what it finds must
+// be what the whole reading finds, on pages that try every rule.
+TEST(HTMLLinkExtractor, TheScansTitleAndLinksAreTheWholeReadingsOnEveryKindOfPage)
+{
+    const QStringList pages {
+        fixture(u"extractor/links.html"_qs),
+        u"<html><body><p>Nothing here</p></body></html>"_qs,
+        u"<!DOCTYPE html><head><title>First</title><title> </title></head><a href=x>x</a>"_qs,
+        u"<head><title>A</title><title>B</title></head>"_qs,
+        u"<body><svg><title>Icon</title><a href=/svg-link>s</a></svg></body>"_qs,
+        u"<body><svg><foreignObject><title>In svg</title></foreignObject></svg><p><title>Late</title></p></body>"_qs,
+        u"<title>  Spaced\n\t out  <b>not bold</b> </title><a href='a&amp;b?c=1&lt;2'>e</a><a href=a&amp;b?c=1&lt;2>dup</a>"_qs,
+        u"<base target=_top><base href=../up/><base href=/ignored/><a href=rel>r</a><a href=#frag>f</a>"_qs,
+        u"<base href=\"http://[bad\"><a href=plain>p</a>"_qs,
+        u"<template><a href=/in-template>t</a></template><noscript><a href=/in-noscript>n</a></noscript>"_qs,
+        u"<textarea><a href=/not-a-link></textarea><script>document.write('<a href=/script>')</script>"_qs
+            + u"<!-- <a href=/comment> --><A HREF=/upper>u</A><a>no href</a><a href=''>empty</a>"_qs,
+        u"<a href=mailto:x@example.com>m</a><a href=javascript:void(0)>j</a><a href=//other.example.org/p>o</a>"_qs
+            + u"<a href=https://example.com:443/a/b.html#top>self</a><a href=\"caf\u00e9.html\">u</a>"_qs,
+        u"<table><a href=/foster>f</a><tr><td><a href=/cell>c</a></td></tr></table><title>Body title</title>"_qs,
+    };
+    for (const QString &html : pages) {
+        const QUrl address(u"https://example.com/a/b.html"_qs);
+        auto whole = parse(html, address);
+        auto scanned = scanUtf8(html.toUtf8(), address);
+        ASSERT_TRUE(whole.has_value());
+        ASSERT_TRUE(scanned.has_value());
+        EXPECT_EQ(scanned->title, (*whole)->title) << html.toStdString();
+        EXPECT_EQ(texts(scanned->links), texts((*whole)->links)) << html.toStdString();
+    }
+}
