@@ -46,6 +46,15 @@ PageRead readPage(const QByteArray &text, const QUrl &base, bool withHints)
     return read;
 }
 
+// Runs `work` on the calling thread when its page is small, else on the
+// thread pool: handing a small page over and back costs more than reading it.
+template <typename Work> QCoro::Task<std::invoke_result_t<Work>> readAside(qint64 pageBytes, Work work)
+{
+    if (pageBytes <= StaticCrawlEngine::maxInlineReadBytes)
+        co_return work();
+    co_return co_await QtConcurrent::run(QThreadPool::globalInstance(), std::move(work));
+}
+
 struct OfflineText {
     std::optional<QString> text;
     QList<HtmlSerializer::ValueSpan> linkSpans; // where the text's links lie, for the relink
@@ -329,16 +338,6 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         out.failure = CrawlError::of(CrawlError::Code::undecodableContent).errorDescription();
         co_return out;
     }
-    if (reading == Reading::linksOnly && text->size() <= maxInlineScanBytes) {
-        auto links = HTMLLinkExtractor::scanUtf8(*text, out.finalURL);
-        if (!links) {
-            out.failure = links.error().message();
-            co_return out;
-        }
-        out.outcome = PageFetch::Outcome::page;
-        out.links = std::move(*links);
-        co_return out;
-    }
     // A large page waits until the trees held leave room for its own; no
     // page overtakes one that waits, so none waits for ever.
     const qint64 weight = text->size();
@@ -349,6 +348,7 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         while (!run.hasTreeRoom(weight));
         --run.treeWaiters;
     }
+    out.pageBytes = weight;
     run.treeBytes += weight;
     Run *held = &run;
     out.treeHold = std::shared_ptr<void>(nullptr, [held, weight](void *) {
@@ -356,10 +356,9 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         held->treeRoom.resumeAll();
     });
     if (reading == Reading::linksOnly) {
-        QFuture<Expected<HTMLLinkExtractor::PageLinks, HtmlError>> scanning = QtConcurrent::run(
-            QThreadPool::globalInstance(),
+        QCoro::Task<Expected<HTMLLinkExtractor::PageLinks, HtmlError>> scanning = readAside(weight,
             [text = std::move(*text), final = out.finalURL] { return HTMLLinkExtractor::scanUtf8(text, final); });
-        auto links = co_await scanning;
+        auto links = co_await std::move(scanning);
         out.treeHold.reset();
         if (!links) {
             out.failure = links.error().message();
@@ -370,9 +369,9 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         co_return out;
     }
     const bool withHints = reading == Reading::wholeWithHints;
-    QFuture<PageRead> parsing = QtConcurrent::run(QThreadPool::globalInstance(),
+    QCoro::Task<PageRead> parsing = readAside(weight,
         [text = std::move(*text), final = out.finalURL, withHints] { return readPage(text, final, withHints); });
-    const PageRead read = co_await parsing;
+    const PageRead read = co_await std::move(parsing);
     if (!read.page) {
         out.failure = read.error;
         co_return out;
@@ -482,7 +481,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
             keep(nested);
     }
 
-    QFuture<OfflineText> rewriting = QtConcurrent::run(QThreadPool::globalInstance(), [page, assetNames] {
+    QCoro::Task<OfflineText> rewriting = readAside(fetched.pageBytes, [page, assetNames] {
         OfflineText out;
         auto rewritten = HTMLLinkExtractor::rewriteForOffline(*page, assetNames, &out.linkSpans);
         if (!rewritten) {
@@ -493,7 +492,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         out.text = std::move(*rewritten);
         return out;
     });
-    const OfflineText offline = co_await rewriting;
+    const OfflineText offline = co_await std::move(rewriting);
     const QString title = page->title;
     page.reset();
     fetched.treeHold.reset();

@@ -92,9 +92,9 @@ public:
     // Page bytes whose parsed trees may be held at once; a larger page is
     // read alone. Bounds the run's memory on sites with very large pages.
     static constexpr qint64 maxTreeBytes = 2 * 1024 * 1024;
-    // Pages up to this size are read for their links on the run's own
-    // thread: handing them to another costs more than reading them.
-    static constexpr qint64 maxInlineScanBytes = 64 * 1024;
+    // Pages up to this size are read (and rewritten) on the run's own
+    // thread: handing them to another and back costs more than reading them.
+    static constexpr qint64 maxInlineReadBytes = 64 * 1024;
 
 private:
     struct Run;
@@ -110,6 +110,7 @@ private:
         std::optional<QString> hints;
         // The page's share of the room for trees, given back when it goes.
         std::shared_ptr<void> treeHold;
+        qint64 pageBytes = 0; // of its text in UTF-8
     };
     static QCoro::Task<> work(StaticCrawlEngine engine, CrawlFrontier *frontier, QThread *home,
         std::shared_ptr<QPromise<void>> done);
