@@ -307,6 +307,8 @@ const char *attributeOf(const GumboElement &element, const char *name)
 
 Expected<HtmlDocument::LinkScan, HtmlError> HtmlDocument::scanLinksUtf8(const QByteArray &utf8)
 {
+    if (auto streamed = streamLinksUtf8(utf8))
+        return std::move(*streamed);
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
     const GumboParse output = runGumbo(utf8, options);

@@ -35,6 +35,9 @@ public:
         QStringList anchorHrefs;
     };
     static Expected<LinkScan, HtmlError> scanLinksUtf8(const QByteArray &utf8);
+    // The same in one pass over the bytes, without the parser; none for a
+    // page whose reading needs the parser (scanLinksUtf8 then parses it).
+    static std::optional<LinkScan> streamLinksUtf8(const QByteArray &utf8);
     // Nodes of an HTML fragment parsed as the contents of an element named `contextTag`.
     static Expected<std::vector<std::unique_ptr<HtmlNode>>, HtmlError> parseFragment(
         const QString &html, const QString &contextTag = QStringLiteral("body"));
