@@ -25,16 +25,34 @@ public:
 
     std::shared_ptr<void> callAfter(qint64 ms, std::function<void()> fire) override
     {
-        auto *timer = new QTimer();
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::CoarseTimer);
-        QObject::connect(timer, &QTimer::timeout, timer, std::move(fire));
-        timer->start(int(qBound(qint64(0), ms, qint64(std::numeric_limits<int>::max()))));
-        // Deleted later: the handle may go from within the timer's own call.
-        return std::shared_ptr<void>(timer, [](void *object) {
-            auto *gone = static_cast<QTimer *>(object);
-            gone->stop();
-            gone->deleteLater();
+        struct Call {
+            QTimer *timer = new QTimer();
+            bool firing = false;
+            bool released = false;
+        };
+        auto *call = new Call();
+        call->timer->setSingleShot(true);
+        call->timer->setTimerType(Qt::CoarseTimer);
+        QObject::connect(call->timer, &QTimer::timeout, call->timer, [call, fire = std::move(fire)] {
+            call->firing = true;
+            fire();
+            call->firing = false;
+            if (call->released) {
+                call->timer->deleteLater(); // it is still emitting
+                delete call;
+            }
+        });
+        call->timer->start(int(qBound(qint64(0), ms, qint64(std::numeric_limits<int>::max()))));
+        // A call ended from within its own firing goes once that is over;
+        // any other at once, without an event to the loop for it.
+        return std::shared_ptr<void>(call, [](void *object) {
+            auto *gone = static_cast<Call *>(object);
+            if (gone->firing) {
+                gone->released = true;
+                return;
+            }
+            delete gone->timer;
+            delete gone;
         });
     }
 };

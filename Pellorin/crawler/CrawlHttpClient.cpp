@@ -6,6 +6,9 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <sys/socket.h>
+
 namespace {
 
 int defaultPort(const QString &scheme)
@@ -28,6 +31,30 @@ bool hasToken(const QByteArray &value, const char *token)
             return true;
     }
     return false;
+}
+
+// Sends a request. A plain connection with nothing waiting to go takes it
+// straight from here: through the socket's buffer it would cost two turns
+// of the event loop (a notifier on, then off) for a few hundred bytes. What
+// the kernel does not take at once, and every error, go through the socket.
+void sendRequest(QTcpSocket *socket, const QByteArray &head)
+{
+    qsizetype sent = 0;
+    if (!qobject_cast<QSslSocket *>(socket) && socket->bytesToWrite() == 0 && socket->socketDescriptor() >= 0) {
+        const int descriptor = int(socket->socketDescriptor());
+        while (sent < head.size()) {
+            const ssize_t written
+                = ::send(descriptor, head.constData() + sent, size_t(head.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (written > 0)
+                sent += written;
+            else if (written < 0 && errno == EINTR)
+                continue;
+            else
+                break;
+        }
+    }
+    if (sent < head.size())
+        socket->write(head.constData() + sent, head.size() - sent);
 }
 
 // How the body of an answer ends.
@@ -319,7 +346,7 @@ QCoro::Task<Expected<CrawlHttpClient::Reply, CrawlError>> CrawlHttpClient::send(
             release(*host, connection, false);
             co_return unexpected(failure);
         }
-        connection->socket->write(head);
+        sendRequest(connection->socket, head);
         const ReadEnd end = co_await readReply(connection, exchange);
         if (end == ReadEnd::complete)
             co_return std::move(exchange->reply);
