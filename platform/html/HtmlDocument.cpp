@@ -242,11 +242,6 @@ Expected<HtmlDocument, HtmlError> HtmlDocument::parseUtf8(const QByteArray &utf8
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 // The text of an element as HtmlNode::text gives it: the text below it
 // without that of scripts and styles, a line break as a space, runs of
 // white space as one, none at either end.
@@ -280,21 +275,7 @@ QString elementText(const GumboNode &element)
             break;
         }
     }
-    QByteArray out;
-    out.reserve(raw.size());
-    bool pendingSpace = false;
-    for (const char c : std::as_const(raw)) {
-        if (isSpace(c)) {
-            pendingSpace = !out.isEmpty();
-            continue;
-        }
-        if (pendingSpace) {
-            out += ' ';
-            pendingSpace = false;
-        }
-        out += c;
-    }
-    return QString::fromUtf8(out);
+    return HtmlNode::collapsedText(QString::fromUtf8(raw));
 }
 
 const char *attributeOf(const GumboElement &element, const char *name)

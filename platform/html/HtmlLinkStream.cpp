@@ -177,7 +177,7 @@ public:
                     auto text = decoded(QByteArray(m_data + textStart, m_textEnd - textStart), false);
                     if (!text)
                         return std::nullopt;
-                    const QString title = collapsed(*text);
+                    const QString title = HtmlNode::collapsedText(*text);
                     if (!title.isEmpty()) {
                         if (inHead)
                             m_scan.title = title;
@@ -410,26 +410,6 @@ private:
             i = end;
         }
         return QString::fromUtf8(out);
-    }
-
-    static QString collapsed(const QString &text)
-    {
-        QString out;
-        out.reserve(text.size());
-        bool pendingSpace = false;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u == u' ' || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f') {
-                pendingSpace = !out.isEmpty();
-                continue;
-            }
-            if (pendingSpace) {
-                out += u' ';
-                pendingSpace = false;
-            }
-            out += c;
-        }
-        return out;
     }
 
     const char *m_data;
