@@ -3,9 +3,19 @@
 
 #include "CrawlTestSupport.h"
 #include "QtPrinters.h"
+#include "TestHelpers.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -201,4 +211,58 @@ TEST(CrawlHttpClient, SendsTheTargetAndHostAsAddressedAndNoHeadersOfItsCallersMa
     EXPECT_TRUE(sent.contains("\r\nHost: 127.0.0.1:" + QByteArray::number(server.url(u"/"_qs).port()) + "\r\n"))
         << sent.toStdString();
     EXPECT_FALSE(sent.contains("\r\nX-Injected")) << sent.toStdString();
+}
+
+// A secure address whose certificate nobody vouches for is refused in its
+// handshake: no request reaches the server, and the failure says why. Once
+// the certificate is trusted, the same address answers.
+TEST(CrawlHttpClient, AnUntrustedCertificateIsRefusedBeforeTheRequestGoesOutATrustedOneAnswers)
+{
+    const QString openssl = QStandardPaths::findExecutable(u"openssl"_qs);
+    SKIP_OR_FAIL_UNLESS(!openssl.isEmpty() && QSslSocket::supportsSsl(), "openssl and TLS support are needed");
+    QTemporaryDir folder;
+    const QString key = folder.filePath(u"key.pem"_qs);
+    const QString certificate = folder.filePath(u"certificate.pem"_qs);
+    QProcess make;
+    make.start(openssl, { u"req"_qs, u"-x509"_qs, u"-newkey"_qs, u"rsa:2048"_qs, u"-nodes"_qs, u"-days"_qs, u"1"_qs,
+                            u"-subj"_qs, u"/CN=127.0.0.1"_qs, u"-keyout"_qs, key, u"-out"_qs, certificate });
+    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0) << make.readAllStandardError().toStdString();
+    QFile keyFile(key);
+    QFile certificateFile(certificate);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly) && certificateFile.open(QIODevice::ReadOnly));
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    configuration.setLocalCertificate(QSslCertificate(certificateFile.readAll()));
+    QSslServer server;
+    server.setSslConfiguration(configuration);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QByteArray received;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+                received += socket->readAll();
+                if (received.endsWith("\r\n\r\n"))
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nsecure");
+            });
+    });
+
+    CrawlHttpClient client(CrawlClock::system(), 4);
+    auto reply = CrawlTestSupport::await(
+        client.send(requestFor(QUrl(u"https://127.0.0.1:%1/"_qs.arg(server.serverPort())))));
+    ASSERT_FALSE(reply.has_value());
+    EXPECT_EQ(reply.error().code, CrawlError::Code::network);
+    EXPECT_FALSE(reply.error().errorDescription().isEmpty());
+    EXPECT_TRUE(received.isEmpty()) << received.toStdString();
+
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(configuration.localCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    CrawlHttpClient trustingClient(CrawlClock::system(), 4);
+    auto answered = CrawlTestSupport::await(
+        trustingClient.send(requestFor(QUrl(u"https://127.0.0.1:%1/page"_qs.arg(server.serverPort())))));
+    QSslConfiguration::setDefaultConfiguration(before);
+    ASSERT_TRUE(answered.has_value()) << answered.error().errorDescription().toStdString();
+    EXPECT_EQ(answered->body, "secure");
+    EXPECT_TRUE(received.startsWith("GET /page HTTP/1.1\r\n")) << received.toStdString();
 }
