@@ -129,6 +129,7 @@ CrawlHttpClient::~CrawlHttpClient()
 void CrawlHttpClient::close()
 {
     m_closed = true;
+    m_idleCount = 0;
     // Those woken end their exchanges and may change the table meanwhile.
     const auto hosts = m_hosts;
     for (const std::shared_ptr<Host> &host : hosts) {
@@ -194,11 +195,12 @@ QCoro::Task<std::shared_ptr<CrawlHttpClient::Connection>> CrawlHttpClient::acqui
         // A kept connection the server closed, or that holds bytes nobody
         // asked for, is of no further use.
         connections.erase(std::remove_if(connections.begin(), connections.end(),
-                              [](const std::shared_ptr<Connection> &c) {
+                              [this](const std::shared_ptr<Connection> &c) {
                                   if (c->busy)
                                       return false;
                                   if (c->dead || !c->socket || c->socket->bytesAvailable() > 0) {
                                       c->shut();
+                                      --m_idleCount;
                                       return true;
                                   }
                                   return false;
@@ -207,6 +209,7 @@ QCoro::Task<std::shared_ptr<CrawlHttpClient::Connection>> CrawlHttpClient::acqui
         for (const std::shared_ptr<Connection> &connection : connections) {
             if (!connection->busy) {
                 connection->busy = true;
+                --m_idleCount;
                 co_return connection;
             }
         }
@@ -223,10 +226,14 @@ QCoro::Task<std::shared_ptr<CrawlHttpClient::Connection>> CrawlHttpClient::acqui
 void CrawlHttpClient::release(Host &host, const std::shared_ptr<Connection> &connection, bool reusable)
 {
     connection->busy = false;
-    if (!reusable || connection->dead || m_closed) {
+    // Kept connections are few in all: a crawl across many hosts would
+    // otherwise hold a few open to each host it ever reached.
+    if (!reusable || connection->dead || m_closed || m_idleCount >= maxIdleConnections) {
         connection->shut();
         auto &connections = host.connections;
         connections.erase(std::remove(connections.begin(), connections.end(), connection), connections.end());
+    } else {
+        ++m_idleCount;
     }
     host.room.resumeAll();
 }
@@ -623,6 +630,8 @@ QCoro::Task<CrawlHttpClient::ReadEnd> CrawlHttpClient::readReply(
                     if (ended())
                         co_return ReadEnd::failed;
                     co_await connection->events.wait();
+                    if (stopped())
+                        co_return ReadEnd::failed;
                 }
                 done = true;
             } else {

@@ -51,6 +51,8 @@ public:
     static QString deadlineDetail();
     // Bounds of what a server may send before its body.
     static constexpr qint64 maxHeadBytes = 64 * 1024;
+    // Connections kept open for later requests, over every host.
+    static constexpr int maxIdleConnections = 16;
 
     CrawlHttpClient(std::shared_ptr<CrawlClock> clock, int connectionsPerHost, QObject *parent = nullptr);
     ~CrawlHttpClient() override;
@@ -78,5 +80,6 @@ private:
     std::shared_ptr<CrawlClock> m_clock;
     int m_connectionsPerHost;
     bool m_closed = false;
+    int m_idleCount = 0;
     QHash<QString, std::shared_ptr<Host>> m_hosts;
 };

@@ -39,6 +39,7 @@ public:
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
                 ++connections;
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { ++closed; });
                 auto pending = std::make_shared<QByteArray>();
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, pending] {
                     *pending += socket->readAll();
@@ -59,6 +60,7 @@ public:
     }
 
     int connections = 0;
+    int closed = 0; // by the client
     QList<QByteArray> requests;
 
 private:
@@ -196,6 +198,26 @@ TEST(CrawlHttpClient, KeepsConnectionsOpenAndSendsAgainWhenAKeptOneWasClosed)
         }
         EXPECT_EQ(server.requests.size(), 3);
     }
+}
+
+TEST(CrawlHttpClient, KeepsFewConnectionsOpenHoweverManyHostsItReached)
+{
+    std::vector<std::unique_ptr<ScriptedServer>> servers;
+    CrawlHttpClient client(CrawlClock::system(), 4);
+    const int hosts = CrawlHttpClient::maxIdleConnections + 8;
+    for (int i = 0; i < hosts; ++i) {
+        servers.push_back(std::make_unique<ScriptedServer>(
+            QList<ScriptedServer::Answer> { { "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok" } }));
+        ASSERT_TRUE(CrawlTestSupport::await(client.send(requestFor(servers.back()->url(u"/"_qs)))).has_value());
+    }
+    const auto open = [&] {
+        int count = 0;
+        for (const auto &server : servers)
+            count += server->connections - server->closed;
+        return count;
+    };
+    EXPECT_TRUE(waitUntil([&] { return open() <= CrawlHttpClient::maxIdleConnections; }, 10000)) << open();
+    EXPECT_EQ(open(), CrawlHttpClient::maxIdleConnections);
 }
 
 TEST(CrawlHttpClient, SendsTheTargetAndHostAsAddressedAndNoHeadersOfItsCallersMaking)
