@@ -74,7 +74,9 @@ struct CrawlHttpClient::Connection {
     QString errorText;
 
     void wake() { events.resumeAll(); }
-    // Closes the socket at once; the connection is no use after.
+    // Closes the socket at once; the connection is no use after. The socket
+    // object goes later and never with the client: either may end from
+    // within the socket's own signal, when an answer read ends a crawl.
     void shut()
     {
         dead = true;
@@ -82,6 +84,7 @@ struct CrawlHttpClient::Connection {
             socket.clear();
             QObject::disconnect(gone, nullptr, nullptr, nullptr);
             gone->abort();
+            gone->setParent(nullptr);
             gone->deleteLater();
         }
     }
@@ -124,6 +127,13 @@ CrawlHttpClient::CrawlHttpClient(std::shared_ptr<CrawlClock> clock, int connecti
 CrawlHttpClient::~CrawlHttpClient()
 {
     close();
+    // Sockets not shut yet are those of connections dropped from the table.
+    for (QTcpSocket *socket : findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly)) {
+        QObject::disconnect(socket, nullptr, nullptr, nullptr);
+        socket->abort();
+        socket->setParent(nullptr);
+        socket->deleteLater();
+    }
 }
 
 void CrawlHttpClient::close()

@@ -20,8 +20,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotimer.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -269,6 +271,9 @@ QCoro::Task<> StaticCrawlEngine::work(
             co_await std::move(worker);
         while (run.savesInFlight > 0)
             co_await run.saveEnded.wait();
+        // The last worker may end from within a socket's signal (its answer
+        // read): the session and its sockets go from the event loop instead.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         run.session->invalidate();
         run.session.reset();
     }
