@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <coroutine>
+#include <utility>
 
 namespace {
 
@@ -76,46 +78,95 @@ using SaveRequest = StaticCrawlEngine::SaveRequest;
 
 using SaveOutcome = Expected<CrawlPageRecord, CrawlError>;
 
+// Where a save's outcome goes: the worker waiting for it on the run's
+// thread, resumed there.
+struct SaveReply {
+    std::optional<SaveOutcome> outcome;
+    std::coroutine_handle<> waiting;
+};
+
+struct SaveReplyAwaiter {
+    std::shared_ptr<SaveReply> reply;
+    bool await_ready() const noexcept { return reply->outcome.has_value(); }
+    void await_suspend(std::coroutine_handle<> handle) noexcept { reply->waiting = handle; }
+    SaveOutcome await_resume() { return std::move(*reply->outcome); }
+};
+
+// Sends a save's outcome to the run's thread, once, as one queued call
+// there. A save that never ran (its call dropped at the end of the program)
+// still answers, as failed.
+class SaveAnswer {
+public:
+    SaveAnswer(QObject *home, std::shared_ptr<SaveReply> reply)
+        : m_home(home)
+        , m_reply(std::move(reply))
+    {
+    }
+    SaveAnswer(const SaveAnswer &) = delete;
+    SaveAnswer &operator=(const SaveAnswer &) = delete;
+    ~SaveAnswer() { give(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable))); }
+
+    void give(SaveOutcome outcome)
+    {
+        if (m_given)
+            return;
+        m_given = true;
+        QMetaObject::invokeMethod(
+            m_home,
+            [reply = m_reply, outcome = std::move(outcome)]() mutable {
+                reply->outcome = std::move(outcome);
+                if (const std::coroutine_handle<> waiting = std::exchange(reply->waiting, {}))
+                    waiting.resume();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QObject *m_home;
+    std::shared_ptr<SaveReply> m_reply;
+    bool m_given = false;
+};
+
 // On the writer's thread: the save, then the word to the waiting worker.
-QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest request,
-    std::shared_ptr<std::optional<SaveOutcome>> outcome, std::shared_ptr<QPromise<void>> promise)
+QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest request, std::shared_ptr<SaveAnswer> answer)
 {
     if (!writer) {
-        *outcome = SaveOutcome(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable)));
-    } else {
-        QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
-            request.html, request.assets, request.depth, request.hints, request.indexText);
-        *outcome = co_await std::move(saving);
-        if (writer && **outcome)
-            writer->keepLinkSpans((**outcome)->itemDirName, std::move(request.linkSpans));
+        answer->give(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable)));
+        co_return;
     }
-    promise->finish();
+    QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
+        request.html, request.assets, request.depth, request.hints, request.indexText);
+    SaveOutcome outcome = co_await std::move(saving);
+    if (writer && outcome)
+        writer->keepLinkSpans(outcome->itemDirName, std::move(request.linkSpans));
+    answer->give(std::move(outcome));
 }
 
 // Runs the save on the writer's thread (the main thread) and resumes the
-// worker on its own thread once it is done.
-QCoro::Task<SaveOutcome> saveOnWriterThread(QPointer<CrawlItemWriter> writer, SaveRequest request)
+// worker on the run's thread, where `home` lives, once it is done: one
+// queued call each way, without a future and its watcher per page.
+QCoro::Task<SaveOutcome> saveOnWriterThread(QPointer<CrawlItemWriter> writer, SaveRequest request, QObject *home)
 {
-    auto outcome = std::make_shared<std::optional<SaveOutcome>>();
-    auto promise = std::make_shared<QPromise<void>>();
-    QFuture<void> done = promise->future();
-    promise->start();
+    auto reply = std::make_shared<SaveReply>();
+    auto answer = std::make_shared<SaveAnswer>(home, reply);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [writer, request = std::move(request), outcome, promise]() mutable {
-            saveAndReport(writer, std::move(request), outcome, promise);
+        [writer, request = std::move(request), answer = std::move(answer)]() mutable {
+            saveAndReport(writer, std::move(request), std::move(answer));
         },
         Qt::QueuedConnection);
-    co_await done;
-    if (!*outcome)
-        co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
-    co_return std::move(**outcome);
+    SaveReplyAwaiter waiting { reply };
+    SaveOutcome outcome = co_await waiting;
+    co_return outcome;
 }
 
 } // namespace
 
 struct StaticCrawlEngine::Run {
     CrawlFrontier *frontier = nullptr;
+    // The writer's thread answers with queued calls to this object on the
+    // run's thread; it goes after the run, with the thread's last events.
+    QObject *home = nullptr;
     std::unique_ptr<CrawlSession> session;
     RobotsStore robots;
     CrawlAssetStore assets;
@@ -261,6 +312,7 @@ QCoro::Task<> StaticCrawlEngine::work(
     {
         Run run;
         run.frontier = frontier;
+        run.home = new QObject();
         run.session = std::make_unique<CrawlSession>(engine.makeSessionOptions());
         const int count = workerCount(engine.m_config.maxParallelDownloads);
         std::vector<QCoro::Task<>> workers;
@@ -276,6 +328,7 @@ QCoro::Task<> StaticCrawlEngine::work(
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         run.session->invalidate();
         run.session.reset();
+        run.home->deleteLater();
     }
     frontier->moveToThread(home);
     done->finish();
@@ -526,7 +579,8 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
 
 QCoro::Task<> StaticCrawlEngine::savePage(Run &run, QUrl url, qint64 depth, qint64 textBytes, SaveRequest request) const
 {
-    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveOnWriterThread(m_writer, std::move(request));
+    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving
+        = saveOnWriterThread(m_writer, std::move(request), run.home);
     const auto saved = co_await std::move(saving);
     if (saved)
         emitEvent(CrawlEvent::pageSaved(*saved, url));
