@@ -103,7 +103,9 @@ public:
     DurableMoves()
     {
         m_thread.setMaxThreadCount(1);
+        m_thread.setObjectName(QStringLiteral("crawl-moves"));
         m_flushThreads.setMaxThreadCount(flushThreadCount);
+        m_flushThreads.setObjectName(QStringLiteral("crawl-flush"));
     }
     ~DurableMoves() { m_thread.waitForDone(); }
 
@@ -231,7 +233,9 @@ CrawlItemWriter::CrawlItemWriter(
     m_manifest.createdAt = QDateTime::currentDateTimeUtc();
     m_collectionAbsolutePath = collectionPathFor(m_config, m_services.collectionManager());
     m_indexThread.setMaxThreadCount(1);
+    m_indexThread.setObjectName(QStringLiteral("crawl-index"));
     m_fileThreads.setMaxThreadCount(fileThreadCount);
+    m_fileThreads.setObjectName(QStringLiteral("crawl-files"));
     m_libraryGeneration = LibrarySwapGate::shared().replacements();
     m_moves = std::make_shared<DurableMoves>();
 }

@@ -153,6 +153,7 @@ void inLanes(qsizetype count, QThreadPool *pool, const std::function<void(qsizet
     static QThreadPool *shared = [] {
         auto *threads = new QThreadPool;
         threads->setMaxThreadCount(sharedFlushThreads);
+        threads->setObjectName(QStringLiteral("file-flush"));
         return threads;
     }();
     if (!pool)
