@@ -519,9 +519,8 @@ Expected<QByteArray, QString> CrawlItemWriter::describePage(
 }
 
 Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn, const NewPage &page,
-    const QString &writeError, const QUrl &pageURL, const QUrl &finalURL, const QString &html,
-    const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
-    const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
+    const QString &writeError, const QUrl &pageURL, const QUrl &finalURL, const QString &text,
+    const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth, const std::optional<QString> &browserHint)
 {
     if (!writeError.isEmpty())
         return unexpected(fileSystemError(writeError));
@@ -534,7 +533,6 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
         if (auto added = m_services.collectionManager().addItem(item->uuid(), *m_collectionAbsolutePath, true); !added)
             Log::warning(u"CrawlItemWriter: adding page to collection failed: "_qs + added.error().message());
     }
-    const QString text = indexText ? *indexText : SearchIndexSupport::plainText(html);
     m_pendingIndex.append(SearchIndexSupport::BatchOp::index(SearchIndexSupport::makeIndexEntry(*item),
         Corlith::SearchContent { SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters), std::nullopt }));
     m_services.syncRecorder().recordItemUpsert(ItemMeta::from(*item), page.folder, false);
@@ -618,7 +616,8 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::saveInTurn(qint64 turn, c
     const QString error = writeAndMove(*page, snapshot, *meta, assets).result();
     if (!error.isEmpty())
         QDir(page->staging).removeRecursively();
-    return completePage(turn, *page, error, pageURL, finalURL, html, assets, depth, browserHint, indexText);
+    return completePage(turn, *page, error, pageURL, finalURL,
+        indexText ? *indexText : SearchIndexSupport::plainText(html), assets, depth, browserHint);
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
@@ -656,11 +655,18 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
     // The page is described in full before anything is written, so that
     // its files, meta.json among them, are written and moved into place in
     // one go off this thread.
-    const QByteArray snapshot = html.toUtf8();
+    QByteArray snapshot = html.toUtf8();
     const auto meta = describePage(*page, snapshot, assets);
     if (!meta)
         co_return unexpected(fileSystemError(meta.error()));
-    QFuture<QString> saving = writeAndMove(*page, snapshot, *meta, assets);
+    // Only what the index needs is kept while the files are written: the
+    // bytes go with the writing, and the text goes now.
+    const QString text = indexText ? *indexText : SearchIndexSupport::plainText(html);
+    html = QString();
+    indexText.reset();
+    QFuture<QString> saving = writeAndMove(*page, std::exchange(snapshot, QByteArray()), *meta, assets);
+    for (CrawlAssetStore::StoredAsset &asset : assets)
+        asset.data = QByteArray();
     const QString error = co_await saving;
     if (!self) {
         QDir(page->staging).removeRecursively();
@@ -668,7 +674,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
     }
     if (!error.isEmpty())
         QDir(page->staging).removeRecursively();
-    co_return completePage(turn, *page, error, pageURL, finalURL, html, assets, depth, browserHint, indexText);
+    co_return completePage(turn, *page, error, pageURL, finalURL, text, assets, depth, browserHint);
 }
 
 void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets)

@@ -183,10 +183,11 @@ private:
     // place with the next batch; gives an error text, empty when done.
     QFuture<QString> writeAndMove(const NewPage &page, const QByteArray &snapshot, const QByteArray &meta,
         const QList<CrawlAssetStore::StoredAsset> &assets);
+    // The item stored and its record settled once its files are in place;
+    // `text` is what the search index gets.
     Expected<CrawlPageRecord, CrawlError> completePage(qint64 turn, const NewPage &page, const QString &writeError,
-        const QUrl &pageURL, const QUrl &finalURL, const QString &html,
-        const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
-        const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
+        const QUrl &pageURL, const QUrl &finalURL, const QString &text,
+        const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth, const std::optional<QString> &browserHint);
     // A save's steps, its record appended in its turn.
     Expected<CrawlPageRecord, CrawlError> saveInTurn(qint64 turn, const QUrl &pageURL, const QUrl &finalURL,
         const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,

@@ -72,8 +72,11 @@ QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest reques
     if (!writer) {
         *outcome = SaveOutcome(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable)));
     } else {
+        // The text and the assets go with the save, which lets go of them
+        // as soon as they are written.
         QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
-            request.html, request.assets, request.depth, request.hints, request.indexText);
+            std::move(request.html), std::move(request.assets), request.depth, request.hints,
+            std::move(request.indexText));
         *outcome = co_await std::move(saving);
         if (writer && **outcome)
             writer->keepLinkSpans((**outcome)->itemDirName, std::move(request.linkSpans));
