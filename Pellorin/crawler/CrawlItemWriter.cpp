@@ -138,20 +138,41 @@ private:
     // that wait together into one write: a few at a time cost little more
     // than one.
     static constexpr int flushThreadCount = 8;
+    static constexpr qsizetype maxMovesPerFolderFlush = 16;
 
     void run()
     {
+        // Pages moved whose folder is not flushed yet: each learns its
+        // outcome once the folder it went into is on disk.
+        QList<std::pair<std::shared_ptr<QPromise<QString>>, QString>> moved;
+        QSet<QString> parents;
+        const auto settle = [&] {
+            // The moves themselves: one flush of each folder they went into.
+            for (const QString &parent : std::as_const(parents)) {
+                if (const QString synced = flushFolder(parent); !synced.isEmpty())
+                    Log::warning(u"CrawlItemWriter: "_qs + synced);
+            }
+            for (auto &[promise, error] : moved) {
+                promise->addResult(error);
+                promise->finish();
+            }
+            moved.clear();
+            parents.clear();
+        };
         for (;;) {
             QList<Move> batch;
             {
                 QMutexLocker lock(&m_mutex);
                 batch.swap(m_pending);
-                if (batch.isEmpty()) {
+                if (batch.isEmpty() && moved.isEmpty()) {
                     m_running = false;
                     return;
                 }
             }
-            QSet<QString> parents;
+            if (batch.isEmpty()) {
+                settle();
+                continue;
+            }
             for (const Move &move : std::as_const(batch))
                 parents.insert(QFileInfo(move.to).path());
             // Every file of the batch and the folders that name them reach
@@ -185,29 +206,28 @@ private:
                 if (!results.at(i).isEmpty() && flushErrors[flushes.at(i).move].isEmpty())
                     flushErrors[flushes.at(i).move] = results.at(i);
             }
-            QStringList errors;
             for (qsizetype i = 0; i < batch.size(); ++i) {
                 const Move &move = batch.at(i);
-                if (!flushErrors.at(i).isEmpty()) {
-                    errors.append(flushErrors.at(i));
-                } else if (::renameat2(AT_FDCWD, QFile::encodeName(move.from).constData(), AT_FDCWD,
-                               QFile::encodeName(move.to).constData(), RENAME_NOREPLACE)
-                    != 0) {
-                    errors.append(QStringLiteral("cannot move %1 to %2: %3")
-                                      .arg(move.from, move.to, QString::fromLocal8Bit(std::strerror(errno))));
-                } else {
-                    errors.append(QString());
+                QString error = flushErrors.at(i);
+                if (error.isEmpty()
+                    && ::renameat2(AT_FDCWD, QFile::encodeName(move.from).constData(), AT_FDCWD,
+                           QFile::encodeName(move.to).constData(), RENAME_NOREPLACE)
+                        != 0) {
+                    error = QStringLiteral("cannot move %1 to %2: %3")
+                                .arg(move.from, move.to, QString::fromLocal8Bit(std::strerror(errno)));
                 }
+                moved.append({ batch[i].promise, error });
             }
-            // The moves themselves: one flush of each folder they went into.
-            for (const QString &parent : std::as_const(parents)) {
-                if (const QString synced = flushFolder(parent); !synced.isEmpty())
-                    Log::warning(u"CrawlItemWriter: "_qs + synced);
+            // More pages already waiting: they are flushed and moved first,
+            // so that one flush of the folder covers theirs and these moves
+            // alike; a few pages at most wait so.
+            bool more = false;
+            {
+                QMutexLocker lock(&m_mutex);
+                more = !m_pending.isEmpty();
             }
-            for (qsizetype i = 0; i < batch.size(); ++i) {
-                batch[i].promise->addResult(errors.at(i));
-                batch[i].promise->finish();
-            }
+            if (!more || moved.size() >= maxMovesPerFolderFlush)
+                settle();
         }
     }
 
