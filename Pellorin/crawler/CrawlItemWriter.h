@@ -232,10 +232,9 @@ private:
     // thread that saves them.
     QList<SearchIndexSupport::BatchOp> m_pendingIndex;
     QThreadPool m_indexThread;
-    // Page files are flushed to disk before they count as written; those
-    // waits stay off the shared pool, where pages are parsed. Two threads
-    // keep up with a local server; more only contend for the folders'
-    // locks.
+    // Page files are written here, off the shared pool where pages are
+    // parsed, and flushed by the moves. Two threads keep up with a local
+    // server; more only contend for the folders' locks.
     static constexpr int fileThreadCount = 2;
     QThreadPool m_fileThreads;
     std::shared_ptr<AssetFiles> m_assetFiles = std::make_shared<AssetFiles>();
