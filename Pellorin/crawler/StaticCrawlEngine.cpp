@@ -134,8 +134,10 @@ QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest reques
         answer->give(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable)));
         co_return;
     }
+    // The text and the assets go with the save, which lets go of them as
+    // soon as they are written.
     QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
-        request.html, request.assets, request.depth, request.hints, request.indexText);
+        std::move(request.html), std::move(request.assets), request.depth, request.hints, std::move(request.indexText));
     SaveOutcome outcome = co_await std::move(saving);
     if (writer && outcome)
         writer->keepLinkSpans(outcome->itemDirName, std::move(request.linkSpans));
