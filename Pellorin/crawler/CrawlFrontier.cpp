@@ -23,6 +23,7 @@ bool CrawlFrontier::enqueue(const QUrl &url, qint64 depth)
         return false;
     m_visited.insert(key);
     m_queue.push_back({ url, depth });
+    wakeWorkWaiters();
     return true;
 }
 
@@ -39,6 +40,7 @@ void CrawlFrontier::append(const QUrl &url, qint64 depth)
 {
     m_visited.insert(crawlURLKey(url));
     m_queue.push_back({ url, depth });
+    wakeWorkWaiters();
 }
 
 QCoro::Task<std::optional<CrawlFrontier::Page>> CrawlFrontier::next()
@@ -54,7 +56,7 @@ QCoro::Task<std::optional<CrawlFrontier::Page>> CrawlFrontier::next()
             co_return std::nullopt;
         if (m_queue.empty()) {
             if (m_inFlightCount > 0) {
-                co_await m_clock->sleep(pollIntervalMs);
+                co_await m_workWaiters.wait();
                 continue;
             }
             co_return std::nullopt;
@@ -87,6 +89,14 @@ QCoro::Task<std::optional<CrawlFrontier::Page>> CrawlFrontier::next()
 void CrawlFrontier::finishTask()
 {
     m_inFlightCount = qMax<qint64>(m_inFlightCount - 1, 0);
+    if (m_inFlightCount == 0)
+        wakeWorkWaiters(); // to end, or to take what the last page queued
+}
+
+void CrawlFrontier::wakeWorkWaiters()
+{
+    if (m_workWaiters.size() > 0)
+        m_workWaiters.resumeAll();
 }
 
 bool CrawlFrontier::onOwnThread(void (CrawlFrontier::*method)())
@@ -119,6 +129,7 @@ void CrawlFrontier::cancel()
     m_isCancelled = true;
     m_queue.clear();
     resumePauseWaiters();
+    wakeWorkWaiters();
 }
 
 void CrawlFrontier::resumePauseWaiters()

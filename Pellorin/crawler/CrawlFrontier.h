@@ -66,17 +66,19 @@ public:
     bool isPaused() const { return m_isPaused; }
     bool isCancelled() const { return m_isCancelled; }
 
-    static constexpr qint64 pollIntervalMs = 100;
-
 private:
     bool onOwnThread(void (CrawlFrontier::*method)());
     void resumePauseWaiters();
+    void wakeWorkWaiters();
 
     std::shared_ptr<CrawlClock> m_clock;
     std::deque<Page> m_queue;
     QSet<QString> m_visited;
     QHash<QString, qint64> m_earliestRequestByHost;
     CrawlWaitList m_pauseWaiters;
+    // Workers that found the queue empty while pages were in flight: woken
+    // by the next page queued or the last page finished, not by a poll.
+    CrawlWaitList m_workWaiters;
     bool m_isPaused = false;
     bool m_isCancelled = false;
     qint64 m_dispatchedCount = 0;

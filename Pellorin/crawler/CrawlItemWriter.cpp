@@ -103,28 +103,27 @@ public:
     DurableMoves()
     {
         m_thread.setMaxThreadCount(1);
+        m_thread.setObjectName(QStringLiteral("crawl-moves"));
         m_flushThreads.setMaxThreadCount(flushThreadCount);
+        m_flushThreads.setObjectName(QStringLiteral("crawl-flush"));
     }
     ~DurableMoves() { m_thread.waitForDone(); }
 
     // Moves `from` to `to` (which must not exist) once `files` (paths inside
-    // `from`), the folders holding them and `folders` are on disk; the future
-    // gives an error text, empty when done.
-    QFuture<QString> move(const QString &from, const QString &to, const QStringList &files, const QStringList &folders)
+    // `from`), the folders holding them and `folders` are on disk; `done`
+    // gets an error text, empty when done.
+    void move(const QString &from, const QString &to, const QStringList &files, const QStringList &folders,
+        std::shared_ptr<QPromise<QString>> done)
     {
-        auto promise = std::make_shared<QPromise<QString>>();
-        QFuture<QString> future = promise->future();
-        promise->start();
         bool start = false;
         {
             QMutexLocker lock(&m_mutex);
-            m_pending.append({ from, to, files, folders, promise });
+            m_pending.append({ from, to, files, folders, std::move(done) });
             start = !m_running;
             m_running = true;
         }
         if (start)
             m_thread.start([this] { run(); });
-        return future;
     }
 
 private:
@@ -139,20 +138,41 @@ private:
     // that wait together into one write: a few at a time cost little more
     // than one.
     static constexpr int flushThreadCount = 8;
+    static constexpr qsizetype maxMovesPerFolderFlush = 16;
 
     void run()
     {
+        // Pages moved whose folder is not flushed yet: each learns its
+        // outcome once the folder it went into is on disk.
+        QList<std::pair<std::shared_ptr<QPromise<QString>>, QString>> moved;
+        QSet<QString> parents;
+        const auto settle = [&] {
+            // The moves themselves: one flush of each folder they went into.
+            for (const QString &parent : std::as_const(parents)) {
+                if (const QString synced = flushFolder(parent); !synced.isEmpty())
+                    Log::warning(u"CrawlItemWriter: "_qs + synced);
+            }
+            for (auto &[promise, error] : moved) {
+                promise->addResult(error);
+                promise->finish();
+            }
+            moved.clear();
+            parents.clear();
+        };
         for (;;) {
             QList<Move> batch;
             {
                 QMutexLocker lock(&m_mutex);
                 batch.swap(m_pending);
-                if (batch.isEmpty()) {
+                if (batch.isEmpty() && moved.isEmpty()) {
                     m_running = false;
                     return;
                 }
             }
-            QSet<QString> parents;
+            if (batch.isEmpty()) {
+                settle();
+                continue;
+            }
             for (const Move &move : std::as_const(batch))
                 parents.insert(QFileInfo(move.to).path());
             // Every file of the batch and the folders that name them reach
@@ -186,29 +206,28 @@ private:
                 if (!results.at(i).isEmpty() && flushErrors[flushes.at(i).move].isEmpty())
                     flushErrors[flushes.at(i).move] = results.at(i);
             }
-            QStringList errors;
             for (qsizetype i = 0; i < batch.size(); ++i) {
                 const Move &move = batch.at(i);
-                if (!flushErrors.at(i).isEmpty()) {
-                    errors.append(flushErrors.at(i));
-                } else if (::renameat2(AT_FDCWD, QFile::encodeName(move.from).constData(), AT_FDCWD,
-                               QFile::encodeName(move.to).constData(), RENAME_NOREPLACE)
-                    != 0) {
-                    errors.append(QStringLiteral("cannot move %1 to %2: %3")
-                                      .arg(move.from, move.to, QString::fromLocal8Bit(std::strerror(errno))));
-                } else {
-                    errors.append(QString());
+                QString error = flushErrors.at(i);
+                if (error.isEmpty()
+                    && ::renameat2(AT_FDCWD, QFile::encodeName(move.from).constData(), AT_FDCWD,
+                           QFile::encodeName(move.to).constData(), RENAME_NOREPLACE)
+                        != 0) {
+                    error = QStringLiteral("cannot move %1 to %2: %3")
+                                .arg(move.from, move.to, QString::fromLocal8Bit(std::strerror(errno)));
                 }
+                moved.append({ batch[i].promise, error });
             }
-            // The moves themselves: one flush of each folder they went into.
-            for (const QString &parent : std::as_const(parents)) {
-                if (const QString synced = flushFolder(parent); !synced.isEmpty())
-                    Log::warning(u"CrawlItemWriter: "_qs + synced);
+            // More pages already waiting: they are flushed and moved first,
+            // so that one flush of the folder covers theirs and these moves
+            // alike; a few pages at most wait so.
+            bool more = false;
+            {
+                QMutexLocker lock(&m_mutex);
+                more = !m_pending.isEmpty();
             }
-            for (qsizetype i = 0; i < batch.size(); ++i) {
-                batch[i].promise->addResult(errors.at(i));
-                batch[i].promise->finish();
-            }
+            if (!more || moved.size() >= maxMovesPerFolderFlush)
+                settle();
         }
     }
 
@@ -234,7 +253,9 @@ CrawlItemWriter::CrawlItemWriter(
     m_manifest.createdAt = QDateTime::currentDateTimeUtc();
     m_collectionAbsolutePath = collectionPathFor(m_config, m_services.collectionManager());
     m_indexThread.setMaxThreadCount(1);
+    m_indexThread.setObjectName(QStringLiteral("crawl-index"));
     m_fileThreads.setMaxThreadCount(fileThreadCount);
+    m_fileThreads.setObjectName(QStringLiteral("crawl-files"));
     m_libraryGeneration = LibrarySwapGate::shared().replacements();
     m_moves = std::make_shared<DurableMoves>();
 }
@@ -376,7 +397,8 @@ Expected<bool, CrawlError> CrawlItemWriter::ensureCrawlFolder()
 }
 
 CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QString &itemFolder,
-    const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared)
+    const QByteArray &snapshot, const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets,
+    AssetFiles &shared)
 {
     PageFiles files;
     const QString assetFolder = QDir(stagingFolder).filePath(QStringLiteral("assets"));
@@ -390,7 +412,6 @@ CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagin
             return files;
         }
         const QString target = QDir(assetFolder).filePath(asset.name);
-        files.assetBytes += asset.data.size();
         // One name is one address of this crawl, so one content: the file
         // another page holds serves this one too, where it is being written
         // or where it lies once that page is in place. Where no link can be
@@ -411,11 +432,14 @@ CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagin
                 files.paths.append(target);
                 continue;
             }
-            // A page in place had its files flushed before it moved: the new
-            // name needs only its folder flushed.
-            if (linkFile(slot->finalPath, target))
-                continue;
+            // Its page has gone into place (or failed): the pages after this
+            // one look only where it lies.
+            slot->path.clear();
         }
+        // A page in place had its files flushed before it moved: the new
+        // name needs only its folder flushed.
+        if (!slot->finalPath.isEmpty() && linkFile(slot->finalPath, target))
+            continue;
         if (auto written = writePlainFile(target, asset.data); !written) {
             files.error = written.error();
             return files;
@@ -428,16 +452,35 @@ CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagin
         files.folders.append(assetFolder);
     // Flushed to disk with the rest of its batch before the folder moves
     // into place.
-    const QByteArray page = html.toUtf8();
-    const QString snapshot = QDir(stagingFolder).filePath(QStringLiteral("snapshot.html"));
-    if (auto written = writePlainFile(snapshot, page); !written) {
-        files.error = written.error();
-        return files;
+    for (const auto &[name, data] : { std::pair { QStringLiteral("snapshot.html"), snapshot },
+             std::pair { QStringLiteral("meta.json"), meta } }) {
+        const QString path = QDir(stagingFolder).filePath(name);
+        if (auto written = writePlainFile(path, data); !written) {
+            files.error = written.error();
+            return files;
+        }
+        files.paths.append(path);
     }
-    files.paths.append(snapshot);
-    files.pageHash = ContentHashGenerator::sha256Hex(page);
-    files.pageBytes = page.size();
     return files;
+}
+
+QFuture<QString> CrawlItemWriter::writeAndMove(const NewPage &page, const QByteArray &snapshot, const QByteArray &meta,
+    const QList<CrawlAssetStore::StoredAsset> &assets)
+{
+    auto done = std::make_shared<QPromise<QString>>();
+    QFuture<QString> future = done->future();
+    done->start();
+    m_fileThreads.start([staging = page.staging, folder = page.folder, snapshot, meta, assets, shared = m_assetFiles,
+                            moves = m_moves, done] {
+        const PageFiles files = writePageFiles(staging, folder, snapshot, meta, assets, *shared);
+        if (files.error.isEmpty()) {
+            moves->move(staging, folder, files.paths, files.folders, done);
+            return;
+        }
+        done->addResult(files.error);
+        done->finish();
+    });
+    return future;
 }
 
 Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
@@ -476,34 +519,31 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
     return page;
 }
 
-QStringList CrawlItemWriter::stagedPaths(const NewPage &page, const PageFiles &files)
+Expected<QByteArray, QString> CrawlItemWriter::describePage(
+    const NewPage &page, const QByteArray &snapshotBytes, const QList<CrawlAssetStore::StoredAsset> &assets)
 {
-    return files.paths + QStringList { QDir(page.staging).filePath(QStringLiteral("meta.json")) };
-}
-
-QString CrawlItemWriter::describePage(const NewPage &page, const PageFiles &files)
-{
-    if (!files.error.isEmpty())
-        return files.error;
     const std::shared_ptr<Item> &item = page.item;
-    auto snapshot = std::make_shared<Snapshot>(
-        item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"), files.pageHash, files.pageBytes);
+    auto snapshot = std::make_shared<Snapshot>(item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"),
+        ContentHashGenerator::sha256Hex(snapshotBytes), snapshotBytes.size());
     snapshot->setItem(item);
     item->addSnapshot(snapshot);
-    item->setSizeBytes(files.assetBytes + files.pageBytes);
+    qint64 assetBytes = 0;
+    for (const CrawlAssetStore::StoredAsset &asset : assets)
+        assetBytes += asset.data.size();
+    item->setSizeBytes(assetBytes + snapshotBytes.size());
     item->setUpdatedAt(QDateTime::currentDateTimeUtc());
-    if (auto meta = writeItemMetadata(*item, page.staging); !meta)
-        return meta.error().message();
-    return {};
+    auto meta = itemMetadata(*item);
+    if (!meta)
+        return unexpected(meta.error().message());
+    return *meta;
 }
 
 Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn, const NewPage &page,
-    const PageFiles &files, const QUrl &pageURL, const QUrl &finalURL, const QString &html,
-    const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
-    const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
+    const QString &writeError, const QUrl &pageURL, const QUrl &finalURL, const QString &text,
+    const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth, const std::optional<QString> &browserHint)
 {
-    if (!files.error.isEmpty())
-        return unexpected(fileSystemError(files.error));
+    if (!writeError.isEmpty())
+        return unexpected(fileSystemError(writeError));
     if (!m_context)
         return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
     const std::shared_ptr<Item> &item = page.item;
@@ -513,7 +553,6 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
         if (auto added = m_services.collectionManager().addItem(item->uuid(), *m_collectionAbsolutePath, true); !added)
             Log::warning(u"CrawlItemWriter: adding page to collection failed: "_qs + added.error().message());
     }
-    const QString text = indexText ? *indexText : SearchIndexSupport::plainText(html);
     m_pendingIndex.append(SearchIndexSupport::BatchOp::index(SearchIndexSupport::makeIndexEntry(*item),
         Corlith::SearchContent { SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters), std::nullopt }));
     m_services.syncRecorder().recordItemUpsert(ItemMeta::from(*item), page.folder, false);
@@ -590,13 +629,15 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::saveInTurn(qint64 turn, c
     auto page = beginPage(pageURL, finalURL, title);
     if (!page)
         return unexpected(page.error());
-    PageFiles files = writePageFiles(page->staging, page->folder, html, assets, *m_assetFiles);
-    files.error = describePage(*page, files);
-    if (files.error.isEmpty())
-        files.error = m_moves->move(page->staging, page->folder, stagedPaths(*page, files), files.folders).result();
-    if (!files.error.isEmpty())
+    const QByteArray snapshot = html.toUtf8();
+    const auto meta = describePage(*page, snapshot, assets);
+    if (!meta)
+        return unexpected(fileSystemError(meta.error()));
+    const QString error = writeAndMove(*page, snapshot, *meta, assets).result();
+    if (!error.isEmpty())
         QDir(page->staging).removeRecursively();
-    return completePage(turn, *page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
+    return completePage(turn, *page, error, pageURL, finalURL,
+        indexText ? *indexText : SearchIndexSupport::plainText(html), assets, depth, browserHint);
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
@@ -631,27 +672,29 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
     auto page = beginPage(pageURL, finalURL, title);
     if (!page)
         co_return unexpected(page.error());
-    QFuture<PageFiles> writing = QtConcurrent::run(&m_fileThreads,
-        [staging = page->staging, folder = page->folder, html, assets, shared = m_assetFiles] {
-            return writePageFiles(staging, folder, html, assets, *shared);
-        });
-    PageFiles files = co_await writing;
+    // The page is described in full before anything is written, so that
+    // its files, meta.json among them, are written and moved into place in
+    // one go off this thread.
+    QByteArray snapshot = html.toUtf8();
+    const auto meta = describePage(*page, snapshot, assets);
+    if (!meta)
+        co_return unexpected(fileSystemError(meta.error()));
+    // Only what the index needs is kept while the files are written: the
+    // bytes go with the writing, and the text goes now.
+    const QString text = indexText ? *indexText : SearchIndexSupport::plainText(html);
+    html = QString();
+    indexText.reset();
+    QFuture<QString> saving = writeAndMove(*page, std::exchange(snapshot, QByteArray()), *meta, assets);
+    for (CrawlAssetStore::StoredAsset &asset : assets)
+        asset.data = QByteArray();
+    const QString error = co_await saving;
     if (!self) {
         QDir(page->staging).removeRecursively();
         co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
     }
-    files.error = describePage(*page, files);
-    if (files.error.isEmpty()) {
-        QFuture<QString> moving = m_moves->move(page->staging, page->folder, stagedPaths(*page, files), files.folders);
-        files.error = co_await moving;
-        if (!self) {
-            QDir(page->staging).removeRecursively();
-            co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
-        }
-    }
-    if (!files.error.isEmpty())
+    if (!error.isEmpty())
         QDir(page->staging).removeRecursively();
-    co_return completePage(turn, *page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
+    co_return completePage(turn, *page, error, pageURL, finalURL, text, assets, depth, browserHint);
 }
 
 void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets)
@@ -662,13 +705,9 @@ void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAs
     }
 }
 
-Expected<bool, FileStructureError> CrawlItemWriter::writeItemMetadata(const Item &item, const QString &folder)
+Expected<QByteArray, FileStructureError> CrawlItemWriter::itemMetadata(const Item &item)
 {
-    // Flushed to disk with the rest of the page before it moves into place.
-    if (auto written = writePlainFile(QDir(folder).filePath(QStringLiteral("meta.json")), ItemMeta::from(item).encode());
-        !written)
-        return unexpected(FileStructureError::fileSystem(written.error()));
-    return true;
+    return ItemMeta::from(item).encode();
 }
 
 void CrawlItemWriter::flushIndex()

@@ -14,6 +14,7 @@
 #include "platform/core/Expected.h"
 #include "platform/html/HtmlSerializer.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -129,9 +130,9 @@ public:
     static std::optional<QString> collectionPathFor(const CrawlConfiguration &config, CollectionManager &collections);
 
 protected:
-    // meta.json of a new page into `folder`, where the page is being put
-    // together; a seam where tests make the write fail.
-    virtual Expected<bool, FileStructureError> writeItemMetadata(const Item &item, const QString &folder);
+    // The bytes of a new page's meta.json, written with the page's other
+    // files; a seam where tests make it fail.
+    virtual Expected<QByteArray, FileStructureError> itemMetadata(const Item &item);
 
 private:
     // A page between the making of its folder and the storing of its item.
@@ -151,18 +152,15 @@ private:
         // writing its first copy instead of writing copies of their own.
         struct Slot {
             QMutex mutex;
-            QString path; // where it was written, perhaps not yet moved
+            QString path; // where it was written, until its page is known to be in place
             QString finalPath; // where it lies once its page is in place
         };
         QMutex mutex;
         QHash<QString, std::shared_ptr<Slot>> byName;
     };
     struct PageFiles {
-        qint64 assetBytes = 0;
-        qint64 pageBytes = 0;
-        QString pageHash;
         // Each file put into the staging folder that is not yet on disk,
-        // meta.json aside, and the folders besides that name new entries.
+        // and the folders besides that name new entries.
         QStringList paths;
         QStringList folders;
         QString error; // empty when every file was written
@@ -172,19 +170,24 @@ private:
     // batch instead of one per file.
     class DurableMoves;
     Expected<NewPage, CrawlError> beginPage(const QUrl &pageURL, const QUrl &finalURL, const QString &title);
-    // The snapshot entry and meta.json once the files are written; an
-    // error text, empty when done.
-    QString describePage(const NewPage &page, const PageFiles &files);
-    // What must be on disk before the page moves into place.
-    static QStringList stagedPaths(const NewPage &page, const PageFiles &files);
-    // The assets and snapshot.html; touches nothing but the folder (and the
-    // files it links to), so any thread.
-    static PageFiles writePageFiles(const QString &stagingFolder, const QString &itemFolder, const QString &html,
-        const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared);
-    Expected<CrawlPageRecord, CrawlError> completePage(qint64 turn, const NewPage &page, const PageFiles &files,
-        const QUrl &pageURL, const QUrl &finalURL, const QString &html,
-        const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
-        const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
+    // The page's snapshot entry and size, from the text about to be written
+    // as snapshot.html, and the meta.json that goes with them; an error text
+    // when the page cannot be saved.
+    Expected<QByteArray, QString> describePage(
+        const NewPage &page, const QByteArray &snapshot, const QList<CrawlAssetStore::StoredAsset> &assets);
+    // The assets, snapshot.html and meta.json; touches nothing but the folder
+    // (and the files it links to), so any thread.
+    static PageFiles writePageFiles(const QString &stagingFolder, const QString &itemFolder, const QByteArray &snapshot,
+        const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared);
+    // The page's files written on a file thread and its folder moved into
+    // place with the next batch; gives an error text, empty when done.
+    QFuture<QString> writeAndMove(const NewPage &page, const QByteArray &snapshot, const QByteArray &meta,
+        const QList<CrawlAssetStore::StoredAsset> &assets);
+    // The item stored and its record settled once its files are in place;
+    // `text` is what the search index gets.
+    Expected<CrawlPageRecord, CrawlError> completePage(qint64 turn, const NewPage &page, const QString &writeError,
+        const QUrl &pageURL, const QUrl &finalURL, const QString &text,
+        const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth, const std::optional<QString> &browserHint);
     // A save's steps, its record appended in its turn.
     Expected<CrawlPageRecord, CrawlError> saveInTurn(qint64 turn, const QUrl &pageURL, const QUrl &finalURL,
         const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
@@ -229,9 +232,10 @@ private:
     // thread that saves them.
     QList<SearchIndexSupport::BatchOp> m_pendingIndex;
     QThreadPool m_indexThread;
-    // Page files are flushed to disk before they count as written; those
-    // waits stay off the shared pool, where pages are parsed.
-    static constexpr int fileThreadCount = 4;
+    // Page files are written here, off the shared pool where pages are
+    // parsed, and flushed by the moves. Two threads keep up with a local
+    // server; more only contend for the folders' locks.
+    static constexpr int fileThreadCount = 2;
     QThreadPool m_fileThreads;
     std::shared_ptr<AssetFiles> m_assetFiles = std::make_shared<AssetFiles>();
     // The library this crawl writes into, as counted by the swap gate.

@@ -56,18 +56,6 @@ bool isSafeItemDirName(const CrawlPageRecord &page)
         && page.itemDirName.contains(page.itemUUID);
 }
 
-std::optional<QString> readUTF8(const QString &path)
-{
-    auto bytes = readWholeFile(path, maxPageBytes);
-    if (!bytes)
-        return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(*bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
 } // namespace
 
 namespace CrawlLinkRewriter {
@@ -195,21 +183,74 @@ std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, con
     return document->outerHtml();
 }
 
-SplicedLinks spliceLinks(const QString &html, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
+SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
     const URLIndex &index, const QString &ownItemDirName)
 {
-    static const QString opening = QStringLiteral("href=\"");
-    QString out;
+    static constexpr QByteArrayView opening = "href=\"";
+    const auto *data = reinterpret_cast<const uchar *>(utf8.constData());
+    const qsizetype size = utf8.size();
+    // The spans count UTF-16 units of the text as it was written; its bytes
+    // are walked once to find where they lie, checking the UTF-8 on the way.
+    qsizetype byte = 0;
+    qsizetype unit = 0;
+    const auto step = [&]() -> bool {
+        const uchar lead = data[byte];
+        int length = 1;
+        int units = 1;
+        uchar low = 0x80;
+        uchar high = 0xBF;
+        if (lead < 0x80) {
+            ++byte;
+            ++unit;
+            return true;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80; // no overlong forms
+            high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            units = 2;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (byte + length > size || data[byte + 1] < low || data[byte + 1] > high)
+            return false;
+        for (int k = 2; k < length; ++k) {
+            if ((data[byte + k] & 0xC0) != 0x80)
+                return false;
+        }
+        byte += length;
+        unit += units;
+        return true;
+    };
+    // To the byte where the unit `target` begins; false past the end, inside
+    // a character or at bytes that are not UTF-8.
+    const auto advanceTo = [&](qsizetype target) {
+        while (unit < target) {
+            if (byte >= size || !step())
+                return false;
+        }
+        return unit == target;
+    };
+    QByteArray out;
     qsizetype copied = 0;
     qsizetype previousEnd = 0;
     for (const HtmlSerializer::ValueSpan &span : spans) {
         // Each span where the serializer put it: after an href's opening
         // quote, before its closing one, after the previous span.
-        if (span.offset < previousEnd + opening.size() || span.length < 0 || span.offset + span.length >= html.size()
-            || QStringView(html).sliced(span.offset - opening.size(), opening.size()) != opening
-            || html.at(span.offset + span.length) != u'"')
+        if (span.offset < previousEnd + opening.size() || span.length < 0 || !advanceTo(span.offset))
             return {};
-        const auto value = HtmlSerializer::unescapeAttribute(QStringView(html).sliced(span.offset, span.length));
+        const qsizetype start = byte;
+        if (start < opening.size() || QByteArrayView(utf8).sliced(start - opening.size(), opening.size()) != opening
+            || !advanceTo(span.offset + span.length) || byte >= size || data[byte] != '"')
+            return {};
+        const qsizetype end = byte;
+        const auto value = HtmlSerializer::unescapeAttribute(QString::fromUtf8(utf8.constData() + start, end - start));
         if (!value)
             return {};
         previousEnd = span.offset + span.length;
@@ -217,14 +258,20 @@ SplicedLinks spliceLinks(const QString &html, const QList<HtmlSerializer::ValueS
         if (!replacement)
             continue;
         if (out.isEmpty())
-            out.reserve(html.size() + html.size() / 8);
-        out += QStringView(html).sliced(copied, span.offset - copied);
-        out += HtmlSerializer::escapeAttribute(*replacement);
-        copied = span.offset + span.length;
+            out.reserve(size + size / 8);
+        out.append(utf8.constData() + copied, start - copied);
+        out.append(HtmlSerializer::escapeAttribute(*replacement).toUtf8());
+        copied = end;
+    }
+    // The rest must be UTF-8 too: a text that is not was never written by
+    // the download.
+    while (byte < size) {
+        if (!step())
+            return {};
     }
     if (copied == 0)
         return { true, std::nullopt };
-    out += QStringView(html).sliced(copied);
+    out.append(utf8.constData() + copied, size - copied);
     return { true, std::move(out) };
 }
 
@@ -262,37 +309,46 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     // folders, then finds its file in place or gone with the old library.
     LibrarySwapGate::shared().enterBlocking();
     const LibrarySwapGate::Pass pass(&LibrarySwapGate::shared());
-    auto text = readUTF8(*path);
-    if (!text)
-        return std::nullopt;
-    bool expanded = false;
-    if (auto inner = unpackCompressedSnapshot(*text)) {
-        text = std::move(inner);
-        expanded = true;
-    }
     std::optional<QUrl> pageURL = absoluteAddress(page.finalURL);
     if (!pageURL)
         pageURL = absoluteAddress(page.url);
     if (!pageURL)
         return std::nullopt;
-    std::optional<QString> rewritten;
-    SplicedLinks spliced;
+    auto bytes = readWholeFile(*path, maxPageBytes);
+    if (!bytes)
+        return std::nullopt;
+    const auto stage = [&](const QByteArray &content) -> std::optional<StagedFile> {
+        auto staged = stageFile(*path, content);
+        if (!staged) {
+            Log::warning(
+                QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, staged.error()));
+            return std::nullopt;
+        }
+        return *staged;
+    };
     // The text as the download wrote it: its links are replaced where they
-    // lie; a page written since, or another run's, is parsed.
-    if (spans && !expanded && renames.isEmpty())
-        spliced = spliceLinks(*text, *spans, *pageURL, index, page.itemDirName);
-    if (spliced.fits)
-        rewritten = std::move(spliced.text);
-    else
-        rewritten = rewriteHTML(*text, *pageURL, index, page.itemDirName, renames);
+    // lie, in its own bytes; a page written since, or another run's, is
+    // parsed, and one that may be compressed is expanded first.
+    const bool mayBeCompressed = bytes->contains("fflate.gunzipSync") || bytes->contains("atob(");
+    if (spans && renames.isEmpty() && !mayBeCompressed) {
+        SplicedLinks spliced = spliceLinks(*bytes, *spans, *pageURL, index, page.itemDirName);
+        if (spliced.fits)
+            return spliced.text ? stage(*spliced.text) : std::nullopt;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    std::optional<QString> text = decoder.decode(*bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    bytes = QByteArray();
+    bool expanded = false;
+    if (auto inner = unpackCompressedSnapshot(*text)) {
+        text = std::move(inner);
+        expanded = true;
+    }
+    const std::optional<QString> rewritten = rewriteHTML(*text, *pageURL, index, page.itemDirName, renames);
     if (!rewritten && !expanded)
         return std::nullopt;
-    auto staged = stageFile(*path, (rewritten ? *rewritten : *text).toUtf8());
-    if (!staged) {
-        Log::warning(QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, staged.error()));
-        return std::nullopt;
-    }
-    return *staged;
+    return stage((rewritten ? *rewritten : *text).toUtf8());
 }
 
 QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames,
@@ -306,6 +362,7 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
     // there are cores, which also bounds the documents held in memory.
     QThreadPool pool;
     pool.setMaxThreadCount(QThread::idealThreadCount());
+    pool.setObjectName(QStringLiteral("crawl-relink"));
     const QList<std::optional<StagedFile>> rewritten = QtConcurrent::blockingMapped<QList<std::optional<StagedFile>>>(
         &pool, manifest.pages,
         [&](const CrawlPageRecord &page) {

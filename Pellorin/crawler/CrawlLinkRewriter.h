@@ -54,13 +54,14 @@ std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, con
 std::optional<QString> rewrittenHref(const QString &href, const QUrl &pageURL, const URLIndex &index,
     const QString &ownItemDirName, const FolderRenames &renames);
 
-// The same as rewriteHTML for a text whose links lie at `spans`, by
-// replacing each href where it lies instead of parsing the page again.
+// The same as rewriteHTML for the UTF-8 bytes of a text whose links lie at
+// `spans` (counted in UTF-16 units of the text), by replacing each href where
+// it lies instead of decoding and parsing the page again.
 struct SplicedLinks {
-    bool fits = false; // false: the spans do not match the text (parse it instead)
-    std::optional<QString> text; // nothing when no link changed
+    bool fits = false; // false: the spans do not match the bytes, or they are not UTF-8 (parse it instead)
+    std::optional<QByteArray> text; // nothing when no link changed
 };
-SplicedLinks spliceLinks(const QString &html, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
+SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
     const URLIndex &index, const QString &ownItemDirName);
 
 // Rewrites one page's snapshot.html in place (atomically), expanding a

@@ -2,61 +2,23 @@
 #include "Pellorin/crawler/CrawlSession.h"
 
 #include "Pellorin/crawler/CrawlConfiguration.h"
+#include "Pellorin/crawler/CrawlHttpClient.h"
 #include "Pellorin/crawler/CrawlURL.h"
 
 #include <QLocale>
-#include <QNetworkAccessManager>
+#include <QNetworkCookie>
 #include <QNetworkCookieJar>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 
 #include "platform/core/Log.h"
 
-#include <qcoro/qcoronetwork.h>
 
 namespace {
 
-// The detail of a time-out that was the whole request's, not a silence.
-const QString deadlineDetail = QStringLiteral("deadline");
-
 bool isRetryable(const CrawlError &error)
 {
-    return (error.code == CrawlError::Code::timedOut && error.detail != deadlineDetail)
+    return (error.code == CrawlError::Code::timedOut && error.detail != CrawlHttpClient::deadlineDetail())
         || error.code == CrawlError::Code::connectionLost;
-}
-
-struct RequestState {
-    QByteArray body;
-    bool tooLarge = false;
-    bool truncated = false;
-    bool timedOut = false;
-    bool pastDeadline = false;
-    bool finished = false;
-    qint64 lastActivityMs = 0;
-};
-
-// Ends the request when no data came for `idleMs` or its whole time ran out,
-// by the session's clock. A request that ends first leaves this to wake once
-// more and go.
-QCoro::Task<> abortOnTimeOut(std::shared_ptr<CrawlClock> clock, QPointer<QNetworkReply> reply,
-    std::shared_ptr<RequestState> state, qint64 idleMs, qint64 wholeDeadlineMs)
-{
-    for (;;) {
-        const qint64 deadline = qMin(state->lastActivityMs + idleMs, wholeDeadlineMs);
-        const qint64 now = clock->nowMs();
-        if (now >= deadline) {
-            if (!state->finished && reply && !reply->isFinished()) {
-                state->timedOut = true;
-                state->pastDeadline = now >= wholeDeadlineMs;
-                reply->abort();
-            }
-            co_return;
-        }
-        co_await clock->sleep(deadline - now);
-        if (state->finished || !reply)
-            co_return;
-    }
 }
 
 } // namespace
@@ -69,7 +31,6 @@ QString CrawlSession::defaultUserAgent()
 
 CrawlSession::CrawlSession(Options options, QObject *parent)
     : QObject(parent)
-    , m_manager(new QNetworkAccessManager(this))
     , m_options(std::move(options))
 {
     if (m_options.userAgent.isEmpty())
@@ -78,11 +39,9 @@ CrawlSession::CrawlSession(Options options, QObject *parent)
         m_options.clock = CrawlClock::system();
     if (m_options.acceptLanguage.isEmpty())
         m_options.acceptLanguage = QLocale::system().uiLanguages().value(0, QStringLiteral("en"));
+    m_client = new CrawlHttpClient(m_options.clock, qBound(1, m_options.maxConnectionsPerHost, 6), this);
     // Cookies live only as long as the run; nothing is cached or remembered.
-    m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
-    m_manager->setCache(nullptr);
-    m_manager->setStrictTransportSecurityEnabled(false);
-    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_cookies = new QNetworkCookieJar(this);
 }
 
 CrawlSession::CrawlSession()
@@ -116,7 +75,7 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(QUrl url, Req
     for (int hop = 0;; ++hop) {
         auto response = co_await requestOnce(current, request, qMax<qint64>(deadline - clock->nowMs(), 1));
         if (!response) {
-            if (response.error().code == CrawlError::Code::timedOut && response.error().detail == deadlineDetail)
+            if (response.error().code == CrawlError::Code::timedOut && response.error().detail == CrawlHttpClient::deadlineDetail())
                 Log::warning(QStringLiteral("CrawlSession: %1 took more than %2 s in all; given up")
                                  .arg(Log::redactedURL(url))
                                  .arg(double(wholeMs) / 1000.0));
@@ -150,99 +109,50 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
     if (m_invalidated)
         co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));
 
-    QNetworkRequest req(url);
-    req.setHeader(QNetworkRequest::UserAgentHeader, m_options.userAgent);
-    req.setRawHeader("Accept-Language", m_options.acceptLanguage.toUtf8());
+    CrawlHttpClient::Request http;
+    http.url = url;
+    http.idleMs = m_options.requestTimeoutMs;
+    http.wholeMs = wholeMs;
+    http.maxBodyBytes = request.maxBodyBytes;
+    http.truncateAtLimit = request.truncateAtLimit;
+    http.headers = {
+        { "User-Agent", m_options.userAgent.toUtf8() },
+        { "Accept", "*/*" },
+        { "Accept-Language", m_options.acceptLanguage.toUtf8() },
+        // Bodies are read as they come, without decoding them first.
+        { "Accept-Encoding", "identity" },
+    };
     if (request.referer)
-        req.setRawHeader("Referer", request.referer->toUtf8());
-    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-
-    QPointer<QNetworkReply> reply = m_manager->get(req);
-    m_outstanding.insert(reply.data());
-
-    const std::shared_ptr<CrawlClock> clock = m_options.clock;
-    auto state = std::make_shared<RequestState>();
-    state->lastActivityMs = clock->nowMs();
-    const qint64 cap = request.maxBodyBytes;
-    const bool truncate = request.truncateAtLimit && cap > 0;
-
-    QNetworkReply *raw = reply.data();
-    connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, state, cap, truncate] {
-        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (cap <= 0 || truncate || (status >= 300 && status < 400))
-            return;
-        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > cap) {
-            state->tooLarge = true;
-            raw->abort();
+        http.headers.append({ "Referer", request.referer->toUtf8() });
+    const QList<QNetworkCookie> cookies = m_cookies->cookiesForUrl(url);
+    if (!cookies.isEmpty()) {
+        QByteArray cookie;
+        for (const QNetworkCookie &each : cookies) {
+            if (!cookie.isEmpty())
+                cookie += "; ";
+            cookie += each.toRawForm(QNetworkCookie::NameAndValueOnly);
         }
-    });
-    connect(raw, &QNetworkReply::readyRead, raw, [raw, state, cap, clock, truncate] {
-        state->lastActivityMs = clock->nowMs();
-        if (state->truncated)
-            return;
-        state->body += raw->readAll();
-        if (truncate && state->body.size() >= cap) {
-            state->body.truncate(cap);
-            state->truncated = true;
-            raw->abort();
-            return;
-        }
-        if (cap > 0 && state->body.size() > cap) {
-            state->tooLarge = true;
-            state->body.clear();
-            raw->abort();
-        }
-    });
-    abortOnTimeOut(clock, reply, state, m_options.requestTimeoutMs, state->lastActivityMs + wholeMs);
+        http.headers.append({ "Cookie", cookie });
+    }
 
-    co_await qCoro(raw).waitForFinished();
-
-    if (!reply) // the session went away under us
+    QPointer<CrawlSession> self(this);
+    auto reply = co_await m_client->send(std::move(http));
+    if (!self || m_invalidated) // the session went away or was ended under us
         co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));
-    state->finished = true;
-    m_outstanding.remove(raw);
-    raw->deleteLater();
-    if (!state->tooLarge && !state->truncated && raw->bytesAvailable() > 0)
-        state->body += raw->readAll();
-    if (truncate && state->body.size() > cap) {
-        state->body.truncate(cap);
-        state->truncated = true;
+    if (!reply) {
+        co_return unexpected(reply.error());
     }
-    if (state->tooLarge || (cap > 0 && !truncate && state->body.size() > cap))
-        co_return unexpected(CrawlError::of(CrawlError::Code::bodyTooLarge, QString::number(cap)));
-    if (state->timedOut)
-        co_return unexpected(CrawlError::of(CrawlError::Code::timedOut, state->pastDeadline ? deadlineDetail : QString()));
+    for (const QByteArray &line : std::as_const(reply->setCookies))
+        m_cookies->setCookiesFromUrl(QNetworkCookie::parseCookies(line), url);
 
-    const QNetworkReply::NetworkError error = state->truncated ? QNetworkReply::NoError : raw->error();
-    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    switch (error) {
-    case QNetworkReply::TimeoutError:
-        co_return unexpected(CrawlError::of(CrawlError::Code::timedOut));
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-        co_return unexpected(CrawlError::of(CrawlError::Code::connectionLost));
-    case QNetworkReply::OperationCanceledError:
-        co_return unexpected(CrawlError::of(CrawlError::Code::network, raw->errorString()));
-    default:
-        break;
-    }
-    if (!status.isValid()) {
-        if (error == QNetworkReply::NoError || error == QNetworkReply::ProtocolFailure)
-            co_return unexpected(CrawlError::of(CrawlError::Code::badServerResponse));
-        co_return unexpected(CrawlError::of(CrawlError::Code::network, raw->errorString()));
-    }
     CrawlResponse response;
     response.requestedURL = url;
-    response.finalURL = raw->url().isValid() ? raw->url() : url;
-    response.statusCode = status.toInt();
-    response.body = std::move(state->body);
-    response.contentType = raw->rawHeader("Content-Type");
-    response.location = raw->rawHeader("Location");
-    response.truncated = state->truncated;
+    response.finalURL = url;
+    response.statusCode = reply->statusCode;
+    response.body = std::move(reply->body);
+    response.contentType = std::move(reply->contentType);
+    response.location = std::move(reply->location);
+    response.truncated = reply->truncated;
     co_return response;
 }
 
@@ -278,10 +188,7 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(QUrl url, q
 void CrawlSession::invalidate()
 {
     m_invalidated = true;
-    const auto outstanding = m_outstanding;
-    m_outstanding.clear();
-    for (QNetworkReply *reply : outstanding)
-        reply->abort();
+    m_client->close();
 }
 
 std::optional<CrawlError> checkPageResponse(const CrawlResponse &response)

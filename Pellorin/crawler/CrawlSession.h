@@ -15,8 +15,8 @@
 
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class CrawlHttpClient;
+class QNetworkCookieJar;
 struct CrawlConfiguration;
 
 // What one request brought back. `finalURL` is the address after redirects.
@@ -51,8 +51,8 @@ public:
         // that trickles a byte now and then holds no worker beyond it.
         qint64 resourceTimeoutMs = 30000;
         qint64 retryDelayMs = 1000;
-        // The run's wish; Qt 6.4 keeps its own fixed limit of six connections
-        // per host, so at most six workers have a request open to one host.
+        // The run's wish, at most six: no more requests are open to one
+        // host at once, as a browser would keep it.
         int maxConnectionsPerHost = 4;
         // Time-outs and retry delays run on this clock; none: the system's.
         std::shared_ptr<CrawlClock> clock;
@@ -99,9 +99,9 @@ public:
 private:
     QCoro::Task<Expected<CrawlResponse, CrawlError>> requestOnce(QUrl url, RequestOptions request, qint64 wholeMs);
 
-    QNetworkAccessManager *m_manager;
     Options m_options;
-    QSet<QNetworkReply *> m_outstanding;
+    CrawlHttpClient *m_client;
+    QNetworkCookieJar *m_cookies;
     bool m_invalidated = false;
 };
 

@@ -171,6 +171,59 @@ std::optional<QUrl> resolveAssetURL(const QString &reference, const QUrl &base)
     return resolved;
 }
 
+namespace {
+
+// The address relative links of a page start from: its base element's, when
+// that gives an absolute one.
+QUrl effectiveBaseOf(const QUrl &pageURL, const std::optional<QString> &baseHref)
+{
+    if (!baseHref)
+        return pageURL;
+    const QUrl relative(*baseHref, QUrl::TolerantMode);
+    const QUrl resolved = pageURL.resolved(relative);
+    return relative.isValid() && resolved.isValid() && !resolved.isRelative() ? resolved : pageURL;
+}
+
+// A page's crawlable links in order of first appearance, one per normal form.
+class LinkList {
+public:
+    explicit LinkList(QList<QUrl> &links)
+        : m_links(links)
+    {
+    }
+    void add(const QString &href, const QUrl &base)
+    {
+        auto link = resolveCrawlFetchLink(href, base);
+        if (!link)
+            return;
+        QString key = crawlURLKey(*link);
+        if (m_seen.contains(key))
+            return;
+        m_seen.insert(std::move(key));
+        m_links.append(*link);
+    }
+
+private:
+    QList<QUrl> &m_links;
+    QSet<QString> m_seen;
+};
+
+} // namespace
+
+Expected<PageLinks, HtmlError> scanUtf8(const QByteArray &html, const QUrl &pageURL)
+{
+    auto scanned = HtmlDocument::scanLinksUtf8(html);
+    if (!scanned)
+        return unexpected(scanned.error());
+    PageLinks page;
+    page.title = std::move(scanned->title);
+    const QUrl base = effectiveBaseOf(pageURL, scanned->baseHref);
+    LinkList links(page.links);
+    for (const QString &href : std::as_const(scanned->anchorHrefs))
+        links.add(href, base);
+    return page;
+}
+
 Expected<std::shared_ptr<ParsedPage>, HtmlError> parse(const QString &html, const QUrl &pageURL)
 {
     return parseUtf8(html.toUtf8(), pageURL);
@@ -184,28 +237,15 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
     auto page = std::make_shared<ParsedPage>(std::move(*document));
     const HtmlDocument &doc = page->document;
 
-    page->effectiveBase = pageURL;
-    if (HtmlNode *base = doc.selectFirst(QStringLiteral("base[href]"))) {
-        const QUrl relative(base->attributeValue(QStringLiteral("href")), QUrl::TolerantMode);
-        const QUrl resolved = pageURL.resolved(relative);
-        if (relative.isValid() && resolved.isValid() && !resolved.isRelative())
-            page->effectiveBase = resolved;
-    }
+    HtmlNode *baseElement = doc.selectFirst(QStringLiteral("base[href]"));
+    page->effectiveBase = effectiveBaseOf(
+        pageURL, baseElement ? std::optional(baseElement->attributeValue(QStringLiteral("href"))) : std::nullopt);
 
     page->title = pageTitle(doc);
 
     const QUrl &base = page->effectiveBase;
-    QSet<QString> seen;
-    auto addLink = [&](const QString &href) {
-        auto link = resolveCrawlFetchLink(href, base);
-        if (!link)
-            return;
-        const QString key = crawlURLKey(*link);
-        if (seen.contains(key))
-            return;
-        seen.insert(key);
-        page->links.append(*link);
-    };
+    LinkList links(page->links);
+    auto addLink = [&](const QString &href) { links.add(href, base); };
     // A stylesheet wins over an image of the same address, whatever came first.
     auto addImage = [&](const QString &reference) {
         if (auto url = resolveAssetURL(reference, base); url && !page->assets.contains(*url))
@@ -447,13 +487,55 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
             element->setAttribute(attribute, *kept);
     };
 
-    for (HtmlNode *image : doc.select(QStringLiteral("img[src]")))
+    // The elements each step below changes, found in one walk over the page
+    // (in document order, as a selector finds them) rather than one per step.
+    QList<HtmlNode *> images, videos, srcsets, links, styles, styled, anchors, scripts, bases;
+    {
+        const QString src = QStringLiteral("src");
+        const QString srcset = QStringLiteral("srcset");
+        const QString href = QStringLiteral("href");
+        const QString style = QStringLiteral("style");
+        const auto is = [](const HtmlNode *element, QStringView tag) {
+            return element->tagName().compare(tag, Qt::CaseInsensitive) == 0;
+        };
+        doc.root().forEachElement([&](HtmlNode *element) {
+            if (is(element, u"img")) {
+                if (element->hasAttribute(src))
+                    images.append(element);
+                if (element->hasAttribute(srcset))
+                    srcsets.append(element);
+            } else if (is(element, u"source")) {
+                if (element->hasAttribute(srcset))
+                    srcsets.append(element);
+            } else if (is(element, u"video")) {
+                if (element->hasAttribute(QStringLiteral("poster")))
+                    videos.append(element);
+            } else if (is(element, u"link")) {
+                if (element->hasAttribute(href))
+                    links.append(element);
+            } else if (is(element, u"style")) {
+                styles.append(element);
+            } else if (is(element, u"a")) {
+                if (element->hasAttribute(href))
+                    anchors.append(element);
+            } else if (is(element, u"script")) {
+                scripts.append(element);
+            } else if (is(element, u"base")) {
+                bases.append(element);
+            }
+            if (element->hasAttribute(style))
+                styled.append(element);
+            return true;
+        });
+    }
+
+    for (HtmlNode *image : std::as_const(images))
         pointAt(image, QStringLiteral("src"));
-    for (HtmlNode *video : doc.select(QStringLiteral("video[poster]")))
+    for (HtmlNode *video : std::as_const(videos))
         pointAt(video, QStringLiteral("poster"));
     // A candidate that was not saved goes: a browser that picked it would
     // show nothing, while without it the saved ones or `src` show.
-    for (HtmlNode *element : doc.select(srcsetSelector)) {
+    for (HtmlNode *element : std::as_const(srcsets)) {
         QStringList kept;
         for (const SrcsetCandidate &candidate : parseSrcset(element->attributeValue(QStringLiteral("srcset")))) {
             if (auto local = localName(candidate.url))
@@ -467,7 +549,7 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
         }
     }
     QList<HtmlNode *> hints;
-    for (HtmlNode *link : doc.select(QStringLiteral("link[href]"))) {
+    for (HtmlNode *link : std::as_const(links)) {
         // A hint to fetch something early that was not saved would only send
         // the saved page to the network.
         const QString rel = link->attributeValue(QStringLiteral("rel")).toLower();
@@ -477,8 +559,21 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
         }
         pointAt(link, QStringLiteral("href"));
     }
+    // Elements removed (with what they hold) are skipped by the later steps,
+    // which found them before.
+    QSet<HtmlNode *> gone;
+    const auto remove = [&](HtmlNode *element) {
+        if (gone.contains(element))
+            return;
+        element->forEachElement([&](HtmlNode *inner) {
+            gone.insert(inner);
+            return true;
+        });
+        gone.insert(element);
+        element->detach();
+    };
     for (auto it = hints.rbegin(); it != hints.rend(); ++it)
-        (*it)->detach();
+        remove(*it);
     const CSSReplacement cssTarget = [&](const CSSReference &reference) -> std::optional<QString> {
         if (reference.reference.startsWith(u"data:") || reference.reference.startsWith(u'#'))
             return std::nullopt;
@@ -486,7 +581,9 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
             return local;
         return absolute(reference.reference);
     };
-    for (HtmlNode *style : doc.select(QStringLiteral("style"))) {
+    for (HtmlNode *style : std::as_const(styles)) {
+        if (gone.contains(style))
+            continue;
         const QString data = style->rawData();
         if (data.isEmpty())
             continue;
@@ -494,7 +591,9 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
         if (output != data)
             style->replaceContentsWithRawData(output);
     }
-    for (HtmlNode *element : doc.select(QStringLiteral("[style]"))) {
+    for (HtmlNode *element : std::as_const(styled)) {
+        if (gone.contains(element))
+            continue;
         const QString css = element->attributeValue(QStringLiteral("style"));
         if (!css.contains(u"url(", Qt::CaseInsensitive))
             continue;
@@ -502,16 +601,17 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
         if (output != css)
             element->setAttribute(QStringLiteral("style"), output);
     }
-    for (HtmlNode *anchor : doc.select(QStringLiteral("a[href]"))) {
+    for (HtmlNode *anchor : std::as_const(anchors)) {
+        if (gone.contains(anchor))
+            continue;
         if (auto resolved = resolveCrawlReference(anchor->attributeValue(QStringLiteral("href")), base))
             anchor->setAttribute(QStringLiteral("href"), resolved->toString(QUrl::FullyEncoded));
     }
     // Last first, so that an element inside another removed one is gone
     // before its container.
-    for (const QString &selector : { QStringLiteral("script"), QStringLiteral("base") }) {
-        const auto doomed = doc.select(selector);
-        for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
-            (*it)->detach();
+    for (const QList<HtmlNode *> *doomed : { &scripts, &bases }) {
+        for (auto it = doomed->rbegin(); it != doomed->rend(); ++it)
+            remove(*it);
     }
     if (HtmlNode *head = doc.head()) {
         if (head->select(QStringLiteral("meta[charset]")).isEmpty()) {

@@ -47,6 +47,14 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parse(const QString &html, cons
 // The same from the page's text in UTF-8.
 Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &html, const QUrl &pageURL);
 
+// What a scan takes of a page: its title and links as `parse` gives them,
+// read without building the page's tree.
+struct PageLinks {
+    QString title;
+    QList<QUrl> links;
+};
+Expected<PageLinks, HtmlError> scanUtf8(const QByteArray &html, const QUrl &pageURL);
+
 // One reference in CSS text: `@import "x"`, `@import url(x)` (an import, the
 // whole rule up to the address) or any other `url(x)`. In order of place.
 struct CSSReference {

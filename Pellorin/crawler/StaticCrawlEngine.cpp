@@ -20,8 +20,12 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotimer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <coroutine>
+#include <utility>
 
 namespace {
 
@@ -46,6 +50,15 @@ PageRead readPage(const QByteArray &text, const QUrl &base, bool withHints)
     return read;
 }
 
+// Runs `work` on the calling thread when its page is small, else on the
+// thread pool: handing a small page over and back costs more than reading it.
+template <typename Work> QCoro::Task<std::invoke_result_t<Work>> readAside(qint64 pageBytes, Work work)
+{
+    if (pageBytes <= StaticCrawlEngine::maxInlineReadBytes)
+        co_return work();
+    co_return co_await QtConcurrent::run(QThreadPool::globalInstance(), std::move(work));
+}
+
 struct OfflineText {
     std::optional<QString> text;
     QList<HtmlSerializer::ValueSpan> linkSpans; // where the text's links lie, for the relink
@@ -65,46 +78,97 @@ using SaveRequest = StaticCrawlEngine::SaveRequest;
 
 using SaveOutcome = Expected<CrawlPageRecord, CrawlError>;
 
+// Where a save's outcome goes: the worker waiting for it on the run's
+// thread, resumed there.
+struct SaveReply {
+    std::optional<SaveOutcome> outcome;
+    std::coroutine_handle<> waiting;
+};
+
+struct SaveReplyAwaiter {
+    std::shared_ptr<SaveReply> reply;
+    bool await_ready() const noexcept { return reply->outcome.has_value(); }
+    void await_suspend(std::coroutine_handle<> handle) noexcept { reply->waiting = handle; }
+    SaveOutcome await_resume() { return std::move(*reply->outcome); }
+};
+
+// Sends a save's outcome to the run's thread, once, as one queued call
+// there. A save that never ran (its call dropped at the end of the program)
+// still answers, as failed.
+class SaveAnswer {
+public:
+    SaveAnswer(QObject *home, std::shared_ptr<SaveReply> reply)
+        : m_home(home)
+        , m_reply(std::move(reply))
+    {
+    }
+    SaveAnswer(const SaveAnswer &) = delete;
+    SaveAnswer &operator=(const SaveAnswer &) = delete;
+    ~SaveAnswer() { give(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable))); }
+
+    void give(SaveOutcome outcome)
+    {
+        if (m_given)
+            return;
+        m_given = true;
+        QMetaObject::invokeMethod(
+            m_home,
+            [reply = m_reply, outcome = std::move(outcome)]() mutable {
+                reply->outcome = std::move(outcome);
+                if (const std::coroutine_handle<> waiting = std::exchange(reply->waiting, {}))
+                    waiting.resume();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QObject *m_home;
+    std::shared_ptr<SaveReply> m_reply;
+    bool m_given = false;
+};
+
 // On the writer's thread: the save, then the word to the waiting worker.
-QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest request,
-    std::shared_ptr<std::optional<SaveOutcome>> outcome, std::shared_ptr<QPromise<void>> promise)
+QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest request, std::shared_ptr<SaveAnswer> answer)
 {
     if (!writer) {
-        *outcome = SaveOutcome(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable)));
-    } else {
-        QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
-            request.html, request.assets, request.depth, request.hints, request.indexText);
-        *outcome = co_await std::move(saving);
-        if (writer && **outcome)
-            writer->keepLinkSpans((**outcome)->itemDirName, std::move(request.linkSpans));
+        answer->give(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable)));
+        co_return;
     }
-    promise->finish();
+    // The text and the assets go with the save, which lets go of them as
+    // soon as they are written.
+    QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
+        std::move(request.html), std::move(request.assets), request.depth, request.hints, std::move(request.indexText));
+    SaveOutcome outcome = co_await std::move(saving);
+    if (writer && outcome)
+        writer->keepLinkSpans(outcome->itemDirName, std::move(request.linkSpans));
+    answer->give(std::move(outcome));
 }
 
 // Runs the save on the writer's thread (the main thread) and resumes the
-// worker on its own thread once it is done.
-QCoro::Task<SaveOutcome> saveOnWriterThread(QPointer<CrawlItemWriter> writer, SaveRequest request)
+// worker on the run's thread, where `home` lives, once it is done: one
+// queued call each way, without a future and its watcher per page.
+QCoro::Task<SaveOutcome> saveOnWriterThread(QPointer<CrawlItemWriter> writer, SaveRequest request, QObject *home)
 {
-    auto outcome = std::make_shared<std::optional<SaveOutcome>>();
-    auto promise = std::make_shared<QPromise<void>>();
-    QFuture<void> done = promise->future();
-    promise->start();
+    auto reply = std::make_shared<SaveReply>();
+    auto answer = std::make_shared<SaveAnswer>(home, reply);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [writer, request = std::move(request), outcome, promise]() mutable {
-            saveAndReport(writer, std::move(request), outcome, promise);
+        [writer, request = std::move(request), answer = std::move(answer)]() mutable {
+            saveAndReport(writer, std::move(request), std::move(answer));
         },
         Qt::QueuedConnection);
-    co_await done;
-    if (!*outcome)
-        co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
-    co_return std::move(**outcome);
+    SaveReplyAwaiter waiting { reply };
+    SaveOutcome outcome = co_await waiting;
+    co_return outcome;
 }
 
 } // namespace
 
 struct StaticCrawlEngine::Run {
     CrawlFrontier *frontier = nullptr;
+    // The writer's thread answers with queued calls to this object on the
+    // run's thread; it goes after the run, with the thread's last events.
+    QObject *home = nullptr;
     std::unique_ptr<CrawlSession> session;
     RobotsStore robots;
     CrawlAssetStore assets;
@@ -250,6 +314,7 @@ QCoro::Task<> StaticCrawlEngine::work(
     {
         Run run;
         run.frontier = frontier;
+        run.home = new QObject();
         run.session = std::make_unique<CrawlSession>(engine.makeSessionOptions());
         const int count = workerCount(engine.m_config.maxParallelDownloads);
         std::vector<QCoro::Task<>> workers;
@@ -260,8 +325,12 @@ QCoro::Task<> StaticCrawlEngine::work(
             co_await std::move(worker);
         while (run.savesInFlight > 0)
             co_await run.saveEnded.wait();
+        // The last worker may end from within a socket's signal (its answer
+        // read): the session and its sockets go from the event loop instead.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         run.session->invalidate();
         run.session.reset();
+        run.home->deleteLater();
     }
     frontier->moveToThread(home);
     done->finish();
@@ -286,7 +355,7 @@ QCoro::Task<> StaticCrawlEngine::runWorker(Run &run) const
     }
 }
 
-QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run, QUrl url, bool withHints) const
+QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run, QUrl url, Reading reading) const
 {
     PageFetch out;
     std::optional<CrawlResponse> response;
@@ -339,15 +408,30 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         while (!run.hasTreeRoom(weight));
         --run.treeWaiters;
     }
+    out.pageBytes = weight;
     run.treeBytes += weight;
     Run *held = &run;
     out.treeHold = std::shared_ptr<void>(nullptr, [held, weight](void *) {
         held->treeBytes -= weight;
         held->treeRoom.resumeAll();
     });
-    QFuture<PageRead> reading = QtConcurrent::run(QThreadPool::globalInstance(),
+    if (reading == Reading::linksOnly) {
+        QCoro::Task<Expected<HTMLLinkExtractor::PageLinks, HtmlError>> scanning = readAside(weight,
+            [text = std::move(*text), final = out.finalURL] { return HTMLLinkExtractor::scanUtf8(text, final); });
+        auto links = co_await std::move(scanning);
+        out.treeHold.reset();
+        if (!links) {
+            out.failure = links.error().message();
+            co_return out;
+        }
+        out.outcome = PageFetch::Outcome::page;
+        out.links = std::move(*links);
+        co_return out;
+    }
+    const bool withHints = reading == Reading::wholeWithHints;
+    QCoro::Task<PageRead> parsing = readAside(weight,
         [text = std::move(*text), final = out.finalURL, withHints] { return readPage(text, final, withHints); });
-    const PageRead read = co_await reading;
+    const PageRead read = co_await std::move(parsing);
     if (!read.page) {
         out.failure = read.error;
         co_return out;
@@ -371,7 +455,7 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
     if (depth >= m_config.depth)
         co_return;
     emitEvent(CrawlEvent::pageStarted(url));
-    QCoro::Task<PageFetch> fetching = fetchPage(run, url, false);
+    QCoro::Task<PageFetch> fetching = fetchPage(run, url, Reading::linksOnly);
     const PageFetch fetched = co_await std::move(fetching);
     switch (fetched.outcome) {
     case PageFetch::Outcome::failed:
@@ -384,13 +468,13 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
         // Such a page has no links to follow.
         break;
     case PageFetch::Outcome::page:
-        for (const QUrl &link : std::as_const(fetched.page->links)) {
+        for (const QUrl &link : std::as_const(fetched.links->links)) {
             if (isInScope(link))
                 run.frontier->enqueue(link, depth + 1);
         }
         break;
     }
-    emitEvent(CrawlEvent::pageScanned(url, fetched.page ? fetched.page->title.trimmed() : QString()));
+    emitEvent(CrawlEvent::pageScanned(url, fetched.links ? fetched.links->title.trimmed() : QString()));
 }
 
 QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) const
@@ -404,7 +488,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
             co_return;
         }
     }
-    QCoro::Task<PageFetch> fetching = fetchPage(run, url, true);
+    QCoro::Task<PageFetch> fetching = fetchPage(run, url, Reading::wholeWithHints);
     PageFetch fetched = co_await std::move(fetching);
     if (fetched.outcome == PageFetch::Outcome::failed) {
         fail(fetched.failure);
@@ -457,7 +541,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
             keep(nested);
     }
 
-    QFuture<OfflineText> rewriting = QtConcurrent::run(QThreadPool::globalInstance(), [page, assetNames] {
+    QCoro::Task<OfflineText> rewriting = readAside(fetched.pageBytes, [page, assetNames] {
         OfflineText out;
         auto rewritten = HTMLLinkExtractor::rewriteForOffline(*page, assetNames, &out.linkSpans);
         if (!rewritten) {
@@ -468,7 +552,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         out.text = std::move(*rewritten);
         return out;
     });
-    const OfflineText offline = co_await rewriting;
+    const OfflineText offline = co_await std::move(rewriting);
     const QString title = page->title;
     page.reset();
     fetched.treeHold.reset();
@@ -497,7 +581,8 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
 
 QCoro::Task<> StaticCrawlEngine::savePage(Run &run, QUrl url, qint64 depth, qint64 textBytes, SaveRequest request) const
 {
-    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveOnWriterThread(m_writer, std::move(request));
+    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving
+        = saveOnWriterThread(m_writer, std::move(request), run.home);
     const auto saved = co_await std::move(saving);
     if (saved)
         emitEvent(CrawlEvent::pageSaved(*saved, url));

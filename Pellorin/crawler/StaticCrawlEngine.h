@@ -92,6 +92,9 @@ public:
     // Page bytes whose parsed trees may be held at once; a larger page is
     // read alone. Bounds the run's memory on sites with very large pages.
     static constexpr qint64 maxTreeBytes = 2 * 1024 * 1024;
+    // Pages up to this size are read (and rewritten) on the run's own
+    // thread: handing them to another and back costs more than reading them.
+    static constexpr qint64 maxInlineReadBytes = 64 * 1024;
 
 private:
     struct Run;
@@ -102,15 +105,19 @@ private:
         QString failure; // the message of a failed page
         QUrl finalURL; // as fetched
         QList<QUrl> redirectedFrom; // addresses that redirected on the way
-        std::shared_ptr<HTMLLinkExtractor::ParsedPage> page;
+        std::shared_ptr<HTMLLinkExtractor::ParsedPage> page; // read whole
+        std::optional<HTMLLinkExtractor::PageLinks> links; // read for its links alone
         std::optional<QString> hints;
         // The page's share of the room for trees, given back when it goes.
         std::shared_ptr<void> treeHold;
+        qint64 pageBytes = 0; // of its text in UTF-8
     };
     static QCoro::Task<> work(StaticCrawlEngine engine, CrawlFrontier *frontier, QThread *home,
         std::shared_ptr<QPromise<void>> done);
     QCoro::Task<> runWorker(Run &run) const;
-    QCoro::Task<PageFetch> fetchPage(Run &run, QUrl url, bool withHints) const;
+    // A page read for its links alone (the scan) has no tree made of it.
+    enum class Reading { linksOnly, wholeWithHints };
+    QCoro::Task<PageFetch> fetchPage(Run &run, QUrl url, Reading reading) const;
     QCoro::Task<> scanPage(Run &run, QUrl url, qint64 depth) const;
     QCoro::Task<> downloadPage(Run &run, QUrl url, qint64 depth) const;
     // Saves on the writer's thread and reports the outcome; the run waits

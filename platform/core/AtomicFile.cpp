@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSemaphore>
 #include <QSet>
@@ -10,6 +11,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <functional>
 
 #include <cerrno>
 #include <cstring>
@@ -140,81 +142,115 @@ QString flushFolder(const QString &folder)
     return flush(folder, O_DIRECTORY, ::fsync);
 }
 
-QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
+namespace {
+
+// Runs `step(i)` for each i below `count`, side by side on `pool` (a shared
+// one when none is given) and on the calling thread: the disk serves many
+// waiting flushes at once.
+void inLanes(qsizetype count, QThreadPool *pool, const std::function<void(qsizetype)> &step)
 {
     static constexpr int sharedFlushThreads = 8;
     static QThreadPool *shared = [] {
         auto *threads = new QThreadPool;
         threads->setMaxThreadCount(sharedFlushThreads);
+        threads->setObjectName(QStringLiteral("file-flush"));
         return threads;
     }();
     if (!pool)
         pool = shared;
-    // Every file's write-back starts before the first wait: the disk then
-    // takes them together, where each flush alone would start its own and
-    // wait for it. A file that cannot be opened here gets its error below.
-    for (const FlushTarget &target : targets) {
-        if (target.folder)
-            continue;
-        const int descriptor
-            = ::open(QFile::encodeName(target.path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-        if (descriptor < 0)
-            continue;
-        ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
-        ::close(descriptor);
-    }
-    QStringList errors(targets.size());
     std::atomic<qsizetype> next { 0 };
     auto work = [&] {
-        for (qsizetype i = next++; i < targets.size(); i = next++)
-            errors[i] = targets.at(i).folder ? flushFolder(targets.at(i).path) : flushFile(targets.at(i).path);
+        for (qsizetype i = next++; i < count; i = next++)
+            step(i);
     };
     // Helpers only on threads free now, never queued: a caller that is itself
     // a thread of the pool cannot end up waiting for a helper that waits for it.
     QSemaphore helpersDone;
     int helpers = 0;
-    while (helpers + 1 < targets.size() && pool->tryStart([&] {
+    while (helpers + 1 < count && pool->tryStart([&] {
         work();
         helpersDone.release();
     }))
         ++helpers;
     work();
     helpersDone.acquire(helpers);
+}
+
+// Every file's write-back starts before the first wait: the disk then
+// takes them together, where each flush alone would start its own and wait
+// for it. A file that cannot be opened here gets its error from its flush.
+void startWriteBack(const QString &path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (descriptor < 0)
+        return;
+    ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(descriptor);
+}
+
+} // namespace
+
+QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
+{
+    for (const FlushTarget &target : targets) {
+        if (!target.folder)
+            startWriteBack(target.path);
+    }
+    QStringList errors(targets.size());
+    inLanes(targets.size(), pool, [&](qsizetype i) {
+        errors[i] = targets.at(i).folder ? flushFolder(targets.at(i).path) : flushFile(targets.at(i).path);
+    });
     return errors;
 }
 
 QStringList commitStagedFiles(const QList<StagedFile> &files)
 {
-    QStringList errors;
+    QStringList errors(files.size());
     if (files.isEmpty())
         return errors;
-    QList<FlushTarget> contents;
-    contents.reserve(files.size());
+    // Each file moves over its target as soon as its own content is on
+    // disk, side by side with the others: a move never waits for the
+    // flushes of files it does not depend on. Texts for the same target
+    // keep their order, so the last one given stays.
     for (const StagedFile &file : files)
-        contents.append({ file.staged, false });
-    const QStringList flushed = flushEach(contents);
+        startWriteBack(file.staged);
+    QHash<QString, qsizetype> groupOfTarget;
+    QList<QList<qsizetype>> groups;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        auto found = groupOfTarget.constFind(files.at(i).path);
+        if (found == groupOfTarget.constEnd()) {
+            found = groupOfTarget.insert(files.at(i).path, groups.size());
+            groups.append(QList<qsizetype>());
+        }
+        groups[found.value()].append(i);
+    }
+    inLanes(groups.size(), nullptr, [&](qsizetype group) {
+        for (const qsizetype i : groups.at(group)) {
+            const StagedFile &file = files.at(i);
+            if (QString flushed = flushFile(file.staged); !flushed.isEmpty()) {
+                ::unlink(QFile::encodeName(file.staged).constData());
+                errors[i] = std::move(flushed);
+            } else if (::rename(QFile::encodeName(file.staged).constData(), QFile::encodeName(file.path).constData())
+                != 0) {
+                const int error = errno;
+                ::unlink(QFile::encodeName(file.staged).constData());
+                errors[i]
+                    = QStringLiteral("cannot write %1: %2").arg(file.path, QString::fromLocal8Bit(std::strerror(error)));
+            }
+        }
+    });
+    // The moves themselves: one flush of each folder they went into.
     QSet<QString> folders;
     QList<FlushTarget> moves;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const StagedFile &file = files.at(i);
-        if (!flushed.at(i).isEmpty()) {
-            ::unlink(QFile::encodeName(file.staged).constData());
-            errors.append(flushed.at(i));
-        } else if (::rename(QFile::encodeName(file.staged).constData(), QFile::encodeName(file.path).constData())
-            != 0) {
-            const int error = errno;
-            ::unlink(QFile::encodeName(file.staged).constData());
-            errors.append(QStringLiteral("cannot write %1: %2").arg(file.path, QString::fromLocal8Bit(std::strerror(error))));
-        } else {
-            errors.append(QString());
-            const QString folder = QFileInfo(file.path).path();
-            if (!folders.contains(folder)) {
-                folders.insert(folder);
-                moves.append({ folder, true });
-            }
+        if (!errors.at(i).isEmpty())
+            continue;
+        const QString folder = QFileInfo(files.at(i).path).path();
+        if (!folders.contains(folder)) {
+            folders.insert(folder);
+            moves.append({ folder, true });
         }
     }
-    // The moves themselves: one flush of each folder they went into.
     flushEach(moves);
     return errors;
 }

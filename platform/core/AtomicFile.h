@@ -17,13 +17,13 @@ class QThreadPool;
 Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArray &content,
                                             std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
-// The same for many files at a time, with one flush to disk for all of them
-// instead of one each: `stageFile` writes the content beside its target
-// under a hidden temporary name, unflushed; `commitStagedFiles` flushes the
-// file system once, moves each staged file over its target (a new file
-// either way: a target with other hard links keeps their content), then
-// flushes the moves. A crash before the commit leaves each target as it
-// was. The errors name the files; an empty one means done.
+// The same for many files at a time, their flushes to disk side by side:
+// `stageFile` writes the content beside its target under a hidden temporary
+// name, unflushed; `commitStagedFiles` moves each staged file over its
+// target once its content is on disk (a new file either way: a target with
+// other hard links keeps their content), then flushes each folder the moves
+// went into once. A crash leaves each target whole, as it was or as staged.
+// The errors name the files; an empty one means done.
 // Writes all of `content` to an open descriptor, going on after
 // interruptions and short writes; 0, or the errno of the failure.
 int writeAll(int descriptor, const QByteArray &content);

@@ -240,6 +240,133 @@ Expected<HtmlDocument, HtmlError> HtmlDocument::parseUtf8(const QByteArray &utf8
     return document;
 }
 
+namespace {
+
+// The text of an element as HtmlNode::text gives it: the text below it
+// without that of scripts and styles, a line break as a space, runs of
+// white space as one, none at either end.
+QString elementText(const GumboNode &element)
+{
+    QByteArray raw;
+    std::vector<std::pair<const GumboVector *, unsigned>> stack { { &element.v.element.children, 0 } };
+    while (!stack.empty()) {
+        auto &[children, next] = stack.back();
+        if (next >= children->length) {
+            stack.pop_back();
+            continue;
+        }
+        const auto *child = static_cast<const GumboNode *>(children->data[next++]);
+        switch (child->type) {
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_CDATA:
+        case GUMBO_NODE_WHITESPACE:
+            if (child->v.text.text)
+                raw += child->v.text.text;
+            break;
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE:
+            if (child->v.element.tag == GUMBO_TAG_BR && child->v.element.tag_namespace == GUMBO_NAMESPACE_HTML)
+                raw += ' ';
+            else if ((child->v.element.tag != GUMBO_TAG_SCRIPT && child->v.element.tag != GUMBO_TAG_STYLE)
+                || child->v.element.tag_namespace != GUMBO_NAMESPACE_HTML)
+                stack.push_back({ &child->v.element.children, 0 });
+            break;
+        default:
+            break;
+        }
+    }
+    return HtmlNode::collapsedText(QString::fromUtf8(raw));
+}
+
+const char *attributeOf(const GumboElement &element, const char *name)
+{
+    const GumboAttribute *attribute = gumbo_get_attribute(&element.attributes, name);
+    return attribute && attribute->attr_namespace == GUMBO_ATTR_NAMESPACE_NONE ? attribute->value : nullptr;
+}
+
+} // namespace
+
+Expected<HtmlDocument::LinkScan, HtmlError> HtmlDocument::scanLinksUtf8(const QByteArray &utf8)
+{
+    if (auto streamed = streamLinksUtf8(utf8))
+        return std::move(*streamed);
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    const GumboParse output = runGumbo(utf8, options);
+    if (!output || !output->document)
+        return unexpected(HtmlError { HtmlError::Code::parseFailed, QStringLiteral("the parser gave no document") });
+    LinkScan scan;
+    std::optional<QString> firstTitle;
+    // The head is the html element's child; its own title children count first.
+    const GumboNode *head = nullptr;
+    const GumboVector &top = output->document->v.document.children;
+    for (unsigned i = 0; i < top.length && !head; ++i) {
+        const auto *html = static_cast<const GumboNode *>(top.data[i]);
+        if (html->type != GUMBO_NODE_ELEMENT)
+            continue;
+        const GumboVector &kids = html->v.element.children;
+        for (unsigned j = 0; j < kids.length; ++j) {
+            const auto *kid = static_cast<const GumboNode *>(kids.data[j]);
+            if (kid->type == GUMBO_NODE_ELEMENT && kid->v.element.tag == GUMBO_TAG_HEAD
+                && kid->v.element.tag_namespace == GUMBO_NAMESPACE_HTML) {
+                head = kid;
+                break;
+            }
+        }
+        break; // only the first element of the document
+    }
+    if (head) {
+        const GumboVector &kids = head->v.element.children;
+        for (unsigned j = 0; j < kids.length; ++j) {
+            const auto *kid = static_cast<const GumboNode *>(kids.data[j]);
+            if (kid->type == GUMBO_NODE_ELEMENT && kid->v.element.tag == GUMBO_TAG_TITLE) {
+                const QString text = elementText(*kid);
+                if (!text.isEmpty())
+                    scan.title = text;
+            }
+        }
+    }
+    // One walk in document order, without recursion; `svgDepth` counts the
+    // svg elements above, whose titles are no page title.
+    struct Frame {
+        const GumboVector *children;
+        unsigned next;
+        bool inSvg;
+    };
+    std::vector<Frame> stack { { &top, 0, false } };
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        if (frame.next >= frame.children->length) {
+            stack.pop_back();
+            continue;
+        }
+        const auto *node = static_cast<const GumboNode *>(frame.children->data[frame.next++]);
+        if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE)
+            continue;
+        const GumboElement &element = node->v.element;
+        const bool inSvg = frame.inSvg;
+        if (element.tag == GUMBO_TAG_A) {
+            if (const char *href = attributeOf(element, "href"))
+                scan.anchorHrefs.append(QString::fromUtf8(href));
+        } else if (element.tag == GUMBO_TAG_BASE) {
+            if (!scan.baseHref) {
+                if (const char *href = attributeOf(element, "href"))
+                    scan.baseHref = QString::fromUtf8(href);
+            }
+        } else if (element.tag == GUMBO_TAG_TITLE && !inSvg && !firstTitle && element.tag_namespace != GUMBO_NAMESPACE_SVG) {
+            const QString text = elementText(*node);
+            if (!text.isEmpty())
+                firstTitle = text;
+        }
+        const bool childrenInSvg = inSvg || (element.tag == GUMBO_TAG_SVG && element.tag_namespace == GUMBO_NAMESPACE_SVG);
+        if (element.children.length > 0)
+            stack.push_back({ &element.children, 0, childrenInSvg });
+    }
+    if (scan.title.isEmpty() && firstTitle)
+        scan.title = *firstTitle;
+    return scan;
+}
+
 Expected<std::vector<std::unique_ptr<HtmlNode>>, HtmlError> HtmlDocument::parseFragment(
     const QString &html, const QString &contextTag)
 {

@@ -5,9 +5,11 @@
 #include "platform/html/HtmlError.h"
 #include "platform/html/HtmlNode.h"
 
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A parsed HTML document (HTML5 parsing rules, by gumbo) as a mutable tree of
@@ -22,6 +24,20 @@ public:
     static Expected<HtmlDocument, HtmlError> parse(const QString &html, const QUrl &baseURI = {});
     // The same from text already in UTF-8 (no copy of it is made).
     static Expected<HtmlDocument, HtmlError> parseUtf8(const QByteArray &utf8, const QUrl &baseURI = {});
+    // What following a page's links takes, read without building its tree:
+    // the href of its first base element that has one, its title as
+    // `pageTitle` reads it from the tree (the last non-empty title of the
+    // head, else the first non-empty one outside SVG), and the href of every
+    // a element that has one, in document order.
+    struct LinkScan {
+        std::optional<QString> baseHref;
+        QString title;
+        QStringList anchorHrefs;
+    };
+    static Expected<LinkScan, HtmlError> scanLinksUtf8(const QByteArray &utf8);
+    // The same in one pass over the bytes, without the parser; none for a
+    // page whose reading needs the parser (scanLinksUtf8 then parses it).
+    static std::optional<LinkScan> streamLinksUtf8(const QByteArray &utf8);
     // Nodes of an HTML fragment parsed as the contents of an element named `contextTag`.
     static Expected<std::vector<std::unique_ptr<HtmlNode>>, HtmlError> parseFragment(
         const QString &html, const QString &contextTag = QStringLiteral("body"));

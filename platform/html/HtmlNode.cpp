@@ -222,6 +222,11 @@ QString HtmlNode::text() const
         raw = m_data;
     else
         collectText(raw);
+    return collapsedText(raw);
+}
+
+QString HtmlNode::collapsedText(const QString &raw)
+{
     QString out;
     out.reserve(raw.size());
     bool pendingSpace = false;

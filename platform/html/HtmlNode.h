@@ -79,6 +79,8 @@ public:
     // All descendant text, without the contents of scripts and styles, with
     // runs of white space collapsed to one space and trimmed.
     QString text() const;
+    // `raw` as text() gives it: runs of white space as one space, none at either end.
+    static QString collapsedText(const QString &raw);
     // The raw contents of a script or style element.
     QString rawData() const;
 

@@ -171,14 +171,20 @@ TEST_F(CrawlFrontierTest, EmptyQueueWaitsForPagesInFlight)
     EXPECT_FALSE(waiting.done);
     clock->advance(250);
     EXPECT_FALSE(waiting.done);
+    // The page queued is handed out at once, without a poll of the clock.
     frontier.enqueue(url(u"http://a.com/2"_qs), 1);
-    clock->advance(100);
     ASSERT_TRUE(waiting.done);
     EXPECT_EQ(waiting.page->url, url(u"http://a.com/2"_qs));
     EXPECT_EQ(waiting.page->depth, 1);
+    EXPECT_EQ(clock->sleeping(), 0u);
 
+    // Workers still waiting when the last page in flight finishes end then.
+    Claim &idle = start(frontier);
     frontier.finishTask();
+    EXPECT_FALSE(idle.done);
     frontier.finishTask();
+    ASSERT_TRUE(idle.done);
+    EXPECT_FALSE(idle.page.has_value());
     frontier.finishTask();
     EXPECT_EQ(frontier.inFlightCount(), 0);
     Claim &last = start(frontier);

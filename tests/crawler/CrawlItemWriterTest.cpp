@@ -66,11 +66,11 @@ public:
     bool fail = true;
 
 protected:
-    Expected<bool, FileStructureError> writeItemMetadata(const Item &item, const QString &folder) override
+    Expected<QByteArray, FileStructureError> itemMetadata(const Item &item) override
     {
         if (fail)
             return unexpected(FileStructureError::fileSystem(u"disk full"_qs));
-        return CrawlItemWriter::writeItemMetadata(item, folder);
+        return CrawlItemWriter::itemMetadata(item);
     }
 };
 

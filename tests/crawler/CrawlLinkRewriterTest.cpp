@@ -284,6 +284,10 @@ TEST(CrawlLinkRewriter, LinksReplacedWhereTheyLieGiveTheTextAParseGives)
         u"<a href=\"/docs/&#160;\">nb</a><a href=\"https://elsewhere.test/?a&amp;b\">e</a>"
         u"<svg><a href=\"/docs/\"><text>s</text></a></svg><pre>\n\nline</pre><a HREF=\"/new/\">m</a>"_qs,
         body({ u"https://elsewhere.test/"_qs, u"mailto:someone@site.test"_qs }),
+        // Characters of two, three and four bytes (one beyond the 16-bit
+        // range) before, between and inside the links.
+        u"<h1>Ünïcode ¶ — 文字 😀</h1><a href=\"/docs/#é\">é</a>😀<a href=\"/docs/😀\">x</a>"
+        u"<a href=\"https://site.test/\">文</a><p>𝄞 end ✓</p>"_qs,
     };
     for (const QString &page : pages) {
         auto document = HtmlDocument::parse(page, pageURL);
@@ -291,14 +295,22 @@ TEST(CrawlLinkRewriter, LinksReplacedWhereTheyLieGiveTheTextAParseGives)
         QList<HtmlSerializer::ValueSpan> spans;
         const QString saved = HtmlSerializer::serialize(document->root(), u"a"_qs, u"href"_qs, spans);
         EXPECT_EQ(saved, document->outerHtml());
-        const SplicedLinks spliced = spliceLinks(saved, spans, pageURL, index, crawl.home);
+        const SplicedLinks spliced = spliceLinks(saved.toUtf8(), spans, pageURL, index, crawl.home);
         EXPECT_TRUE(spliced.fits) << saved.toStdString();
-        EXPECT_EQ(spliced.text, rewriteHTML(saved, pageURL, index, crawl.home, {})) << saved.toStdString();
+        const std::optional<QString> parsed = rewriteHTML(saved, pageURL, index, crawl.home, {});
+        EXPECT_EQ(spliced.text, parsed ? std::optional(parsed->toUtf8()) : std::nullopt) << saved.toStdString();
 
-        // Notes of another text: the page is parsed instead.
-        const QString edited = u"<!-- moved -->"_qs + saved;
-        if (!spans.isEmpty())
-            EXPECT_FALSE(spliceLinks(edited, spans, pageURL, index, crawl.home).fits);
+        // Notes of another text, or bytes that are not UTF-8 (before, inside
+        // or after the links): the page is parsed instead.
+        if (spans.isEmpty())
+            continue;
+        const QByteArray bytes = saved.toUtf8();
+        const qsizetype firstLink = bytes.indexOf("href=\"") + 6;
+        for (const QByteArray &edited : { "<!-- moved -->" + bytes, QByteArray("\xff") + bytes.mid(1),
+                 bytes.left(firstLink) + "\xc3(" + bytes.mid(firstLink + 2), bytes + "\xe2\x82",
+                 bytes + "\xed\xa0\x80", bytes + "\xc0\xaf" }) {
+            EXPECT_FALSE(spliceLinks(edited, spans, pageURL, index, crawl.home).fits) << edited.toStdString();
+        }
     }
 
     // Through the files: notes that fit and notes that do not give the same pages.

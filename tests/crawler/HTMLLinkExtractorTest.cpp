@@ -205,3 +205,91 @@ TEST(HTMLLinkExtractor, RewriteWithAnEmptyMapKeepsEveryAddressFull)
         "<body><img src=\"https://example.com/b/a.png\">"
         "<a href=\"https://example.com/b/c.html\" onclick=\"go()\">c</a></body></html>");
 }
+
+// The scan reads a page for its links without its tree; what it finds must
+// be what the whole reading finds, on pages that try every rule.
+TEST(HTMLLinkExtractor, TheScansTitleAndLinksAreTheWholeReadingsOnEveryKindOfPage)
+{
+    const QStringList pages {
+        fixture(u"extractor/links.html"_qs),
+        u"<html><body><p>Nothing here</p></body></html>"_qs,
+        u"<!DOCTYPE html><head><title>First</title><title> </title></head><a href=x>x</a>"_qs,
+        u"<head><title>A</title><title>B</title></head>"_qs,
+        u"<body><svg><title>Icon</title><a href=/svg-link>s</a></svg></body>"_qs,
+        u"<body><svg><foreignObject><title>In svg</title></foreignObject></svg><p><title>Late</title></p></body>"_qs,
+        u"<title>  Spaced\n\t out  <b>not bold</b> </title><a href='a&amp;b?c=1&lt;2'>e</a><a href=a&amp;b?c=1&lt;2>dup</a>"_qs,
+        u"<base target=_top><base href=../up/><base href=/ignored/><a href=rel>r</a><a href=#frag>f</a>"_qs,
+        u"<base href=\"http://[bad\"><a href=plain>p</a>"_qs,
+        u"<template><a href=/in-template>t</a></template><noscript><a href=/in-noscript>n</a></noscript>"_qs,
+        u"<textarea><a href=/not-a-link></textarea><script>document.write('<a href=/script>')</script>"_qs
+            + u"<!-- <a href=/comment> --><A HREF=/upper>u</A><a>no href</a><a href=''>empty</a>"_qs,
+        u"<a href=mailto:x@example.com>m</a><a href=javascript:void(0)>j</a><a href=//other.example.org/p>o</a>"_qs
+            + u"<a href=https://example.com:443/a/b.html#top>self</a><a href=\"caf\u00e9.html\">u</a>"_qs,
+        u"<table><a href=/foster>f</a><tr><td><a href=/cell>c</a></td></tr></table><title>Body title</title>"_qs,
+    };
+    for (const QString &html : pages) {
+        const QUrl address(u"https://example.com/a/b.html"_qs);
+        auto whole = parse(html, address);
+        auto scanned = scanUtf8(html.toUtf8(), address);
+        ASSERT_TRUE(whole.has_value());
+        ASSERT_TRUE(scanned.has_value());
+        EXPECT_EQ(scanned->title, (*whole)->title) << html.toStdString();
+        EXPECT_EQ(texts(scanned->links), texts((*whole)->links)) << html.toStdString();
+    }
+}
+
+// Pages the scan reads in one pass without the parser, and pages it leaves
+// to the parser: either way the title and links are the whole reading's.
+TEST(HTMLLinkExtractor, TheStreamedScanReadsWhatTheParserReadsOrLeavesThePageToIt)
+{
+    struct Case {
+        QString html;
+        bool streamed; // read without the parser
+    };
+    const QList<Case> cases {
+        { u"<!DOCTYPE html><html><head><meta charset=utf-8><title>Docs &#8212; A &amp; B</title></head>"_qs
+              + u"<body><a href=\"x.html?a=1&amp;b=2\">x</a><a HREF='y.html' href=z.html>y</a></body></html>"_qs,
+            true },
+        { u"<title>Head</title></head><title>After head</title><p>text</p><title>Body</title>"_qs, true },
+        { u"<p>Text first</p><title>  Only\n in body </title><title>Second</title>"_qs, true },
+        { u"<head></head>x<title>After text</title>"_qs, true },
+        { u"<title></title><title> </title><a href=a?x=1&y=2&z>q</a>"_qs, false },
+        { u"<a href='q?copy=1&copy=2'>legacy name before =</a><a href=&#x2F;root>hex</a>"_qs, true },
+        { u"<title>&mdash; named</title>"_qs, false },
+        { u"<a href='a&not_b'>legacy without semicolon</a>"_qs, false },
+        { u"<script>var s = '<a href=/in-script>';</script><style>a[href='</a>']{}</style>"_qs
+              + u"<textarea><a href=/in-textarea></textarea><iframe><a href=/in-iframe></iframe>"_qs
+              + u"<xmp><a href=/in-xmp></xmp><noembed><a href=/in-noembed></noembed><a href=/after>a</a>"_qs,
+            true },
+        { u"<!-- <a href=/c1> --><!--><a href=/after-short><!---><a href=/after-shorter>"_qs
+              + u"<!-- x --!><a href=/after-bang><!doctype html><?php <a href=/pi> ?><a href=/end>e</a>"_qs,
+            true },
+        { u"</ a href=/bogus><a/href=/slash>s</a><a href = spaced >s</a><a data-href=/no href>n</a>"_qs, true },
+        { u"<script><!-- <script>document.write('</script><a href=/escaped>')</script>--></script><a href=/x>"_qs,
+            false },
+        { u"<a href=\"unclosed>never ends"_qs, false },
+        { u"<title>Page</title><svg viewBox='0 0 8 8'><title>Icon</title><style>a{}</style><a href=/svg-link>s</a>"_qs
+              + u"<path d='M0'/><svg/><![CDATA[<a href=/cdata>]]></svg><a href=/after-svg>a</a>"_qs,
+            true },
+        { u"<p><svg><title>Only icon</title></svg><svg><a href=/s><p>breaks out</svg><a href=/x>"_qs, false },
+        { u"<div><svg><g></div><a href=/closed-by-div>c</a>"_qs, false },
+        { u"<math><a href=/math>m</a></math>"_qs, false },
+        { u"<select><a href=/dropped>d</a></select><a href=/kept>k</a>"_qs, false },
+        { u"<head><template><title>Inside</title></template></head><title>Outer</title>"_qs, false },
+        { u"<head><title>T</title></br><title>Later</title>"_qs, true },
+        { u"<title>Unended title <a href=/not-a-link>"_qs, true },
+        { u"<a href=\"caf\u00e9.html\">\u00e9</a><base href=/b/><base href=/c/><a href=rel>r</a>"_qs, true },
+    };
+    const QUrl address(u"https://example.com/a/b.html"_qs);
+    for (const Case &c : cases) {
+        const QByteArray utf8 = c.html.toUtf8();
+        const auto streamed = HtmlDocument::streamLinksUtf8(utf8);
+        EXPECT_EQ(streamed.has_value(), c.streamed) << c.html.toStdString();
+        auto whole = parse(c.html, address);
+        auto scanned = scanUtf8(utf8, address);
+        ASSERT_TRUE(whole.has_value());
+        ASSERT_TRUE(scanned.has_value());
+        EXPECT_EQ(scanned->title, (*whole)->title) << c.html.toStdString();
+        EXPECT_EQ(texts(scanned->links), texts((*whole)->links)) << c.html.toStdString();
+    }
+}

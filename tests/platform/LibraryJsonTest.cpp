@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace LibraryJson;
 
@@ -208,4 +209,50 @@ TEST(AtomicFile, ReadRefusesWhatIsNotARegularFileWithoutWaiting)
     writeTestFile(dir.filePath(QStringLiteral("real")), "content");
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("real")), dir.filePath(QStringLiteral("alias"))));
     EXPECT_EQ(readWholeFile(dir.filePath(QStringLiteral("alias"))).value_or(QByteArray()), QByteArray("content"));
+}
+
+TEST(AtomicFile, StagedFilesReplaceTheirTargetsWholeAndTheLastTextForATargetStays)
+{
+    TempFolder dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("a")));
+    QDir().mkpath(dir.filePath(QStringLiteral("b")));
+    const QString first = dir.filePath(QStringLiteral("a/snapshot.html"));
+    const QString second = dir.filePath(QStringLiteral("b/snapshot.html"));
+    const QString twice = dir.filePath(QStringLiteral("a/meta.json"));
+    writeTestFile(first, "old first");
+    // The old file has another name: that name keeps the old text.
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(),
+                  QFile::encodeName(dir.filePath(QStringLiteral("b/linked.html"))).constData()),
+        0);
+
+    QList<StagedFile> staged;
+    for (const auto &[path, text] : { std::pair { first, QByteArray("new first") }, std::pair { twice, QByteArray("1") },
+             std::pair { second, QByteArray("new second") }, std::pair { twice, QByteArray("2") },
+             std::pair { twice, QByteArray("3") } }) {
+        auto file = stageFile(path, text);
+        ASSERT_TRUE(file) << file.error().toStdString();
+        staged.append(*file);
+    }
+    // A staged file that went missing fails alone; the others still move.
+    const QString lost = dir.filePath(QStringLiteral("b/lost.html"));
+    auto gone = stageFile(lost, "lost");
+    ASSERT_TRUE(gone);
+    ASSERT_TRUE(QFile::remove(gone->staged));
+    staged.insert(2, *gone);
+
+    const QStringList errors = commitStagedFiles(staged);
+    ASSERT_EQ(errors.size(), staged.size());
+    for (qsizetype i = 0; i < staged.size(); ++i)
+        EXPECT_EQ(errors.at(i).isEmpty(), i != 2) << i << " " << errors.at(i).toStdString();
+    EXPECT_TRUE(errors.at(2).contains(gone->staged)) << errors.at(2).toStdString();
+    EXPECT_EQ(readTestFile(first), QByteArray("new first"));
+    EXPECT_EQ(readTestFile(second), QByteArray("new second"));
+    EXPECT_EQ(readTestFile(twice), QByteArray("3"));
+    EXPECT_EQ(readTestFile(dir.filePath(QStringLiteral("b/linked.html"))), QByteArray("old first"));
+    EXPECT_FALSE(QFileInfo::exists(lost));
+    // Nothing staged is left behind.
+    for (const QString &folder : { QStringLiteral("a"), QStringLiteral("b") }) {
+        for (const QString &name : QDir(dir.filePath(folder)).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(isStagedFileName(name)) << name.toStdString();
+    }
 }
