@@ -50,6 +50,8 @@ namespace {
 
 const QString archivName = QStringLiteral("Archiv");
 const QString collectionsName = QStringLiteral("Collections");
+// The hidden folder the applier passes an incoming item folder through.
+constexpr const char *incomingPrefix = ".sync-incoming-";
 
 void removeTree(const QString &path)
 {
@@ -145,6 +147,108 @@ void walkArchiv(const QString &folder, const QString &relative, int depth, bool 
             found.append(path);
         walkArchiv(entry.path, path, depth + 1, wantItems, found);
     }
+}
+
+// Folders below Archiv a half-placed batch may have left its items in: item
+// folders whose name holds one of `uuids`, and the applier's hidden folders
+// an incoming item passes through on its way in.
+void findPlacedCopies(const QString &folder, int depth, const QList<QString> &uuids, QStringList &items,
+                      QStringList &passing)
+{
+    if (depth > LibraryBackupService::maxListedDepth)
+        return;
+    const auto entries = LibraryFileOps::list(folder, false);
+    if (!entries)
+        return;
+    for (const LibraryFileOps::Entry &entry : *entries) {
+        if (!entry.typeKnown || !entry.isFolder || entry.isSymLink)
+            continue;
+        if (entry.name.startsWith(QLatin1String(incomingPrefix))) {
+            passing.append(entry.path);
+            continue;
+        }
+        if (entry.name.startsWith(QLatin1Char('.')))
+            continue;
+        if (!LibraryFileOps::exists(entry.path + QStringLiteral("/meta.json"))) {
+            findPlacedCopies(entry.path, depth + 1, uuids, items, passing);
+            continue;
+        }
+        if (std::any_of(uuids.cbegin(), uuids.cend(),
+                        [&](const QString &uuid) { return entry.name.contains(uuid, Qt::CaseInsensitive); }))
+            items.append(entry.path);
+    }
+}
+
+// A copy of a folder made of hard links to its files (plain copies where
+// links cannot be made), links inside it left out.
+Expected<bool, QString> linkedCopy(const QString &from, const QString &to)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::copy(LibraryFileOps::toPath(from), LibraryFileOps::toPath(to),
+             fs::copy_options::recursive | fs::copy_options::create_hard_links | fs::copy_options::skip_symlinks, error);
+    if (error) {
+        removeTree(to);
+        fs::copy(LibraryFileOps::toPath(from), LibraryFileOps::toPath(to),
+                 fs::copy_options::recursive | fs::copy_options::skip_symlinks, error);
+    }
+    if (error) {
+        removeTree(to);
+        return unexpected(QStringLiteral("cannot copy %1: %2").arg(from, QString::fromStdString(error.message())));
+    }
+    return true;
+}
+
+// The item folders of a batch the applier had taken out of the staged backup
+// when the process ended are staged again, so the merge applies them again
+// from the start whatever step each had reached: one still on its way in
+// goes back, one already in its place stays there (the store may list it)
+// and is staged as a copy of links. A staged copy is told from the library's
+// own folder of that item by its record. What else an incoming item left on
+// its way in is a leftover of the interrupted batch.
+bool putBackPlacements(const QString &libraryRoot, const RestoreJournal &journal)
+{
+    if (journal.placing.isEmpty())
+        return true;
+    QHash<QString, const RestoreJournal::Placement *> missing;
+    for (const RestoreJournal::Placement &placement : journal.placing) {
+        if (!LibraryFileOps::exists(libraryRoot + QLatin1Char('/') + placement.staged))
+            missing.insert(placement.uuid, &placement);
+    }
+    const qsizetype missingBefore = missing.size();
+    QStringList items;
+    QStringList passing;
+    findPlacedCopies(libraryRoot + QLatin1Char('/') + archivName, 1, missing.keys(), items, passing);
+    bool allBack = true;
+    for (const QString &folder : passing + items) {
+        if (missing.isEmpty())
+            break;
+        const auto bytes = readWholeFile(folder + QStringLiteral("/meta.json"));
+        const auto meta = bytes ? ItemMeta::decode(*bytes) : Expected<ItemMeta, QString>(unexpected(QString()));
+        if (!meta)
+            continue;
+        const RestoreJournal::Placement *placement = missing.value(meta->uuid);
+        if (!placement || RestoreJournal::formOf(*meta) != placement->form)
+            continue;
+        const QString staged = libraryRoot + QLatin1Char('/') + placement->staged;
+        auto back = LibraryFileOps::makeFolder(QFileInfo(staged).absolutePath());
+        if (back)
+            back = passing.contains(folder) ? RestoreMoves::durableMove(folder, staged) : linkedCopy(folder, staged);
+        if (!back) {
+            Log::error(QStringLiteral("Restore: could not move %1 back: %2").arg(folder, back.error()));
+            allBack = false;
+            continue;
+        }
+        missing.remove(meta->uuid);
+        passing.removeOne(folder);
+    }
+    for (const QString &folder : std::as_const(passing))
+        removeTree(folder);
+    if (missingBefore > 0)
+        Log::info(QStringLiteral("Restore: %1 item(s) of an interrupted batch staged again, %2 not found")
+                      .arg(missingBefore - missing.size())
+                      .arg(missing.size()));
+    return allBack;
 }
 
 void findCollectionFiles(const QString &folder, QStringList &found)
@@ -394,6 +498,13 @@ QString LibraryBackupService::temporaryDirectory() const
     return m_environment.temporaryDirectory.isEmpty() ? QDir::tempPath() : m_environment.temporaryDirectory;
 }
 
+void LibraryBackupService::timed(const QString &phase, QElapsedTimer &clock) const
+{
+    if (m_environment.phaseTimed)
+        m_environment.phaseTimed(phase, clock.elapsed());
+    clock.restart();
+}
+
 void LibraryBackupService::reseed(bool force) const
 {
     if (m_environment.reseed)
@@ -493,6 +604,8 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     const QString stagingName =
         QStringLiteral(".import-staging-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     const QString staging = *root + QLatin1Char('/') + stagingName;
+    QElapsedTimer clock;
+    clock.start();
     auto extracting = QtConcurrent::run([zipPath, staging] { return extractArchive(zipPath, staging); });
     const Expected<bool, BackupError> extracted = co_await extracting;
     if (!extracted) {
@@ -504,6 +617,7 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
         co_return unexpected(BackupError::noArchiv());
     }
     PausePoint::reach("restore-unpacked");
+    timed(QStringLiteral("unpack"), clock);
 
     // Captures and sync applies wait (queued) until the library is whole
     // again, and those already writing finish first.
@@ -536,9 +650,11 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
         PausePoint::reach("restore-merge-journal-written");
         counts = co_await mergeBackup(staging, container, progress);
     }
+    clock.restart();
     co_await removeInBackground(staging);
     if (auto removed = RestoreJournal::remove(*root); !removed)
         Log::warning(QStringLiteral("Restore: ") + removed.error());
+    timed(QStringLiteral("removal"), clock);
     co_return counts;
 }
 
@@ -547,6 +663,8 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
                                                                   Progress progress)
 {
     RestoreCounters::Scope restoring;
+    QElapsedTimer clock;
+    clock.start();
     const BackupItemApplierFactory factory =
         m_environment.applierFactory ? m_environment.applierFactory : LibraryRestoreApplier::factory();
     std::unique_ptr<BackupItemApplier> applier = factory(container);
@@ -564,6 +682,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
         return readStagedArchiv(archiv, stagedCollections, libraryCollections);
     });
     StagedArchiv staged = co_await reading;
+    timed(QStringLiteral("read"), clock);
 
     if (root) {
         LibraryFileOps::makeFolder(*root + QLatin1Char('/') + archivName);
@@ -583,6 +702,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     QHash<QString, QStringList> listedAhead;
     if (root)
         listedAhead = co_await giveNewItemsTheirMemberships(staged, container->mainContext(), collections());
+    timed(QStringLiteral("collections"), clock);
 
     // Items go in batches, several at once where the applier allows it; each
     // batch ends with one store save, so neither a save nor a wait for one
@@ -595,6 +715,15 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     const int lanes =
         std::clamp(applier->parallelApplies(), 1, std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2));
     QFuture<void> removingBatch = QtConcurrent::run([] {});
+    // The applier moves the staged folders into the library: each batch's
+    // are written down first, for a launch after a crash to find them.
+    std::optional<RestoreJournal> journal;
+    std::optional<QString> stagingRelative;
+    if (root) {
+        if (auto read = RestoreJournal::read(*root); read && *read && (*read)->kind == RestoreJournal::Kind::merge)
+            journal = **read;
+        stagingRelative = relativePath(staging, *root);
+    }
     for (qsizetype start = 0; start < total;) {
         QSet<QString> inBatch;
         qsizetype end = start;
@@ -606,6 +735,26 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
                 inBatch.insert(meta->uuid);
             }
             ++end;
+        }
+        if (journal && stagingRelative) {
+            journal->placing.clear();
+            for (qsizetype i = start; i < end; ++i) {
+                const StagedItem &item = staged.items.at(i);
+                if (item.meta && item.folder.startsWith(staging + QLatin1Char('/')))
+                    journal->placing.append({item.meta->uuid, *stagingRelative + item.folder.mid(staging.size()),
+                                             RestoreJournal::formOf(*item.meta)});
+            }
+            if (auto written = journal->write(*root); !written) {
+                // Unrecorded moves could not be found again after a crash.
+                Log::warning(QStringLiteral("Restore: ") + written.error());
+                for (qsizetype i = start; i < total; ++i) {
+                    ++run.counts.failed;
+                    if (const std::optional<ItemMeta> &meta = staged.items.at(i).meta)
+                        run.failedUuids.append(meta->uuid);
+                }
+                break;
+            }
+            PausePoint::reach("restore-merge-batch-planned");
         }
         run.next = start;
         run.end = end;
@@ -633,6 +782,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     }
     if (total == 0)
         co_await applier->flushPendingChanges();
+    timed(QStringLiteral("apply"), clock);
     co_await removingBatch;
     // A collection lists only the arriving items that came in.
     for (const QString &uuid : std::as_const(run.failedUuids)) {
@@ -646,6 +796,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
 
     co_await importMemberships(staging + QLatin1Char('/') + collectionsName, container);
     co_await reloadCollections(collections());
+    timed(QStringLiteral("memberships"), clock);
     postImportNotifications();
     reseed(false);
     co_return counts;
@@ -803,8 +954,11 @@ LibraryBackupService::Interrupted LibraryBackupService::recoverFolders(const QSt
     if (!*read)
         return rolledBack.remove(key) ? Interrupted{Interrupted::State::rolledBack, QString()} : Interrupted{};
     const RestoreJournal &journal = **read;
-    if (journal.kind == RestoreJournal::Kind::merge)
+    if (journal.kind == RestoreJournal::Kind::merge) {
+        if (!putBackPlacements(libraryRoot, journal))
+            return {Interrupted::State::stuck, QStringLiteral("a folder could not be moved back")};
         return {Interrupted::State::mergeToResume, QString()};
+    }
     if (journal.phase == RestoreJournal::Phase::swapped)
         return {Interrupted::State::storeToRebuild, QString()};
 
