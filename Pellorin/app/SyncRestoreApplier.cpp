@@ -60,6 +60,24 @@ public:
         co_return flushed.has_value();
     }
 
+    // Batches hand the interface thread one call each, not two per item,
+    // and save their rows from the worker.
+    bool appliesBatches() const override { return true; }
+
+    QCoro::Task<BatchResult> applyBatch(QList<BatchItem> items) override
+    {
+        const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
+        QList<LibrarySyncApplier::Incoming> incoming;
+        incoming.reserve(items.size());
+        for (BatchItem &item : items)
+            incoming.append({std::move(item.meta), std::move(item.itemFolder)});
+        auto applying = QtConcurrent::run([applier, incoming = std::move(incoming)] { return applier->applyItems(incoming); });
+        const LibrarySyncApplier::AppliedBatch applied = co_await applying;
+        if (!applied.saved)
+            Log::warning(QStringLiteral("Restore: a batch of items could not be made durable"));
+        co_return BatchResult{applied.results, applied.saved};
+    }
+
     // The applier guards its own state; the store work of each apply comes
     // to the main thread in short steps, so while one apply waits for it the
     // others do their file work.

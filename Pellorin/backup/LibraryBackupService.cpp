@@ -432,6 +432,28 @@ QCoro::Task<QHash<QString, QStringList>> giveNewItemsTheirMemberships(StagedArch
     co_return listedIn;
 }
 
+// Counts what became of the staged item at `index`: `applied` is its
+// outcome, nothing when its record could not be read.
+void countApplied(MergeRun *run, qsizetype index, const std::optional<Expected<SyncApplyResult, QString>> &applied)
+{
+    const StagedItem &item = run->items->at(index);
+    const QString name = QFileInfo(item.folder).fileName();
+    if (!item.meta || !applied) {
+        Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, item.error));
+        ++run->counts.failed;
+    } else if (!*applied) {
+        Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, applied->error()));
+        ++run->counts.failed;
+        run->failedUuids.append(item.meta->uuid);
+    } else if (**applied == SyncApplyResult::applied || **applied == SyncApplyResult::appliedPayloadOnly) {
+        ++run->counts.imported;
+    } else {
+        ++run->counts.kept;
+    }
+    ++run->done;
+    PausePoint::reach(QStringLiteral("restore-merge-item-%1").arg(run->done).toLatin1().constData());
+}
+
 // Runs on the main thread; lanes interleave only where an apply waits.
 QCoro::Task<> applyItems(MergeRun *run)
 {
@@ -440,25 +462,41 @@ QCoro::Task<> applyItems(MergeRun *run)
         if (index % 10 == 0 && run->progress)
             run->progress(index, run->items->size());
         const StagedItem &item = run->items->at(index);
-        const QString name = QFileInfo(item.folder).fileName();
-        if (!item.meta) {
-            Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, item.error));
-            ++run->counts.failed;
-        } else {
-            const Expected<SyncApplyResult, QString> applied = co_await run->applier->applyItem(*item.meta, item.folder);
-            if (!applied) {
-                Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, applied.error()));
-                ++run->counts.failed;
-                run->failedUuids.append(item.meta->uuid);
-            } else if (*applied == SyncApplyResult::applied || *applied == SyncApplyResult::appliedPayloadOnly) {
-                ++run->counts.imported;
-            } else {
-                ++run->counts.kept;
-            }
-        }
-        ++run->done;
-        PausePoint::reach(QStringLiteral("restore-merge-item-%1").arg(run->done).toLatin1().constData());
+        std::optional<Expected<SyncApplyResult, QString>> applied;
+        if (item.meta)
+            applied = co_await run->applier->applyItem(*item.meta, item.folder);
+        countApplied(run, index, applied);
     }
+}
+
+// The whole batch in one call to an applier that takes batches; true when
+// it was made durable.
+QCoro::Task<bool> applyBatch(MergeRun *run)
+{
+    QList<BackupItemApplier::BatchItem> batch;
+    QList<qsizetype> handedIn;
+    for (qsizetype index = run->next; index < run->end; ++index) {
+        const StagedItem &item = run->items->at(index);
+        if (item.meta) {
+            batch.append({*item.meta, item.folder});
+            handedIn.append(index);
+        }
+    }
+    const BackupItemApplier::BatchResult applied = co_await run->applier->applyBatch(std::move(batch));
+    qsizetype next = 0;
+    for (qsizetype index = run->next; index < run->end; ++index) {
+        if (index % 10 == 0 && run->progress)
+            run->progress(index, run->items->size());
+        std::optional<Expected<SyncApplyResult, QString>> outcome;
+        if (next < handedIn.size() && handedIn.at(next) == index) {
+            outcome = next < applied.results.size() ? applied.results.at(next)
+                                                    : Expected<SyncApplyResult, QString>(unexpected(QString()));
+            ++next;
+        }
+        countApplied(run, index, outcome);
+    }
+    run->next = run->end;
+    co_return applied.durable;
 }
 
 } // namespace
@@ -758,12 +796,17 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
         }
         run.next = start;
         run.end = end;
-        std::vector<QCoro::Task<>> running;
-        for (qsizetype lane = 0; lane < std::min<qsizetype>(lanes, end - start); ++lane)
-            running.push_back(applyItems(&run));
-        for (QCoro::Task<> &lane : running)
-            co_await std::move(lane);
-        const bool durable = co_await applier->flushPendingChanges();
+        bool durable = true;
+        if (applier->appliesBatches()) {
+            durable = co_await applyBatch(&run);
+        } else {
+            std::vector<QCoro::Task<>> running;
+            for (qsizetype lane = 0; lane < std::min<qsizetype>(lanes, end - start); ++lane)
+                running.push_back(applyItems(&run));
+            for (QCoro::Task<> &lane : running)
+                co_await std::move(lane);
+            durable = co_await applier->flushPendingChanges();
+        }
         // Once a batch is in the store its staged copies have served: they go
         // on a worker while the next batch is applied, so the staged backup
         // is nearly empty at the end. A batch not made durable keeps them for
@@ -777,10 +820,20 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
                 for (const QString &folder : folders)
                     removeTree(folder);
             });
+        } else if (applier->appliesBatches()) {
+            // Its folders are in the library already: the disk or the store
+            // fails, and the next batch's record must not replace this one's.
+            for (qsizetype i = end; i < total; ++i) {
+                ++run.counts.failed;
+                if (const std::optional<ItemMeta> &meta = staged.items.at(i).meta)
+                    run.failedUuids.append(meta->uuid);
+            }
+            break;
         }
         start = end;
     }
-    if (total == 0)
+    // Crawl manifests and what an applier of single items still holds.
+    if (total == 0 || applier->appliesBatches())
         co_await applier->flushPendingChanges();
     timed(QStringLiteral("apply"), clock);
     co_await removingBatch;
