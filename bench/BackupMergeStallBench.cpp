@@ -173,6 +173,10 @@ void BM_MergeOfABackupWithoutMemberships(benchmark::State &state)
             state.SkipWithError(counts.error().message().toStdString().c_str());
             break;
         }
+        if (counts->imported != itemCount || counts->failed != 0) {
+            state.SkipWithError("the merge did not bring in every item");
+            break;
+        }
         state.PauseTiming();
         QThreadPool::globalInstance()->waitForDone();
         app.reset();

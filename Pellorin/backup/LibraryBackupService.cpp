@@ -469,34 +469,75 @@ QCoro::Task<> applyItems(MergeRun *run)
     }
 }
 
-// The whole batch in one call to an applier that takes batches; true when
-// it was made durable.
-QCoro::Task<bool> applyBatch(MergeRun *run)
+// A batch handed whole to an applier that takes batches, under way.
+struct BatchInFlight {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QSet<QString> uuids;
+    QCoro::Task<BackupItemApplier::BatchResult> applying;
+};
+
+BatchInFlight startBatch(MergeRun *run, qsizetype start, qsizetype end, QSet<QString> uuids)
 {
     QList<BackupItemApplier::BatchItem> batch;
-    QList<qsizetype> handedIn;
-    for (qsizetype index = run->next; index < run->end; ++index) {
+    for (qsizetype index = start; index < end; ++index) {
         const StagedItem &item = run->items->at(index);
-        if (item.meta) {
+        if (item.meta)
             batch.append({*item.meta, item.folder});
-            handedIn.append(index);
-        }
     }
-    const BackupItemApplier::BatchResult applied = co_await run->applier->applyBatch(std::move(batch));
+    return {start, end, std::move(uuids), run->applier->applyBatch(std::move(batch))};
+}
+
+// Waits for the batch and counts it; true when it was made durable.
+QCoro::Task<bool> landBatch(MergeRun *run, BatchInFlight batch)
+{
+    const BackupItemApplier::BatchResult applied = co_await std::move(batch.applying);
     qsizetype next = 0;
-    for (qsizetype index = run->next; index < run->end; ++index) {
+    for (qsizetype index = batch.start; index < batch.end; ++index) {
         if (index % 10 == 0 && run->progress)
             run->progress(index, run->items->size());
         std::optional<Expected<SyncApplyResult, QString>> outcome;
-        if (next < handedIn.size() && handedIn.at(next) == index) {
+        if (run->items->at(index).meta) {
             outcome = next < applied.results.size() ? applied.results.at(next)
                                                     : Expected<SyncApplyResult, QString>(unexpected(QString()));
             ++next;
         }
         countApplied(run, index, outcome);
     }
-    run->next = run->end;
     co_return applied.durable;
+}
+
+// Removes a stored batch's staged folders once the removal before it is done.
+QFuture<void> removeStaged(QFuture<void> before, const QList<StagedItem> &items, qsizetype start, qsizetype end)
+{
+    QStringList folders;
+    for (qsizetype i = start; i < end; ++i)
+        folders.append(items.at(i).folder);
+    return QtConcurrent::run([before, folders]() mutable {
+        before.waitForFinished();
+        for (const QString &folder : std::as_const(folders))
+            removeTree(folder);
+    });
+}
+
+void countNotApplied(MergeRun *run, qsizetype from)
+{
+    for (qsizetype i = from; i < run->items->size(); ++i) {
+        ++run->counts.failed;
+        if (const std::optional<ItemMeta> &meta = run->items->at(i).meta)
+            run->failedUuids.append(meta->uuid);
+    }
+}
+
+void planPlacements(RestoreJournal &journal, const QList<StagedItem> &items, qsizetype start, qsizetype end,
+                    const QString &staging, const QString &stagingRelative)
+{
+    for (qsizetype i = start; i < end; ++i) {
+        const StagedItem &item = items.at(i);
+        if (item.meta && item.folder.startsWith(staging + QLatin1Char('/')))
+            journal.placing.append({item.meta->uuid, stagingRelative + item.folder.mid(staging.size()),
+                                    RestoreJournal::formOf(*item.meta)});
+    }
 }
 
 } // namespace
@@ -762,6 +803,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             journal = **read;
         stagingRelative = relativePath(staging, *root);
     }
+    std::optional<BatchInFlight> flying;
     for (qsizetype start = 0; start < total;) {
         QSet<QString> inBatch;
         qsizetype end = start;
@@ -774,63 +816,86 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             }
             ++end;
         }
-        if (journal && stagingRelative) {
-            journal->placing.clear();
-            for (qsizetype i = start; i < end; ++i) {
-                const StagedItem &item = staged.items.at(i);
-                if (item.meta && item.folder.startsWith(staging + QLatin1Char('/')))
-                    journal->placing.append({item.meta->uuid, *stagingRelative + item.folder.mid(staging.size()),
-                                             RestoreJournal::formOf(*item.meta)});
+        // Two copies of one item never apply side by side: the later one's
+        // batch waits until the earlier one's is stored.
+        if (flying && flying->uuids.intersects(inBatch)) {
+            const qsizetype landedEnd = flying->end;
+            const qsizetype landedStart = flying->start;
+            const bool durable = co_await landBatch(&run, std::move(*flying));
+            flying.reset();
+            if (!durable) {
+                countNotApplied(&run, landedEnd);
+                break;
             }
+            removingBatch = removeStaged(removingBatch, staged.items, landedStart, landedEnd);
+        }
+        if (journal && stagingRelative) {
+            // The record names every folder the batches under way may take.
+            journal->placing.clear();
+            if (flying)
+                planPlacements(*journal, staged.items, flying->start, flying->end, staging, *stagingRelative);
+            planPlacements(*journal, staged.items, start, end, staging, *stagingRelative);
             if (auto written = journal->write(*root); !written) {
                 // Unrecorded moves could not be found again after a crash.
                 Log::warning(QStringLiteral("Restore: ") + written.error());
-                for (qsizetype i = start; i < total; ++i) {
-                    ++run.counts.failed;
-                    if (const std::optional<ItemMeta> &meta = staged.items.at(i).meta)
-                        run.failedUuids.append(meta->uuid);
+                if (flying) {
+                    const qsizetype landedStart = flying->start;
+                    if (co_await landBatch(&run, std::move(*flying)))
+                        removingBatch = removeStaged(removingBatch, staged.items, landedStart, start);
+                    flying.reset();
                 }
+                countNotApplied(&run, start);
                 break;
             }
             PausePoint::reach("restore-merge-batch-planned");
         }
+        if (applier->appliesBatches()) {
+            // The next batch is placed while the one before it flushes and
+            // saves: at most two under way.
+            BatchInFlight next = startBatch(&run, start, end, inBatch);
+            if (flying) {
+                const qsizetype landedStart = flying->start;
+                const qsizetype landedEnd = flying->end;
+                const bool durable = co_await landBatch(&run, std::move(*flying));
+                flying.reset();
+                if (durable)
+                    removingBatch = removeStaged(removingBatch, staged.items, landedStart, landedEnd);
+                if (!durable) {
+                    // Its folders are in the library already: the disk or the
+                    // store fails, and the next batch's record must not
+                    // replace this one's.
+                    (void)co_await landBatch(&run, std::move(next));
+                    countNotApplied(&run, end);
+                    break;
+                }
+            }
+            flying = std::move(next);
+            start = end;
+            continue;
+        }
         run.next = start;
         run.end = end;
-        bool durable = true;
-        if (applier->appliesBatches()) {
-            durable = co_await applyBatch(&run);
-        } else {
-            std::vector<QCoro::Task<>> running;
-            for (qsizetype lane = 0; lane < std::min<qsizetype>(lanes, end - start); ++lane)
-                running.push_back(applyItems(&run));
-            for (QCoro::Task<> &lane : running)
-                co_await std::move(lane);
-            durable = co_await applier->flushPendingChanges();
-        }
+        std::vector<QCoro::Task<>> running;
+        for (qsizetype lane = 0; lane < std::min<qsizetype>(lanes, end - start); ++lane)
+            running.push_back(applyItems(&run));
+        for (QCoro::Task<> &lane : running)
+            co_await std::move(lane);
         // Once a batch is in the store its staged copies have served: they go
         // on a worker while the next batch is applied, so the staged backup
         // is nearly empty at the end. A batch not made durable keeps them for
         // a launch after a crash to apply again.
-        if (durable) {
-            co_await removingBatch;
-            QStringList folders;
-            for (qsizetype i = start; i < end; ++i)
-                folders.append(staged.items.at(i).folder);
-            removingBatch = QtConcurrent::run([folders] {
-                for (const QString &folder : folders)
-                    removeTree(folder);
-            });
-        } else if (applier->appliesBatches()) {
-            // Its folders are in the library already: the disk or the store
-            // fails, and the next batch's record must not replace this one's.
-            for (qsizetype i = end; i < total; ++i) {
-                ++run.counts.failed;
-                if (const std::optional<ItemMeta> &meta = staged.items.at(i).meta)
-                    run.failedUuids.append(meta->uuid);
-            }
-            break;
-        }
+        if (co_await applier->flushPendingChanges())
+            removingBatch = removeStaged(removingBatch, staged.items, start, end);
         start = end;
+    }
+    if (flying) {
+        const qsizetype landedStart = flying->start;
+        const qsizetype landedEnd = flying->end;
+        if (co_await landBatch(&run, std::move(*flying)))
+            removingBatch = removeStaged(removingBatch, staged.items, landedStart, landedEnd);
+        else
+            countNotApplied(&run, landedEnd);
+        flying.reset();
     }
     // Crawl manifests and what an applier of single items still holds.
     if (total == 0 || applier->appliesBatches())

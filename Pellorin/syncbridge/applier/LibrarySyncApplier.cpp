@@ -256,18 +256,20 @@ Expected<bool, QString> LibrarySyncApplier::writeItemMeta(const QString &itemFol
     }
     // Flushed with the next batch even when it stayed as it was: the folder
     // may have been placed just now.
-    QMutexLocker locker(&m_unsyncedLock);
-    m_unsyncedFiles.insert(path);
-    m_unsyncedFolders.insert(itemFolder);
+    WrittenFiles &written = writtenFiles();
+    QMutexLocker locker(&written.lock);
+    written.files.insert(path);
+    written.folders.insert(itemFolder);
     // The item folder itself may be new or moved there.
-    m_unsyncedFolders.insert(itemFolder.left(itemFolder.lastIndexOf(QLatin1Char('/'))));
+    written.folders.insert(itemFolder.left(itemFolder.lastIndexOf(QLatin1Char('/'))));
     return true;
 }
 
 void LibrarySyncApplier::notePlacedFolder(const QString &itemFolder)
 {
-    QMutexLocker locker(&m_unsyncedLock);
-    m_placedFolders.insert(itemFolder);
+    WrittenFiles &written = writtenFiles();
+    QMutexLocker locker(&written.lock);
+    written.placed.insert(itemFolder);
 }
 
 namespace {
@@ -295,16 +297,23 @@ void collectFlushTargets(const QString &folder, int depth, QList<FlushTarget> &t
 
 } // namespace
 
-Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles()
+thread_local LibrarySyncApplier::WrittenFiles *LibrarySyncApplier::t_batchWritten = nullptr;
+
+LibrarySyncApplier::WrittenFiles &LibrarySyncApplier::writtenFiles()
+{
+    return t_batchWritten ? *t_batchWritten : m_written;
+}
+
+Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles(WrittenFiles &written)
 {
     QSet<QString> files;
     QSet<QString> folders;
     QSet<QString> placed;
     {
-        QMutexLocker locker(&m_unsyncedLock);
-        files.swap(m_unsyncedFiles);
-        folders.swap(m_unsyncedFolders);
-        placed.swap(m_placedFolders);
+        QMutexLocker locker(&written.lock);
+        files.swap(written.files);
+        folders.swap(written.folders);
+        placed.swap(written.placed);
     }
     if (files.isEmpty() && folders.isEmpty() && placed.isEmpty())
         return true;
@@ -328,10 +337,10 @@ Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles()
         if (errors.at(i).isEmpty() || !LibraryFileOps::exists(targets.at(i).path))
             continue;
         // Left for the next flush, which the engine's retry brings.
-        QMutexLocker locker(&m_unsyncedLock);
-        m_unsyncedFiles.unite(files);
-        m_unsyncedFolders.unite(folders);
-        m_placedFolders.unite(placed);
+        QMutexLocker locker(&written.lock);
+        written.files.unite(files);
+        written.folders.unite(folders);
+        written.placed.unite(placed);
         return unexpected(QStringLiteral("cannot sync the library's files: %1").arg(errors.at(i)));
     }
     return true;
@@ -340,7 +349,7 @@ Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles()
 Expected<bool, QString> LibrarySyncApplier::flush()
 {
     // Off the interface thread: a sync of the file system may take a while.
-    if (auto synced = syncWrittenFiles(); !synced)
+    if (auto synced = syncWrittenFiles(m_written); !synced)
         return unexpected(synced.error());
     return onInterfaceThread([&]() -> Expected<bool, QString> {
         if (m_pendingDBChanges) {
@@ -741,8 +750,13 @@ LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Inco
         if (prepared.at(i))
             indices.append(i);
     }
+    // The batch flushes what it wrote itself, and only that: another batch
+    // under way beside it saves its rows when its own files are on disk.
+    WrittenFiles written;
     QtConcurrent::blockingMap(indices, [&](qsizetype i) {
+        t_batchWritten = &written;
         placed[i] = placeItem(*prepared.at(i), states.at(i), Succession{});
+        t_batchWritten = nullptr;
     });
 
     QList<qsizetype> stepped;
@@ -759,7 +773,7 @@ LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Inco
         batch.saved = false;
     };
     // The rows are saved only once the files they describe are on disk.
-    if (auto synced = syncWrittenFiles(); !synced) {
+    if (auto synced = syncWrittenFiles(written); !synced) {
         failAll(synced.error());
         return batch;
     }

@@ -163,7 +163,17 @@ private:
     void notePlacedFolder(const QString &itemFolder);
     // Flushes what was written since the last flush, and only that: the
     // file system's other writes are not waited for.
-    Expected<bool, QString> syncWrittenFiles();
+    // What was written and not yet flushed: the applier's own, or a batch's.
+    struct WrittenFiles {
+        QMutex lock; // guards the three below
+        QSet<QString> files;
+        QSet<QString> folders; // whose entries changed
+        QSet<QString> placed;  // flushed whole, files and folders below them
+    };
+    // Where the calling thread notes what it writes: its batch's, else the applier's.
+    WrittenFiles &writtenFiles();
+    Expected<bool, QString> syncWrittenFiles(WrittenFiles &written);
+    static thread_local WrittenFiles *t_batchWritten;
 
     // Interface thread only.
     void queueIndexWork(IndexWorkQueue::Work work);
@@ -186,10 +196,7 @@ private:
     QSet<QString> m_contentRequestedUUIDs;
     bool m_drainedStoredPending = false;
 
-    QMutex m_unsyncedLock; // guards the three below
-    QSet<QString> m_unsyncedFiles;
-    QSet<QString> m_unsyncedFolders; // whose entries changed
-    QSet<QString> m_placedFolders;   // flushed whole, files and folders below them
+    WrittenFiles m_written;
     bool m_restoring = false;
 
     struct AppliedVersion {
