@@ -354,8 +354,7 @@ StagedArchiv readStagedArchiv(const QString &archiv, const QString &collectionsF
     return staged;
 }
 
-// Items applied per store save, and items given their memberships per save.
-constexpr qsizetype mergeBatchSize = 250;
+// Items given their memberships per save.
 constexpr qsizetype membershipSlice = 500;
 // Items the main thread reads from the store between two turns of its event loop.
 constexpr qsizetype mainThreadStep = 100;
@@ -807,7 +806,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     for (qsizetype start = 0; start < total;) {
         QSet<QString> inBatch;
         qsizetype end = start;
-        while (end < total && end - start < mergeBatchSize) {
+        while (end < total && end - start < std::max<qsizetype>(1, m_environment.mergeBatchSize)) {
             const std::optional<ItemMeta> &meta = staged.items.at(end).meta;
             if (meta && !meta->uuid.isEmpty()) {
                 if (inBatch.contains(meta->uuid))

@@ -62,6 +62,8 @@ public:
         // "collections", "apply", "memberships", "removal"), on the main thread.
         std::function<void(const QString &phase, qint64 milliseconds)> phaseTimed;
         QString temporaryDirectory;                    // the system's when empty
+        // Items a merge applies per store save.
+        qsizetype mergeBatchSize = 250;
     };
 
     LibraryBackupService();

@@ -235,7 +235,10 @@ TEST(RestoreChild, RunsTheRestoreItIsGiven)
     QCoro::waitFor(state.appStateCore().lifecycleManager().initialize());
     QThreadPool::globalInstance()->waitForDone();
 
-    LibraryBackupService service;
+    // Small batches: a merge has several, two of them under way at once.
+    LibraryBackupService::Environment environment;
+    environment.mergeBatchSize = 40;
+    LibraryBackupService service(environment);
     ProgramBackup::install(service);
     const BackupImportMode mode = qEnvironmentVariable(modeVariable) == QLatin1String("replace")
         ? BackupImportMode::replace
@@ -270,8 +273,9 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
                               "restore-merge-item-2", "restore-merge-item-37", "restore-merge-item-75",
                               "restore-merge-item-149", "restore-merge-item-150", "restore-merge-flushed",
                               // Items half way from the staged backup into the library.
-                              "restore-merge-batch-planned", "sync-item-incoming-staged", "sync-item-incoming-staged#40",
-                              "sync-item-files-placed#75"})
+                              "restore-merge-batch-planned", "restore-merge-batch-planned#2",
+                              "restore-merge-batch-planned#4", "sync-item-incoming-staged",
+                              "sync-item-incoming-staged#60", "sync-item-files-placed#75", "sync-item-files-placed#90"})
         kills.append({BackupImportMode::merge, point});
     // Between the named steps: the same seed gives the same moments each run.
     std::mt19937 seeded(68);
