@@ -43,6 +43,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <system_error>
 
@@ -506,6 +507,10 @@ QCoro::Task<bool> landBatch(MergeRun *run, BatchInFlight batch)
     co_return applied.durable;
 }
 
+// Batches under way at once: one placed while the ones before it flush and
+// save.
+constexpr qsizetype batchesUnderWay = 3;
+
 // Removes a stored batch's staged folders once the removal before it is done.
 QFuture<void> removeStaged(QFuture<void> before, const QList<StagedItem> &items, qsizetype start, qsizetype end)
 {
@@ -517,6 +522,20 @@ QFuture<void> removeStaged(QFuture<void> before, const QList<StagedItem> &items,
         for (const QString &folder : std::as_const(folders))
             removeTree(folder);
     });
+}
+
+// Lands the oldest batch under way; once it is stored its staged folders
+// go on a worker. False when it could not be made durable.
+QCoro::Task<bool> landOldest(MergeRun *run, std::deque<BatchInFlight> *flights, QFuture<void> *removing)
+{
+    BatchInFlight batch = std::move(flights->front());
+    flights->pop_front();
+    const qsizetype start = batch.start;
+    const qsizetype end = batch.end;
+    const bool durable = co_await landBatch(run, std::move(batch));
+    if (durable)
+        *removing = removeStaged(*removing, *run->items, start, end);
+    co_return durable;
 }
 
 void countNotApplied(MergeRun *run, qsizetype from)
@@ -802,7 +821,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             journal = **read;
         stagingRelative = relativePath(staging, *root);
     }
-    std::optional<BatchInFlight> flying;
+    std::deque<BatchInFlight> flights;
     for (qsizetype start = 0; start < total;) {
         QSet<QString> inBatch;
         qsizetype end = start;
@@ -817,60 +836,40 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
         }
         // Two copies of one item never apply side by side: the later one's
         // batch waits until the earlier one's is stored.
-        if (flying && flying->uuids.intersects(inBatch)) {
-            const qsizetype landedEnd = flying->end;
-            const qsizetype landedStart = flying->start;
-            const bool durable = co_await landBatch(&run, std::move(*flying));
-            flying.reset();
-            if (!durable) {
-                countNotApplied(&run, landedEnd);
-                break;
-            }
-            removingBatch = removeStaged(removingBatch, staged.items, landedStart, landedEnd);
-        }
-        if (journal && stagingRelative) {
+        bool failed = false;
+        while (!failed && std::any_of(flights.cbegin(), flights.cend(),
+                                      [&](const BatchInFlight &flight) { return flight.uuids.intersects(inBatch); }))
+            failed = !co_await landOldest(&run, &flights, &removingBatch);
+        if (!failed && journal && stagingRelative) {
             // The record names every folder the batches under way may take.
             journal->placing.clear();
-            if (flying)
-                planPlacements(*journal, staged.items, flying->start, flying->end, staging, *stagingRelative);
+            for (const BatchInFlight &flight : flights)
+                planPlacements(*journal, staged.items, flight.start, flight.end, staging, *stagingRelative);
             planPlacements(*journal, staged.items, start, end, staging, *stagingRelative);
             if (auto written = journal->write(*root); !written) {
                 // Unrecorded moves could not be found again after a crash.
                 Log::warning(QStringLiteral("Restore: ") + written.error());
-                if (flying) {
-                    const qsizetype landedStart = flying->start;
-                    if (co_await landBatch(&run, std::move(*flying)))
-                        removingBatch = removeStaged(removingBatch, staged.items, landedStart, start);
-                    flying.reset();
-                }
-                countNotApplied(&run, start);
-                break;
+                failed = true;
+            } else {
+                PausePoint::reach("restore-merge-batch-planned");
             }
-            PausePoint::reach("restore-merge-batch-planned");
         }
-        if (applier->appliesBatches()) {
-            // The next batch is placed while the one before it flushes and
-            // saves: at most two under way.
-            BatchInFlight next = startBatch(&run, start, end, inBatch);
-            if (flying) {
-                const qsizetype landedStart = flying->start;
-                const qsizetype landedEnd = flying->end;
-                const bool durable = co_await landBatch(&run, std::move(*flying));
-                flying.reset();
-                if (durable)
-                    removingBatch = removeStaged(removingBatch, staged.items, landedStart, landedEnd);
-                if (!durable) {
-                    // Its folders are in the library already: the disk or the
-                    // store fails, and the next batch's record must not
-                    // replace this one's.
-                    (void)co_await landBatch(&run, std::move(next));
-                    countNotApplied(&run, end);
-                    break;
-                }
-            }
-            flying = std::move(next);
+        if (!failed && applier->appliesBatches()) {
+            // Later batches are placed while earlier ones flush and save.
+            flights.push_back(startBatch(&run, start, end, inBatch));
             start = end;
-            continue;
+            while (!failed && qsizetype(flights.size()) >= batchesUnderWay)
+                failed = !co_await landOldest(&run, &flights, &removingBatch);
+            if (!failed)
+                continue;
+        }
+        if (failed) {
+            // The disk or the store fails: what is under way lands, nothing
+            // more starts, and the record keeps naming the folders placed.
+            while (!flights.empty())
+                (void)co_await landOldest(&run, &flights, &removingBatch);
+            countNotApplied(&run, start);
+            break;
         }
         run.next = start;
         run.end = end;
@@ -887,15 +886,8 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             removingBatch = removeStaged(removingBatch, staged.items, start, end);
         start = end;
     }
-    if (flying) {
-        const qsizetype landedStart = flying->start;
-        const qsizetype landedEnd = flying->end;
-        if (co_await landBatch(&run, std::move(*flying)))
-            removingBatch = removeStaged(removingBatch, staged.items, landedStart, landedEnd);
-        else
-            countNotApplied(&run, landedEnd);
-        flying.reset();
-    }
+    while (!flights.empty())
+        (void)co_await landOldest(&run, &flights, &removingBatch);
     // Crawl manifests and what an applier of single items still holds.
     if (total == 0 || applier->appliesBatches())
         co_await applier->flushPendingChanges();
