@@ -307,6 +307,7 @@ struct StagedItem {
     QString folder;
     std::optional<ItemMeta> meta; // its collections already made relative
     QString error;
+    QString form; // `RestoreJournal::formOf` its record
 };
 struct StagedCrawl {
     QString path; // below Archiv
@@ -336,7 +337,7 @@ StagedArchiv readStagedArchiv(const QString &archiv, const QString &collectionsF
     }
     const QStringList folders = LibraryBackupService::collectItemFolders(archiv);
     staged.items = QtConcurrent::blockingMapped<QList<StagedItem>>(folders, [](const QString &folder) {
-        StagedItem item{folder, std::nullopt, QString()};
+        StagedItem item{folder, std::nullopt, QString(), QString()};
         const auto bytes = readWholeFile(folder + QStringLiteral("/meta.json"));
         auto meta = bytes ? ItemMeta::decode(*bytes) : Expected<ItemMeta, QString>(unexpected(bytes.error()));
         if (!meta) {
@@ -349,6 +350,7 @@ StagedArchiv readStagedArchiv(const QString &archiv, const QString &collectionsF
                 paths.append(*relative);
         }
         meta->collections = paths;
+        item.form = RestoreJournal::formOf(*meta);
         item.meta = std::move(*meta);
         return item;
     });
@@ -553,8 +555,7 @@ void planPlacements(RestoreJournal &journal, const QList<StagedItem> &items, qsi
     for (qsizetype i = start; i < end; ++i) {
         const StagedItem &item = items.at(i);
         if (item.meta && item.folder.startsWith(staging + QLatin1Char('/')))
-            journal.placing.append({item.meta->uuid, stagingRelative + item.folder.mid(staging.size()),
-                                    RestoreJournal::formOf(*item.meta)});
+            journal.placing.append({item.meta->uuid, stagingRelative + item.folder.mid(staging.size()), item.form});
     }
 }
 
@@ -846,7 +847,9 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             for (const BatchInFlight &flight : flights)
                 planPlacements(*journal, staged.items, flight.start, flight.end, staging, *stagingRelative);
             planPlacements(*journal, staged.items, start, end, staging, *stagingRelative);
-            if (auto written = journal->write(*root); !written) {
+            // Written and flushed on a worker: the windows go on meanwhile.
+            auto writing = QtConcurrent::run([record = *journal, libraryRoot = *root] { return record.write(libraryRoot); });
+            if (const Expected<bool, QString> written = co_await writing; !written) {
                 // Unrecorded moves could not be found again after a crash.
                 Log::warning(QStringLiteral("Restore: ") + written.error());
                 failed = true;
