@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -31,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -38,6 +40,8 @@ constexpr int itemCount = 5000;
 constexpr int collectionCount = 10;
 constexpr double stallGoalMs = 100;
 constexpr double unzipRatioGoal = 2;
+// Unpacking alone, beside `unzip` of the same file.
+constexpr double unpackRatioGoal = 1.2;
 
 QTemporaryDir &scratch()
 {
@@ -131,6 +135,7 @@ void BM_MergeOfABackupWithoutMemberships(benchmark::State &state)
     const double unzip = unzipMs();
     double longestStall = 0;
     double mergeMs = 0;
+    QMap<QString, qint64> phases; // of the slowest run
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -138,6 +143,13 @@ void BM_MergeOfABackupWithoutMemberships(benchmark::State &state)
         auto app = openBenchLibrary(folder);
         LibraryBackupService::Environment environment;
         environment.temporaryDirectory = scratch().path();
+        QMap<QString, qint64> runPhases;
+        QStringList order;
+        environment.phaseTimed = [&](const QString &phase, qint64 ms) {
+            runPhases[phase] += ms;
+            if (!order.contains(phase))
+                order.append(phase);
+        };
         LibraryBackupService service(environment);
         ProgramBackup::install(service);
         state.ResumeTiming();
@@ -147,10 +159,22 @@ void BM_MergeOfABackupWithoutMemberships(benchmark::State &state)
         StallMeter meter;
         auto counts = benchWait(service.importBackup(zip, BackupImportMode::merge, *app,
                                                      app->appStateCore().lifecycleManager().modelContainer(), {}));
-        mergeMs = std::max(mergeMs, double(clock.nsecsElapsed()) / 1e6);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        std::fprintf(stderr, "merge %.0f ms (%.2fx unzip %.0f ms, goal %.1fx):", ms, ms / unzip, unzip, unzipRatioGoal);
+        for (const QString &phase : std::as_const(order))
+            std::fprintf(stderr, " %s %lld", qPrintable(phase), static_cast<long long>(runPhases.value(phase)));
+        std::fprintf(stderr, " ms; unpack %.2fx unzip (goal %.1fx)\n", double(runPhases.value(QStringLiteral("unpack"))) / unzip,
+                     unpackRatioGoal);
+        if (ms > mergeMs)
+            phases = runPhases;
+        mergeMs = std::max(mergeMs, ms);
         longestStall = std::max(longestStall, meter.longestMs());
         if (!counts) {
             state.SkipWithError(counts.error().message().toStdString().c_str());
+            break;
+        }
+        if (counts->imported != itemCount || counts->failed != 0) {
+            state.SkipWithError("the merge did not bring in every item");
             break;
         }
         state.PauseTiming();
@@ -165,6 +189,10 @@ void BM_MergeOfABackupWithoutMemberships(benchmark::State &state)
     state.counters["unzip_ms"] = unzip;
     state.counters["x_unzip"] = unzip > 0 ? mergeMs / unzip : 0;
     state.counters["x_unzip_goal"] = unzipRatioGoal;
+    for (auto phase = phases.cbegin(); phase != phases.cend(); ++phase)
+        state.counters[phase.key().toStdString() + "_ms"] = double(phase.value());
+    state.counters["unpack_x_unzip"] = unzip > 0 ? double(phases.value(QStringLiteral("unpack"))) / unzip : 0;
+    state.counters["unpack_x_unzip_goal"] = unpackRatioGoal;
 }
 BENCHMARK(BM_MergeOfABackupWithoutMemberships)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -1,46 +1,14 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SyncRestoreApplier.h"
 
-#include "Pellorin/library/disk/LibraryFileOps.h"
 #include "Pellorin/syncbridge/applier/LibrarySyncApplier.h"
 #include "platform/core/Log.h"
 
 #include <QCoro/QCoroFuture>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QThreadPool>
-#include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
-
-namespace fs = std::filesystem;
-
-// The staged folder stays whole until the restore ends, so a restore cut
-// short can be run again from it: the applier is handed a copy made of hard
-// links (a copy of the files where links cannot be made), which it may move.
-Expected<QString, QString> linkedCopy(const QString &folder)
-{
-    const QString copy = QFileInfo(folder).absolutePath() + QStringLiteral("/.applying-")
-        + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::error_code error;
-    fs::copy(LibraryFileOps::toPath(folder), LibraryFileOps::toPath(copy),
-             fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
-    if (error) {
-        fs::remove_all(LibraryFileOps::toPath(copy), error);
-        std::error_code copyError;
-        fs::copy(LibraryFileOps::toPath(folder), LibraryFileOps::toPath(copy), fs::copy_options::recursive, copyError);
-        if (copyError) {
-            fs::remove_all(LibraryFileOps::toPath(copy), error);
-            return unexpected(QStringLiteral("cannot copy %1: %2").arg(folder, QString::fromStdString(copyError.message())));
-        }
-    }
-    return copy;
-}
 
 class SyncBackedApplier final : public BackupItemApplier
 {
@@ -61,20 +29,11 @@ public:
     QCoro::Task<Expected<SyncApplyResult, QString>> applyItem(ItemMeta meta, std::optional<QString> itemFolder) override
     {
         const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
-        auto applying = QtConcurrent::run([applier, meta = std::move(meta), itemFolder]() -> Expected<SyncApplyResult, QString> {
-            std::optional<QString> payload;
-            if (itemFolder) {
-                auto copy = linkedCopy(*itemFolder);
-                if (!copy)
-                    return unexpected(copy.error());
-                payload = *copy;
-            }
-            auto applied = applier->applyItem(meta, payload);
-            if (payload) {
-                std::error_code error;
-                fs::remove_all(LibraryFileOps::toPath(*payload), error);
-            }
-            return applied;
+        // The staged folder is moved into the library as it is: the restore
+        // wrote down which folders its batch may take before handing them
+        // in, so a launch after a crash can find them and put them back.
+        auto applying = QtConcurrent::run([applier, meta = std::move(meta), itemFolder] {
+            return applier->applyItem(meta, itemFolder);
         });
         co_return co_await applying;
     }
@@ -99,6 +58,24 @@ public:
         if (!flushed)
             Log::warning(QStringLiteral("Restore: ") + flushed.error());
         co_return flushed.has_value();
+    }
+
+    // Batches hand the interface thread one call each, not two per item,
+    // and save their rows from the worker.
+    bool appliesBatches() const override { return true; }
+
+    QCoro::Task<BatchResult> applyBatch(QList<BatchItem> items) override
+    {
+        const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
+        QList<LibrarySyncApplier::Incoming> incoming;
+        incoming.reserve(items.size());
+        for (BatchItem &item : items)
+            incoming.append({std::move(item.meta), std::move(item.itemFolder)});
+        auto applying = QtConcurrent::run([applier, incoming = std::move(incoming)] { return applier->applyItems(incoming); });
+        const LibrarySyncApplier::AppliedBatch applied = co_await applying;
+        if (!applied.saved)
+            Log::warning(QStringLiteral("Restore: a batch of items could not be made durable"));
+        co_return BatchResult{applied.results, applied.saved};
     }
 
     // The applier guards its own state; the store work of each apply comes

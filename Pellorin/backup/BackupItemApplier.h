@@ -6,6 +6,7 @@
 #include "platform/core/Expected.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -39,6 +40,27 @@ public:
     // How many applies of different items may be under way at once; the
     // restore never hands in two copies of one item side by side.
     virtual int parallelApplies() const { return 1; }
+
+    // A whole batch at once (never two copies of one item in it), made
+    // durable before it returns: an applier that can takes this instead of
+    // `applyItem` and `flushPendingChanges`.
+    struct BatchItem {
+        ItemMeta meta;
+        std::optional<QString> itemFolder;
+    };
+    struct BatchResult {
+        QList<Expected<SyncApplyResult, QString>> results; // in the order handed in
+        bool durable = true;
+    };
+    virtual bool appliesBatches() const { return false; }
+    virtual QCoro::Task<BatchResult> applyBatch(QList<BatchItem> items)
+    {
+        BatchResult batch;
+        for (BatchItem &item : items)
+            batch.results.append(co_await applyItem(std::move(item.meta), std::move(item.itemFolder)));
+        batch.durable = co_await flushPendingChanges();
+        co_return batch;
+    }
 };
 
 using BackupItemApplierFactory =

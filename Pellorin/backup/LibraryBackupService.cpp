@@ -43,6 +43,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <system_error>
 
@@ -50,6 +51,8 @@ namespace {
 
 const QString archivName = QStringLiteral("Archiv");
 const QString collectionsName = QStringLiteral("Collections");
+// The hidden folder the applier passes an incoming item folder through.
+constexpr const char *incomingPrefix = ".sync-incoming-";
 
 void removeTree(const QString &path)
 {
@@ -147,6 +150,108 @@ void walkArchiv(const QString &folder, const QString &relative, int depth, bool 
     }
 }
 
+// Folders below Archiv a half-placed batch may have left its items in: item
+// folders whose name holds one of `uuids`, and the applier's hidden folders
+// an incoming item passes through on its way in.
+void findPlacedCopies(const QString &folder, int depth, const QList<QString> &uuids, QStringList &items,
+                      QStringList &passing)
+{
+    if (depth > LibraryBackupService::maxListedDepth)
+        return;
+    const auto entries = LibraryFileOps::list(folder, false);
+    if (!entries)
+        return;
+    for (const LibraryFileOps::Entry &entry : *entries) {
+        if (!entry.typeKnown || !entry.isFolder || entry.isSymLink)
+            continue;
+        if (entry.name.startsWith(QLatin1String(incomingPrefix))) {
+            passing.append(entry.path);
+            continue;
+        }
+        if (entry.name.startsWith(QLatin1Char('.')))
+            continue;
+        if (!LibraryFileOps::exists(entry.path + QStringLiteral("/meta.json"))) {
+            findPlacedCopies(entry.path, depth + 1, uuids, items, passing);
+            continue;
+        }
+        if (std::any_of(uuids.cbegin(), uuids.cend(),
+                        [&](const QString &uuid) { return entry.name.contains(uuid, Qt::CaseInsensitive); }))
+            items.append(entry.path);
+    }
+}
+
+// A copy of a folder made of hard links to its files (plain copies where
+// links cannot be made), links inside it left out.
+Expected<bool, QString> linkedCopy(const QString &from, const QString &to)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::copy(LibraryFileOps::toPath(from), LibraryFileOps::toPath(to),
+             fs::copy_options::recursive | fs::copy_options::create_hard_links | fs::copy_options::skip_symlinks, error);
+    if (error) {
+        removeTree(to);
+        fs::copy(LibraryFileOps::toPath(from), LibraryFileOps::toPath(to),
+                 fs::copy_options::recursive | fs::copy_options::skip_symlinks, error);
+    }
+    if (error) {
+        removeTree(to);
+        return unexpected(QStringLiteral("cannot copy %1: %2").arg(from, QString::fromStdString(error.message())));
+    }
+    return true;
+}
+
+// The item folders of a batch the applier had taken out of the staged backup
+// when the process ended are staged again, so the merge applies them again
+// from the start whatever step each had reached: one still on its way in
+// goes back, one already in its place stays there (the store may list it)
+// and is staged as a copy of links. A staged copy is told from the library's
+// own folder of that item by its record. What else an incoming item left on
+// its way in is a leftover of the interrupted batch.
+bool putBackPlacements(const QString &libraryRoot, const RestoreJournal &journal)
+{
+    if (journal.placing.isEmpty())
+        return true;
+    QHash<QString, const RestoreJournal::Placement *> missing;
+    for (const RestoreJournal::Placement &placement : journal.placing) {
+        if (!LibraryFileOps::exists(libraryRoot + QLatin1Char('/') + placement.staged))
+            missing.insert(placement.uuid, &placement);
+    }
+    const qsizetype missingBefore = missing.size();
+    QStringList items;
+    QStringList passing;
+    findPlacedCopies(libraryRoot + QLatin1Char('/') + archivName, 1, missing.keys(), items, passing);
+    bool allBack = true;
+    for (const QString &folder : passing + items) {
+        if (missing.isEmpty())
+            break;
+        const auto bytes = readWholeFile(folder + QStringLiteral("/meta.json"));
+        const auto meta = bytes ? ItemMeta::decode(*bytes) : Expected<ItemMeta, QString>(unexpected(QString()));
+        if (!meta)
+            continue;
+        const RestoreJournal::Placement *placement = missing.value(meta->uuid);
+        if (!placement || RestoreJournal::formOf(*meta) != placement->form)
+            continue;
+        const QString staged = libraryRoot + QLatin1Char('/') + placement->staged;
+        auto back = LibraryFileOps::makeFolder(QFileInfo(staged).absolutePath());
+        if (back)
+            back = passing.contains(folder) ? RestoreMoves::durableMove(folder, staged) : linkedCopy(folder, staged);
+        if (!back) {
+            Log::error(QStringLiteral("Restore: could not move %1 back: %2").arg(folder, back.error()));
+            allBack = false;
+            continue;
+        }
+        missing.remove(meta->uuid);
+        passing.removeOne(folder);
+    }
+    for (const QString &folder : std::as_const(passing))
+        removeTree(folder);
+    if (missingBefore > 0)
+        Log::info(QStringLiteral("Restore: %1 item(s) of an interrupted batch staged again, %2 not found")
+                      .arg(missingBefore - missing.size())
+                      .arg(missing.size()));
+    return allBack;
+}
+
 void findCollectionFiles(const QString &folder, QStringList &found)
 {
     const auto entries = LibraryFileOps::list(folder, true);
@@ -202,6 +307,7 @@ struct StagedItem {
     QString folder;
     std::optional<ItemMeta> meta; // its collections already made relative
     QString error;
+    QString form; // `RestoreJournal::formOf` its record
 };
 struct StagedCrawl {
     QString path; // below Archiv
@@ -231,7 +337,7 @@ StagedArchiv readStagedArchiv(const QString &archiv, const QString &collectionsF
     }
     const QStringList folders = LibraryBackupService::collectItemFolders(archiv);
     staged.items = QtConcurrent::blockingMapped<QList<StagedItem>>(folders, [](const QString &folder) {
-        StagedItem item{folder, std::nullopt, QString()};
+        StagedItem item{folder, std::nullopt, QString(), QString()};
         const auto bytes = readWholeFile(folder + QStringLiteral("/meta.json"));
         auto meta = bytes ? ItemMeta::decode(*bytes) : Expected<ItemMeta, QString>(unexpected(bytes.error()));
         if (!meta) {
@@ -244,14 +350,14 @@ StagedArchiv readStagedArchiv(const QString &archiv, const QString &collectionsF
                 paths.append(*relative);
         }
         meta->collections = paths;
+        item.form = RestoreJournal::formOf(*meta);
         item.meta = std::move(*meta);
         return item;
     });
     return staged;
 }
 
-// Items applied per store save, and items given their memberships per save.
-constexpr qsizetype mergeBatchSize = 250;
+// Items given their memberships per save.
 constexpr qsizetype membershipSlice = 500;
 // Items the main thread reads from the store between two turns of its event loop.
 constexpr qsizetype mainThreadStep = 100;
@@ -328,6 +434,28 @@ QCoro::Task<QHash<QString, QStringList>> giveNewItemsTheirMemberships(StagedArch
     co_return listedIn;
 }
 
+// Counts what became of the staged item at `index`: `applied` is its
+// outcome, nothing when its record could not be read.
+void countApplied(MergeRun *run, qsizetype index, const std::optional<Expected<SyncApplyResult, QString>> &applied)
+{
+    const StagedItem &item = run->items->at(index);
+    const QString name = QFileInfo(item.folder).fileName();
+    if (!item.meta || !applied) {
+        Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, item.error));
+        ++run->counts.failed;
+    } else if (!*applied) {
+        Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, applied->error()));
+        ++run->counts.failed;
+        run->failedUuids.append(item.meta->uuid);
+    } else if (**applied == SyncApplyResult::applied || **applied == SyncApplyResult::appliedPayloadOnly) {
+        ++run->counts.imported;
+    } else {
+        ++run->counts.kept;
+    }
+    ++run->done;
+    PausePoint::reach(QStringLiteral("restore-merge-item-%1").arg(run->done).toLatin1().constData());
+}
+
 // Runs on the main thread; lanes interleave only where an apply waits.
 QCoro::Task<> applyItems(MergeRun *run)
 {
@@ -336,24 +464,98 @@ QCoro::Task<> applyItems(MergeRun *run)
         if (index % 10 == 0 && run->progress)
             run->progress(index, run->items->size());
         const StagedItem &item = run->items->at(index);
-        const QString name = QFileInfo(item.folder).fileName();
-        if (!item.meta) {
-            Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, item.error));
-            ++run->counts.failed;
-        } else {
-            const Expected<SyncApplyResult, QString> applied = co_await run->applier->applyItem(*item.meta, item.folder);
-            if (!applied) {
-                Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, applied.error()));
-                ++run->counts.failed;
-                run->failedUuids.append(item.meta->uuid);
-            } else if (*applied == SyncApplyResult::applied || *applied == SyncApplyResult::appliedPayloadOnly) {
-                ++run->counts.imported;
-            } else {
-                ++run->counts.kept;
-            }
+        std::optional<Expected<SyncApplyResult, QString>> applied;
+        if (item.meta)
+            applied = co_await run->applier->applyItem(*item.meta, item.folder);
+        countApplied(run, index, applied);
+    }
+}
+
+// A batch handed whole to an applier that takes batches, under way.
+struct BatchInFlight {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QSet<QString> uuids;
+    QCoro::Task<BackupItemApplier::BatchResult> applying;
+};
+
+BatchInFlight startBatch(MergeRun *run, qsizetype start, qsizetype end, QSet<QString> uuids)
+{
+    QList<BackupItemApplier::BatchItem> batch;
+    for (qsizetype index = start; index < end; ++index) {
+        const StagedItem &item = run->items->at(index);
+        if (item.meta)
+            batch.append({*item.meta, item.folder});
+    }
+    return {start, end, std::move(uuids), run->applier->applyBatch(std::move(batch))};
+}
+
+// Waits for the batch and counts it; true when it was made durable.
+QCoro::Task<bool> landBatch(MergeRun *run, BatchInFlight batch)
+{
+    const BackupItemApplier::BatchResult applied = co_await std::move(batch.applying);
+    qsizetype next = 0;
+    for (qsizetype index = batch.start; index < batch.end; ++index) {
+        if (index % 10 == 0 && run->progress)
+            run->progress(index, run->items->size());
+        std::optional<Expected<SyncApplyResult, QString>> outcome;
+        if (run->items->at(index).meta) {
+            outcome = next < applied.results.size() ? applied.results.at(next)
+                                                    : Expected<SyncApplyResult, QString>(unexpected(QString()));
+            ++next;
         }
-        ++run->done;
-        PausePoint::reach(QStringLiteral("restore-merge-item-%1").arg(run->done).toLatin1().constData());
+        countApplied(run, index, outcome);
+    }
+    co_return applied.durable;
+}
+
+// Batches under way at once: one placed while the ones before it flush and
+// save.
+constexpr qsizetype batchesUnderWay = 3;
+
+// Removes a stored batch's staged folders once the removal before it is done.
+QFuture<void> removeStaged(QFuture<void> before, const QList<StagedItem> &items, qsizetype start, qsizetype end)
+{
+    QStringList folders;
+    for (qsizetype i = start; i < end; ++i)
+        folders.append(items.at(i).folder);
+    return QtConcurrent::run([before, folders]() mutable {
+        before.waitForFinished();
+        for (const QString &folder : std::as_const(folders))
+            removeTree(folder);
+    });
+}
+
+// Lands the oldest batch under way; once it is stored its staged folders
+// go on a worker. False when it could not be made durable.
+QCoro::Task<bool> landOldest(MergeRun *run, std::deque<BatchInFlight> *flights, QFuture<void> *removing)
+{
+    BatchInFlight batch = std::move(flights->front());
+    flights->pop_front();
+    const qsizetype start = batch.start;
+    const qsizetype end = batch.end;
+    const bool durable = co_await landBatch(run, std::move(batch));
+    if (durable)
+        *removing = removeStaged(*removing, *run->items, start, end);
+    co_return durable;
+}
+
+void countNotApplied(MergeRun *run, qsizetype from)
+{
+    for (qsizetype i = from; i < run->items->size(); ++i) {
+        ++run->counts.failed;
+        if (const std::optional<ItemMeta> &meta = run->items->at(i).meta)
+            run->failedUuids.append(meta->uuid);
+    }
+}
+
+void planPlacements(RestoreJournal &journal, const QList<StagedItem> &items, qsizetype start, qsizetype end,
+                    const QString &staging, const QString &stagingRelative)
+{
+    for (qsizetype i = start; i < end; ++i) {
+        const StagedItem &item = items.at(i);
+        if (item.meta && item.folder.startsWith(staging + QLatin1Char('/')))
+            journal.placing.append({item.meta->uuid, stagingRelative + item.folder.mid(staging.size()), item.form});
     }
 }
 
@@ -392,6 +594,13 @@ QDateTime LibraryBackupService::now() const
 QString LibraryBackupService::temporaryDirectory() const
 {
     return m_environment.temporaryDirectory.isEmpty() ? QDir::tempPath() : m_environment.temporaryDirectory;
+}
+
+void LibraryBackupService::timed(const QString &phase, QElapsedTimer &clock) const
+{
+    if (m_environment.phaseTimed)
+        m_environment.phaseTimed(phase, clock.elapsed());
+    clock.restart();
 }
 
 void LibraryBackupService::reseed(bool force) const
@@ -493,6 +702,8 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     const QString stagingName =
         QStringLiteral(".import-staging-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     const QString staging = *root + QLatin1Char('/') + stagingName;
+    QElapsedTimer clock;
+    clock.start();
     auto extracting = QtConcurrent::run([zipPath, staging] { return extractArchive(zipPath, staging); });
     const Expected<bool, BackupError> extracted = co_await extracting;
     if (!extracted) {
@@ -504,6 +715,7 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
         co_return unexpected(BackupError::noArchiv());
     }
     PausePoint::reach("restore-unpacked");
+    timed(QStringLiteral("unpack"), clock);
 
     // Captures and sync applies wait (queued) until the library is whole
     // again, and those already writing finish first.
@@ -536,9 +748,11 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
         PausePoint::reach("restore-merge-journal-written");
         counts = co_await mergeBackup(staging, container, progress);
     }
+    clock.restart();
     co_await removeInBackground(staging);
     if (auto removed = RestoreJournal::remove(*root); !removed)
         Log::warning(QStringLiteral("Restore: ") + removed.error());
+    timed(QStringLiteral("removal"), clock);
     co_return counts;
 }
 
@@ -547,6 +761,8 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
                                                                   Progress progress)
 {
     RestoreCounters::Scope restoring;
+    QElapsedTimer clock;
+    clock.start();
     const BackupItemApplierFactory factory =
         m_environment.applierFactory ? m_environment.applierFactory : LibraryRestoreApplier::factory();
     std::unique_ptr<BackupItemApplier> applier = factory(container);
@@ -564,6 +780,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
         return readStagedArchiv(archiv, stagedCollections, libraryCollections);
     });
     StagedArchiv staged = co_await reading;
+    timed(QStringLiteral("read"), clock);
 
     if (root) {
         LibraryFileOps::makeFolder(*root + QLatin1Char('/') + archivName);
@@ -583,6 +800,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     QHash<QString, QStringList> listedAhead;
     if (root)
         listedAhead = co_await giveNewItemsTheirMemberships(staged, container->mainContext(), collections());
+    timed(QStringLiteral("collections"), clock);
 
     // Items go in batches, several at once where the applier allows it; each
     // batch ends with one store save, so neither a save nor a wait for one
@@ -595,10 +813,20 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     const int lanes =
         std::clamp(applier->parallelApplies(), 1, std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2));
     QFuture<void> removingBatch = QtConcurrent::run([] {});
+    // The applier moves the staged folders into the library: each batch's
+    // are written down first, for a launch after a crash to find them.
+    std::optional<RestoreJournal> journal;
+    std::optional<QString> stagingRelative;
+    if (root) {
+        if (auto read = RestoreJournal::read(*root); read && *read && (*read)->kind == RestoreJournal::Kind::merge)
+            journal = **read;
+        stagingRelative = relativePath(staging, *root);
+    }
+    std::deque<BatchInFlight> flights;
     for (qsizetype start = 0; start < total;) {
         QSet<QString> inBatch;
         qsizetype end = start;
-        while (end < total && end - start < mergeBatchSize) {
+        while (end < total && end - start < std::max<qsizetype>(1, m_environment.mergeBatchSize)) {
             const std::optional<ItemMeta> &meta = staged.items.at(end).meta;
             if (meta && !meta->uuid.isEmpty()) {
                 if (inBatch.contains(meta->uuid))
@@ -607,6 +835,45 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             }
             ++end;
         }
+        // Two copies of one item never apply side by side: the later one's
+        // batch waits until the earlier one's is stored.
+        bool failed = false;
+        while (!failed && std::any_of(flights.cbegin(), flights.cend(),
+                                      [&](const BatchInFlight &flight) { return flight.uuids.intersects(inBatch); }))
+            failed = !co_await landOldest(&run, &flights, &removingBatch);
+        if (!failed && journal && stagingRelative) {
+            // The record names every folder the batches under way may take.
+            journal->placing.clear();
+            for (const BatchInFlight &flight : flights)
+                planPlacements(*journal, staged.items, flight.start, flight.end, staging, *stagingRelative);
+            planPlacements(*journal, staged.items, start, end, staging, *stagingRelative);
+            // Written and flushed on a worker: the windows go on meanwhile.
+            auto writing = QtConcurrent::run([record = *journal, libraryRoot = *root] { return record.write(libraryRoot); });
+            if (const Expected<bool, QString> written = co_await writing; !written) {
+                // Unrecorded moves could not be found again after a crash.
+                Log::warning(QStringLiteral("Restore: ") + written.error());
+                failed = true;
+            } else {
+                PausePoint::reach("restore-merge-batch-planned");
+            }
+        }
+        if (!failed && applier->appliesBatches()) {
+            // Later batches are placed while earlier ones flush and save.
+            flights.push_back(startBatch(&run, start, end, inBatch));
+            start = end;
+            while (!failed && qsizetype(flights.size()) >= batchesUnderWay)
+                failed = !co_await landOldest(&run, &flights, &removingBatch);
+            if (!failed)
+                continue;
+        }
+        if (failed) {
+            // The disk or the store fails: what is under way lands, nothing
+            // more starts, and the record keeps naming the folders placed.
+            while (!flights.empty())
+                (void)co_await landOldest(&run, &flights, &removingBatch);
+            countNotApplied(&run, start);
+            break;
+        }
         run.next = start;
         run.end = end;
         std::vector<QCoro::Task<>> running;
@@ -614,25 +881,20 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             running.push_back(applyItems(&run));
         for (QCoro::Task<> &lane : running)
             co_await std::move(lane);
-        const bool durable = co_await applier->flushPendingChanges();
         // Once a batch is in the store its staged copies have served: they go
         // on a worker while the next batch is applied, so the staged backup
         // is nearly empty at the end. A batch not made durable keeps them for
         // a launch after a crash to apply again.
-        if (durable) {
-            co_await removingBatch;
-            QStringList folders;
-            for (qsizetype i = start; i < end; ++i)
-                folders.append(staged.items.at(i).folder);
-            removingBatch = QtConcurrent::run([folders] {
-                for (const QString &folder : folders)
-                    removeTree(folder);
-            });
-        }
+        if (co_await applier->flushPendingChanges())
+            removingBatch = removeStaged(removingBatch, staged.items, start, end);
         start = end;
     }
-    if (total == 0)
+    while (!flights.empty())
+        (void)co_await landOldest(&run, &flights, &removingBatch);
+    // Crawl manifests and what an applier of single items still holds.
+    if (total == 0 || applier->appliesBatches())
         co_await applier->flushPendingChanges();
+    timed(QStringLiteral("apply"), clock);
     co_await removingBatch;
     // A collection lists only the arriving items that came in.
     for (const QString &uuid : std::as_const(run.failedUuids)) {
@@ -646,6 +908,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
 
     co_await importMemberships(staging + QLatin1Char('/') + collectionsName, container);
     co_await reloadCollections(collections());
+    timed(QStringLiteral("memberships"), clock);
     postImportNotifications();
     reseed(false);
     co_return counts;
@@ -803,8 +1066,11 @@ LibraryBackupService::Interrupted LibraryBackupService::recoverFolders(const QSt
     if (!*read)
         return rolledBack.remove(key) ? Interrupted{Interrupted::State::rolledBack, QString()} : Interrupted{};
     const RestoreJournal &journal = **read;
-    if (journal.kind == RestoreJournal::Kind::merge)
+    if (journal.kind == RestoreJournal::Kind::merge) {
+        if (!putBackPlacements(libraryRoot, journal))
+            return {Interrupted::State::stuck, QStringLiteral("a folder could not be moved back")};
         return {Interrupted::State::mergeToResume, QString()};
+    }
     if (journal.phase == RestoreJournal::Phase::swapped)
         return {Interrupted::State::storeToRebuild, QString()};
 

@@ -11,6 +11,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -57,7 +58,12 @@ public:
         // The store behind the application state; nothing while there is none.
         std::function<std::optional<LibraryStoreControl>(AppState &)> storeControl;
         std::function<QDateTime()> clock;              // now, when empty
+        // Hears how long each step of a restore took ("unpack", "read",
+        // "collections", "apply", "memberships", "removal"), on the main thread.
+        std::function<void(const QString &phase, qint64 milliseconds)> phaseTimed;
         QString temporaryDirectory;                    // the system's when empty
+        // Items a merge applies per store save.
+        qsizetype mergeBatchSize = 250;
     };
 
     LibraryBackupService();
@@ -148,6 +154,7 @@ private:
     QDateTime now() const;
     QString temporaryDirectory() const;
     void reseed(bool force) const;
+    void timed(const QString &phase, QElapsedTimer &clock) const;
 
     Environment m_environment;
 };

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "RestoreJournal.h"
 
+#include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
+#include "Pellorin/library/model/Item.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/LibraryJson.h"
 #include "platform/core/SafePath.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -107,6 +110,16 @@ Expected<std::optional<RestoreJournal>, QString> RestoreJournal::read(const QStr
             return unexpected(QStringLiteral("%1: a move it names lies outside the library").arg(file));
         journal.moves.append(step);
     }
+    const QJsonArray placing = object.value(QStringLiteral("placing")).toArray();
+    for (const QJsonValue &value : placing) {
+        const QJsonObject entry = value.toObject();
+        Placement placement{entry.value(QStringLiteral("uuid")).toString(),
+                            entry.value(QStringLiteral("staged")).toString(),
+                            entry.value(QStringLiteral("form")).toString()};
+        if (!isSafeRelative(placement.staged) || !placement.staged.startsWith(journal.staging + QLatin1Char('/')))
+            return unexpected(QStringLiteral("%1: an item folder it names lies outside the staged backup").arg(file));
+        journal.placing.append(placement);
+    }
     return std::optional<RestoreJournal>(journal);
 }
 
@@ -125,6 +138,14 @@ Expected<bool, QString> RestoreJournal::write(const QString &libraryRoot) const
                        {QStringLiteral("moves"), moveList}};
     if (!preRestore.isEmpty())
         object.insert(QStringLiteral("preRestore"), preRestore);
+    if (!placing.isEmpty()) {
+        QJsonArray placingList;
+        for (const Placement &placement : placing)
+            placingList.append(QJsonObject{{QStringLiteral("uuid"), placement.uuid},
+                                           {QStringLiteral("staged"), placement.staged},
+                                           {QStringLiteral("form"), placement.form}});
+        object.insert(QStringLiteral("placing"), placingList);
+    }
     const QByteArray bytes = LibraryJson::encode(object);
 
     const QString target = path(libraryRoot);
@@ -144,6 +165,16 @@ Expected<bool, QString> RestoreJournal::remove(const QString &libraryRoot)
     if (::unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT)
         return unexpected(QStringLiteral("cannot remove %1: %2").arg(file, errnoText(errno)));
     return RestoreMoves::syncFolder(QFileInfo(file).absolutePath());
+}
+
+QString RestoreJournal::formOf(const ItemMeta &meta)
+{
+    ItemMeta form = meta;
+    form.collections.clear();
+    form.physicalFolderPath.clear();
+    // The applier drops what it would never store.
+    form.snapshots.removeIf([](const SnapshotMeta &entry) { return !Item::isSafeSnapshotPath(entry.relativePath); });
+    return QString::fromLatin1(QCryptographicHash::hash(form.encode(), QCryptographicHash::Sha256).toHex());
 }
 
 QStringList RestoreJournal::protectedPaths(const QString &libraryRoot) const

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+struct ItemMeta;
+
 // The written intent of a restore that moves the library's folders. It is
 // on disk, synced, before the first move and removed only once the library
 // and its store agree again, so a launch that finds it knows the library may
@@ -25,11 +27,22 @@ struct RestoreJournal {
         QString to;
     };
 
+    // merge: an item folder of the batch under way, which the applier moves
+    // out of the staged backup into the library. Written down before the
+    // batch's first move, so a launch can find what a half-moved batch took
+    // and put it back for the merge to apply again.
+    struct Placement {
+        QString uuid;
+        QString staged; // the staged item folder
+        QString form;   // `formOf` the staged record
+    };
+
     Kind kind = Kind::replace;
     Phase phase = Phase::moving;
     QString staging;    // the unpacked backup
     QString preRestore; // replace: where the previous folders go
     QList<Move> moves;  // in the order they are made
+    QList<Placement> placing; // merge: the batch under way
 
     // "<root>/Database/restore-journal.json"
     static QString path(const QString &libraryRoot);
@@ -38,6 +51,11 @@ struct RestoreJournal {
     // Replaces the journal in one step and syncs it and its folder.
     Expected<bool, QString> write(const QString &libraryRoot) const;
     static Expected<bool, QString> remove(const QString &libraryRoot);
+
+    // What tells the staged copy of an item from the library's own: the
+    // record without what placing it may change (its collections, which each
+    // library names under its own root, and its folder path).
+    static QString formOf(const ItemMeta &meta);
 
     // The library-root paths no clean-up may delete while this journal stands.
     QStringList protectedPaths(const QString &libraryRoot) const;

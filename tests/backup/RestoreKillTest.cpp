@@ -235,7 +235,10 @@ TEST(RestoreChild, RunsTheRestoreItIsGiven)
     QCoro::waitFor(state.appStateCore().lifecycleManager().initialize());
     QThreadPool::globalInstance()->waitForDone();
 
-    LibraryBackupService service;
+    // Small batches: a merge has several, two of them under way at once.
+    LibraryBackupService::Environment environment;
+    environment.mergeBatchSize = 40;
+    LibraryBackupService service(environment);
     ProgramBackup::install(service);
     const BackupImportMode mode = qEnvironmentVariable(modeVariable) == QLatin1String("replace")
         ? BackupImportMode::replace
@@ -268,7 +271,11 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
         kills.append({BackupImportMode::replace, point});
     for (const char *point : {"restore-unpacked", "restore-merge-journal-written", "restore-merge-item-1",
                               "restore-merge-item-2", "restore-merge-item-37", "restore-merge-item-75",
-                              "restore-merge-item-149", "restore-merge-item-150", "restore-merge-flushed"})
+                              "restore-merge-item-149", "restore-merge-item-150", "restore-merge-flushed",
+                              // Items half way from the staged backup into the library.
+                              "restore-merge-batch-planned", "restore-merge-batch-planned#2",
+                              "restore-merge-batch-planned#4", "sync-item-incoming-staged",
+                              "sync-item-incoming-staged#60", "sync-item-files-placed#75", "sync-item-files-placed#90"})
         kills.append({BackupImportMode::merge, point});
     // Between the named steps: the same seed gives the same moments each run.
     std::mt19937 seeded(68);
@@ -296,7 +303,9 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
             ProgramProcess child(environment);
             ASSERT_TRUE(child.startProgram(QCoreApplication::applicationFilePath(),
                                            {QStringLiteral("--gtest_filter=RestoreChild.*")}));
-            ASSERT_TRUE(child.waitForOutput(QByteArray("⏸ paused at ") + kill.point, 120000))
+            // "name#n" stops at the n-th time the step is reached; the line names the step alone.
+            const QByteArray step = kill.point.left(kill.point.indexOf('#'));
+            ASSERT_TRUE(child.waitForOutput(QByteArray("⏸ paused at ") + step, 120000))
                 << child.output().constData();
             if (kill.delayMs >= 0) {
                 child.resume();
@@ -327,7 +336,10 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
         const auto check = [&](const char *when) {
             SCOPED_TRACE(when);
             const Holding holding = readLibrary(library);
-            EXPECT_EQ(holding.rows, holding.folders);
+            EXPECT_EQ(holding.rows, holding.folders) << "rows without folders: "
+                                                     << QStringList((holding.rows - holding.folders).values()).join(u' ').toStdString()
+                                                     << "; folders without rows: "
+                                                     << QStringList((holding.folders - holding.rows).values()).join(u' ').toStdString();
             EXPECT_TRUE(holding.pagesMissing.isEmpty()) << holding.pagesMissing.join(u' ').toStdString();
             if (kill.mode == BackupImportMode::replace) {
                 if (holding.rows == inA) {
@@ -339,7 +351,8 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
                     EXPECT_EQ(setAside(library), inA);
                 }
             } else if (holding.rows != inA) {
-                EXPECT_EQ(holding.rows, inA | inB);
+                EXPECT_EQ(holding.rows, inA | inB)
+                    << "missing: " << QStringList(((inA | inB) - holding.rows).values()).join(u' ').toStdString();
                 for (int i = 100; i < 200; ++i)
                     EXPECT_EQ(holding.updatedAt.value(uuid(i)), i < 150 ? newerInB() : stamp(1000)) << i;
                 // Every local membership stays; the backup's are added.

@@ -8,6 +8,7 @@
 #include "Pellorin/syncbridge/applier/CrawlFolderIndex.h"
 #include "Pellorin/syncbridge/records/LibrarySyncPaths.h"
 #include "platform/core/Log.h"
+#include "platform/core/PausePoint.h"
 #include "platform/core/SafePath.h"
 
 #include <QDir>
@@ -241,6 +242,7 @@ Expected<bool, QString> ItemFolderLocator::placeIncomingFolder(const QString &ta
         if (!copied)
             return unexpected(copied.error());
     }
+    PausePoint::reach("sync-item-incoming-staged");
 
     const QByteArray stagingName = QFile::encodeName(staging);
     const QByteArray targetName = QFile::encodeName(target);

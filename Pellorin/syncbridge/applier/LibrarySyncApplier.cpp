@@ -25,6 +25,7 @@
 #include "platform/objectstore/StoredRow.h"
 
 #include <QCryptographicHash>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QFile>
 #include <QUuid>
 
@@ -255,18 +256,20 @@ Expected<bool, QString> LibrarySyncApplier::writeItemMeta(const QString &itemFol
     }
     // Flushed with the next batch even when it stayed as it was: the folder
     // may have been placed just now.
-    QMutexLocker locker(&m_unsyncedLock);
-    m_unsyncedFiles.insert(path);
-    m_unsyncedFolders.insert(itemFolder);
+    WrittenFiles &written = writtenFiles();
+    QMutexLocker locker(&written.lock);
+    written.files.insert(path);
+    written.folders.insert(itemFolder);
     // The item folder itself may be new or moved there.
-    m_unsyncedFolders.insert(itemFolder.left(itemFolder.lastIndexOf(QLatin1Char('/'))));
+    written.folders.insert(itemFolder.left(itemFolder.lastIndexOf(QLatin1Char('/'))));
     return true;
 }
 
 void LibrarySyncApplier::notePlacedFolder(const QString &itemFolder)
 {
-    QMutexLocker locker(&m_unsyncedLock);
-    m_placedFolders.insert(itemFolder);
+    WrittenFiles &written = writtenFiles();
+    QMutexLocker locker(&written.lock);
+    written.placed.insert(itemFolder);
 }
 
 namespace {
@@ -294,16 +297,23 @@ void collectFlushTargets(const QString &folder, int depth, QList<FlushTarget> &t
 
 } // namespace
 
-Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles()
+thread_local LibrarySyncApplier::WrittenFiles *LibrarySyncApplier::t_batchWritten = nullptr;
+
+LibrarySyncApplier::WrittenFiles &LibrarySyncApplier::writtenFiles()
+{
+    return t_batchWritten ? *t_batchWritten : m_written;
+}
+
+Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles(WrittenFiles &written)
 {
     QSet<QString> files;
     QSet<QString> folders;
     QSet<QString> placed;
     {
-        QMutexLocker locker(&m_unsyncedLock);
-        files.swap(m_unsyncedFiles);
-        folders.swap(m_unsyncedFolders);
-        placed.swap(m_placedFolders);
+        QMutexLocker locker(&written.lock);
+        files.swap(written.files);
+        folders.swap(written.folders);
+        placed.swap(written.placed);
     }
     if (files.isEmpty() && folders.isEmpty() && placed.isEmpty())
         return true;
@@ -327,10 +337,10 @@ Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles()
         if (errors.at(i).isEmpty() || !LibraryFileOps::exists(targets.at(i).path))
             continue;
         // Left for the next flush, which the engine's retry brings.
-        QMutexLocker locker(&m_unsyncedLock);
-        m_unsyncedFiles.unite(files);
-        m_unsyncedFolders.unite(folders);
-        m_placedFolders.unite(placed);
+        QMutexLocker locker(&written.lock);
+        written.files.unite(files);
+        written.folders.unite(folders);
+        written.placed.unite(placed);
         return unexpected(QStringLiteral("cannot sync the library's files: %1").arg(errors.at(i)));
     }
     return true;
@@ -339,7 +349,7 @@ Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles()
 Expected<bool, QString> LibrarySyncApplier::flush()
 {
     // Off the interface thread: a sync of the file system may take a while.
-    if (auto synced = syncWrittenFiles(); !synced)
+    if (auto synced = syncWrittenFiles(m_written); !synced)
         return unexpected(synced.error());
     return onInterfaceThread([&]() -> Expected<bool, QString> {
         if (m_pendingDBChanges) {
@@ -473,9 +483,8 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
     return applyItem(std::move(incoming), std::move(payloadFolder), Succession{});
 }
 
-Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incoming,
-                                                                 std::optional<QString> payloadFolder,
-                                                                 const Succession &succession)
+Expected<LibrarySyncApplier::PreparedItem, QString> LibrarySyncApplier::prepareItem(ItemMeta incoming,
+                                                                                    std::optional<QString> payloadFolder)
 {
     if (!ItemUuid::isCanonical(incoming.uuid))
         return unexpected(QStringLiteral("item record has no valid uuid: \"%1\"").arg(incoming.uuid));
@@ -489,11 +498,14 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
             incoming.snapshots.removeAt(i);
         }
     }
-    const qint64 incomingSecond = wholeSeconds(incoming.updatedAt);
-    const std::optional<QByteArray> incomingForm = normalForm(incoming);
+    PreparedItem prepared;
+    prepared.uuid = uuid;
+    prepared.incomingSecond = wholeSeconds(incoming.updatedAt);
+    prepared.incomingForm = normalForm(incoming);
 
     const auto root = m_services.fileStructure().libraryRootURL();
-    ItemMeta working = incoming;
+    ItemMeta &working = prepared.working;
+    working = incoming;
     working.collections.clear();
     for (const QString &entry : incoming.collections) {
         const auto normalized = normalizedRelativePath(entry);
@@ -516,30 +528,80 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
         Log::warning(QStringLiteral("Sync: payload for %1 carries no snapshot files — applying metadata only").arg(uuid));
         payloadFolder.reset();
     }
+    prepared.payload = std::move(payloadFolder);
+    return prepared;
+}
 
-    auto stateResult = onInterfaceThread([&] { return localItemState(uuid); });
+Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incoming,
+                                                                 std::optional<QString> payloadFolder,
+                                                                 const Succession &succession)
+{
+    auto prepared = prepareItem(std::move(incoming), std::move(payloadFolder));
+    if (!prepared)
+        return unexpected(prepared.error());
+    auto stateResult = onInterfaceThread([&] { return localItemState(prepared->uuid); });
     if (!stateResult)
         return unexpected(stateResult.error());
-    const LocalItemState state = *stateResult;
+    PlacedItem placed = placeItem(*prepared, *stateResult, succession);
+    if (placed.step.kind != StoreStep::Kind::none) {
+        auto stored = suppressedOnInterfaceThread([&]() -> Expected<bool, QString> {
+            if (placed.step.reconcileCollections)
+                m_collectionChanges.reconcileItemCollections(placed.step.uuid, placed.step.working.collections,
+                                                             placed.step.working.updatedAt);
+            auto work = runStoreStep(placed.step, m_container->mainContext());
+            if (!work)
+                return unexpected(work.error());
+            if (*work) {
+                markStoreChanged();
+                noteContentPending(placed.step);
+                queueIndexWork(std::move(**work));
+            }
+            return true;
+        });
+        if (!stored)
+            return unexpected(stored.error());
+    }
+    if (placed.take && prepared->incomingForm)
+        succession.take(*prepared->incomingForm);
+    return placed.result;
+}
+
+void LibrarySyncApplier::noteContentPending(const StoreStep &step)
+{
+    if (step.kind != StoreStep::Kind::upsert)
+        return;
+    if (step.pending)
+        m_pendingContentUUIDs.insert(step.uuid);
+    else
+        m_pendingContentUUIDs.remove(step.uuid);
+}
+
+LibrarySyncApplier::PlacedItem LibrarySyncApplier::placeItem(const PreparedItem &prepared, const LocalItemState &state,
+                                                             const Succession &succession)
+{
+    const QString &uuid = prepared.uuid;
+    ItemMeta working = prepared.working;
+    const std::optional<QString> &payloadFolder = prepared.payload;
+    const auto failed = [](const QString &error) { return PlacedItem{unexpected(error), {}, false}; };
 
     if (state.exists && state.localMeta)
         working.collections = state.localMeta->collections;
 
     if (!state.exists && !m_restoring) {
         if (const auto deletedAt = m_services.syncRecorder().pendingLocalDeleteDate(uuid);
-            deletedAt && incomingSecond <= wholeSeconds(*deletedAt))
-            return SyncApplyResult::skippedLocalNewer;
+            deletedAt && prepared.incomingSecond <= wholeSeconds(*deletedAt))
+            return {SyncApplyResult::skippedLocalNewer, {}, false};
     }
 
     enum class Decision { incomingWins, localWins, identical };
     Decision decision = Decision::incomingWins;
     if (state.localMeta) {
         const qint64 localSecond = wholeSeconds(state.updatedAt);
-        if (localSecond > incomingSecond) {
+        if (localSecond > prepared.incomingSecond) {
             decision = Decision::localWins;
-        } else if (localSecond == incomingSecond) {
+        } else if (localSecond == prepared.incomingSecond) {
             if (const auto localForm = normalForm(*state.localMeta)) {
-                const auto preferred = CanonicalTiebreak::prefers(*localForm, incomingForm.value_or(QByteArray()));
+                const auto preferred = CanonicalTiebreak::prefers(*localForm, prepared.incomingForm.value_or(QByteArray()));
                 decision = !preferred                                   ? Decision::identical
                     : (*preferred && !succession.wins(*localForm)) ? Decision::localWins
                                                                    : Decision::incomingWins;
@@ -549,59 +611,48 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
 
     if (state.exists && decision == Decision::localWins) {
         if (!payloadFolder || !state.localMeta)
-            return SyncApplyResult::skippedLocalNewer;
+            return {SyncApplyResult::skippedLocalNewer, {}, false};
         auto folder = m_locator.targetItemFolder(*state.localMeta, false);
         if (!folder)
-            return unexpected(folder.error().message());
+            return failed(folder.error().message());
         if (!state.contentPending && ItemFolderLocator::hasSnapshotFiles(*state.localMeta, *folder))
-            return SyncApplyResult::skippedLocalNewer;
+            return {SyncApplyResult::skippedLocalNewer, {}, false};
         // The local record wins, but its files are missing: the payload fills them.
         auto placed = ItemFolderLocator::placeIncomingFolder(*folder, *payloadFolder);
         if (!placed)
-            return unexpected(placed.error());
+            return failed(placed.error());
         notePlacedFolder(*folder);
         auto written = writeItemMeta(*folder, *state.localMeta);
         if (!written)
-            return unexpected(written.error());
-        const bool present = ItemFolderLocator::hasSnapshotFiles(*state.localMeta, *folder);
-        auto filled = suppressedOnInterfaceThread([&]() -> Expected<bool, QString> {
-            auto item = StoredItemRefresh::fetchItem(uuid, m_container->mainContext());
-            if (!item)
-                return unexpected(item.error().message());
-            if (*item) {
-                (*item)->setContentPending(!present);
-                markStoreChanged();
-                queueIndexWork(IndexWorkQueue::Work::index(SearchIndexSupport::makeIndexEntry(**item), *folder, true));
-            }
-            return true;
-        });
-        if (!filled)
-            return unexpected(filled.error());
-        return SyncApplyResult::appliedPayloadOnly;
+            return failed(written.error());
+        StoreStep step;
+        step.kind = StoreStep::Kind::fill;
+        step.uuid = uuid;
+        step.folder = *folder;
+        step.pending = !ItemFolderLocator::hasSnapshotFiles(*state.localMeta, *folder);
+        return {SyncApplyResult::appliedPayloadOnly, std::move(step), false};
     }
 
     if (state.exists && decision == Decision::identical && !state.contentPending && state.localMeta
-        && hasLocalContent(*state.localMeta)) {
-        succession.take(*incomingForm);
-        return SyncApplyResult::unchanged;
-    }
+        && hasLocalContent(*state.localMeta))
+        return {SyncApplyResult::unchanged, {}, true};
 
     auto folder = m_locator.targetItemFolder(working, !state.exists);
     if (!folder)
-        return unexpected(folder.error().message());
+        return failed(folder.error().message());
     if (payloadFolder) {
         auto placed = ItemFolderLocator::placeIncomingFolder(*folder, *payloadFolder);
         if (!placed)
-            return unexpected(placed.error());
+            return failed(placed.error());
         notePlacedFolder(*folder);
     } else {
         auto made = LibraryFileOps::makeFolder(*folder);
         if (!made)
-            return unexpected(made.error());
+            return failed(made.error());
     }
     auto written = writeItemMeta(*folder, working);
     if (!written)
-        return unexpected(written.error());
+        return failed(written.error());
     PausePoint::reach("sync-item-files-placed");
 
     const bool present = ItemFolderLocator::hasSnapshotFiles(working, *folder);
@@ -617,39 +668,150 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
         snapshotsUnchanged = local == arriving;
     }
 
-    auto stored = suppressedOnInterfaceThread([&]() -> Expected<bool, QString> {
-        ModelContext &context = m_container->mainContext();
-        if (!state.exists)
-            m_collectionChanges.reconcileItemCollections(uuid, working.collections, working.updatedAt);
-        auto fetched = StoredItemRefresh::fetchItem(uuid, context);
-        if (!fetched)
-            return unexpected(fetched.error().message());
-        std::shared_ptr<Item> item = *fetched;
-        if (item) {
-            StoredItemRefresh::updateItem(item, working, context);
-        } else {
-            item = Item::fromMeta(working, context);
-            item->setPhysicalFolderPath(working.physicalFolderPath);
-            item->setCollections(working.collections);
-        }
-        rememberKnownItem(uuid);
-        const bool pending = payloadFolder ? false
-                                           : (present && snapshotsUnchanged ? state.contentPending : true);
-        item->setContentPending(pending);
-        if (pending)
-            m_pendingContentUUIDs.insert(uuid);
+    StoreStep step;
+    step.kind = StoreStep::Kind::upsert;
+    step.uuid = uuid;
+    step.folder = *folder;
+    step.reconcileCollections = !state.exists;
+    step.pending = payloadFolder ? false : (present && snapshotsUnchanged ? state.contentPending : true);
+    step.contentChanged = !(metadataOnly && state.exists);
+    step.working = std::move(working);
+    return {SyncApplyResult::applied, std::move(step), true};
+}
+
+Expected<std::optional<IndexWorkQueue::Work>, QString> LibrarySyncApplier::runStoreStep(const StoreStep &step,
+                                                                                      ModelContext &context)
+{
+    auto fetched = StoredItemRefresh::fetchItem(step.uuid, context);
+    if (!fetched)
+        return unexpected(fetched.error().message());
+    std::shared_ptr<Item> item = *fetched;
+    if (step.kind == StoreStep::Kind::fill) {
+        if (!item)
+            return std::optional<IndexWorkQueue::Work>();
+        item->setContentPending(step.pending);
+        return std::optional(IndexWorkQueue::Work::index(SearchIndexSupport::makeIndexEntry(*item), step.folder, true));
+    }
+    if (item) {
+        StoredItemRefresh::updateItem(item, step.working, context);
+    } else {
+        item = Item::fromMeta(step.working, context);
+        item->setPhysicalFolderPath(step.working.physicalFolderPath);
+        item->setCollections(step.working.collections);
+    }
+    rememberKnownItem(step.uuid);
+    item->setContentPending(step.pending);
+    return std::optional(
+        IndexWorkQueue::Work::index(SearchIndexSupport::makeIndexEntry(*item), step.folder, step.contentChanged));
+}
+
+LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Incoming> &items)
+{
+    AppliedBatch batch;
+    QList<Expected<SyncApplyResult, QString>> &results = batch.results;
+    results.fill(Expected<SyncApplyResult, QString>(unexpected(QString())), items.size());
+    QList<std::optional<PreparedItem>> prepared(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        auto made = prepareItem(items.at(i).meta, items.at(i).payloadFolder);
+        if (made)
+            prepared[i] = std::move(*made);
         else
-            m_pendingContentUUIDs.remove(uuid);
-        markStoreChanged();
-        queueIndexWork(IndexWorkQueue::Work::index(SearchIndexSupport::makeIndexEntry(*item), *folder,
-                                                   !(metadataOnly && state.exists)));
-        return true;
+            results[i] = unexpected(made.error());
+    }
+
+    // A context of this thread's own: the rows are read and written here,
+    // and the interface thread only hears of the save.
+    auto opened = m_container->makeContext();
+    if (!opened) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (prepared.at(i))
+                results[i] = unexpected(opened.error().message());
+        }
+        return batch;
+    }
+    ModelContext &context = **opened;
+    QList<LocalItemState> states(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (!prepared.at(i))
+            continue;
+        auto item = StoredItemRefresh::fetchItem(prepared.at(i)->uuid, context);
+        if (!item) {
+            results[i] = unexpected(item.error().message());
+            prepared[i].reset();
+        } else if (*item) {
+            states[i] = LocalItemState{true, (*item)->updatedAt(), (*item)->contentPending(), ItemMeta::from(**item)};
+        }
+    }
+
+    // The files of different items side by side; each item's own steps in order.
+    QList<PlacedItem> placed(items.size());
+    QList<qsizetype> indices;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (prepared.at(i))
+            indices.append(i);
+    }
+    // The batch flushes what it wrote itself, and only that: another batch
+    // under way beside it saves its rows when its own files are on disk.
+    WrittenFiles written;
+    QtConcurrent::blockingMap(indices, [&](qsizetype i) {
+        t_batchWritten = &written;
+        placed[i] = placeItem(*prepared.at(i), states.at(i), Succession{});
+        t_batchWritten = nullptr;
     });
-    if (!stored)
-        return unexpected(stored.error());
-    if (incomingForm)
-        succession.take(*incomingForm);
-    return SyncApplyResult::applied;
+
+    QList<qsizetype> stepped;
+    for (qsizetype i : std::as_const(indices)) {
+        results[i] = placed.at(i).result;
+        if (placed.at(i).result && placed.at(i).step.kind != StoreStep::Kind::none)
+            stepped.append(i);
+    }
+    if (stepped.isEmpty())
+        return batch;
+    const auto failAll = [&](const QString &error) {
+        for (qsizetype i : std::as_const(stepped))
+            results[i] = unexpected(error);
+        batch.saved = false;
+    };
+    // The rows are saved only once the files they describe are on disk.
+    if (auto synced = syncWrittenFiles(written); !synced) {
+        failAll(synced.error());
+        return batch;
+    }
+    // One call: the collection records of new items, and the items whose
+    // files are still to be asked of other devices.
+    onInterfaceThread([&] {
+        SyncChangeRecorder::Suppression suppression(m_services.syncRecorder());
+        for (qsizetype i : std::as_const(stepped)) {
+            const StoreStep &step = placed.at(i).step;
+            if (step.reconcileCollections)
+                m_collectionChanges.reconcileItemCollections(step.uuid, step.working.collections, step.working.updatedAt);
+            noteContentPending(step);
+        }
+    });
+    QList<IndexWorkQueue::Work> work;
+    {
+        SyncChangeRecorder::Suppression suppression(m_services.syncRecorder());
+        for (qsizetype i : std::as_const(stepped)) {
+            auto done = runStoreStep(placed.at(i).step, context);
+            if (!done) {
+                results[i] = unexpected(done.error());
+                continue;
+            }
+            if (*done)
+                work.append(std::move(**done));
+        }
+        if (auto saved = context.save(); !saved) {
+            failAll(saved.error().message());
+            return batch;
+        }
+    }
+    if (!work.isEmpty()) {
+        Corlith::SearchIndexManager &index = m_services.searchIndexManager();
+        m_indexThread.start([compacted = IndexWorkQueue::compact(work), &index] {
+            SearchIndexSupport::apply(IndexWorkQueue::batch(compacted), index);
+        });
+    }
+    return batch;
 }
 
 Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItemDelete(const SyncOp &op)

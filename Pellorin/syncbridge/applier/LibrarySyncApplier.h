@@ -60,6 +60,23 @@ public:
     Expected<SyncApplyResult, QString> applyCrawlManifest(const QString &relativePath, const QString &sessionID,
                                                           const QByteArray &bytes);
 
+    // A restore's batch of items, each applied by the rules of `applyItem`
+    // but without a call to the interface thread per item: the stored rows
+    // are read and written through a context of the calling thread's own,
+    // the folders placed side by side and flushed, and only then the rows
+    // saved in one transaction; new items' collection records are written in
+    // one call on the interface thread. Results in the order of `items`. Not
+    // on the interface thread.
+    struct Incoming {
+        ItemMeta meta;
+        std::optional<QString> payloadFolder;
+    };
+    struct AppliedBatch {
+        QList<Expected<SyncApplyResult, QString>> results;
+        bool saved = true; // false: the files or the rows could not be made durable
+    };
+    AppliedBatch applyItems(const QList<Incoming> &items);
+
     // A restore's applier: an item the user deleted after the restored copy
     // was made comes back, since the restore is what they asked for.
     void setRestoring(bool restoring) { m_restoring = restoring; }
@@ -94,6 +111,38 @@ private:
     Expected<SyncApplyResult, QString> applyOperation(const SyncOp &op, const std::optional<QString> &payloadFolder);
     Expected<SyncApplyResult, QString> applyItem(ItemMeta incoming, std::optional<QString> payloadFolder,
                                                  const Succession &succession);
+
+    // An incoming record checked and made this library's (any thread).
+    struct PreparedItem {
+        QString uuid;
+        ItemMeta working;
+        std::optional<QByteArray> incomingForm;
+        qint64 incomingSecond = 0;
+        std::optional<QString> payload;
+    };
+    Expected<PreparedItem, QString> prepareItem(ItemMeta incoming, std::optional<QString> payloadFolder);
+    // What an applied item leaves for the store.
+    struct StoreStep {
+        enum class Kind { none, fill, upsert };
+        Kind kind = Kind::none;
+        QString uuid;
+        QString folder;
+        ItemMeta working;                  // upsert
+        bool reconcileCollections = false; // a new item: its collections list it
+        bool pending = false;              // its files are still to come
+        bool contentChanged = true;
+    };
+    struct PlacedItem {
+        Expected<SyncApplyResult, QString> result = SyncApplyResult::unchanged;
+        StoreStep step;
+        bool take = false; // the incoming form is now the library's
+    };
+    // The decision against the local state and the item's file work.
+    PlacedItem placeItem(const PreparedItem &prepared, const LocalItemState &state, const Succession &succession);
+    // On the thread of `context`; the index work it leaves, if any.
+    Expected<std::optional<IndexWorkQueue::Work>, QString> runStoreStep(const StoreStep &step, ModelContext &context);
+    // Interface thread only.
+    void noteContentPending(const StoreStep &step);
     // Ties between two records of one device: see Succession.
     Succession successionOf(const SyncOp &op);
     Expected<SyncApplyResult, QString> applyItemDelete(const SyncOp &op);
@@ -114,7 +163,17 @@ private:
     void notePlacedFolder(const QString &itemFolder);
     // Flushes what was written since the last flush, and only that: the
     // file system's other writes are not waited for.
-    Expected<bool, QString> syncWrittenFiles();
+    // What was written and not yet flushed: the applier's own, or a batch's.
+    struct WrittenFiles {
+        QMutex lock; // guards the three below
+        QSet<QString> files;
+        QSet<QString> folders; // whose entries changed
+        QSet<QString> placed;  // flushed whole, files and folders below them
+    };
+    // Where the calling thread notes what it writes: its batch's, else the applier's.
+    WrittenFiles &writtenFiles();
+    Expected<bool, QString> syncWrittenFiles(WrittenFiles &written);
+    static thread_local WrittenFiles *t_batchWritten;
 
     // Interface thread only.
     void queueIndexWork(IndexWorkQueue::Work work);
@@ -137,10 +196,7 @@ private:
     QSet<QString> m_contentRequestedUUIDs;
     bool m_drainedStoredPending = false;
 
-    QMutex m_unsyncedLock; // guards the three below
-    QSet<QString> m_unsyncedFiles;
-    QSet<QString> m_unsyncedFolders; // whose entries changed
-    QSet<QString> m_placedFolders;   // flushed whole, files and folders below them
+    WrittenFiles m_written;
     bool m_restoring = false;
 
     struct AppliedVersion {
