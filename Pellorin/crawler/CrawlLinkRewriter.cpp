@@ -318,7 +318,7 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     if (!bytes)
         return std::nullopt;
     const auto stage = [&](const QByteArray &content) -> std::optional<StagedFile> {
-        auto staged = stageFile(*path, content);
+        auto staged = stageFile(*path, content, true);
         if (!staged) {
             Log::warning(
                 QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, staged.error()));
@@ -370,8 +370,9 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
             return stagePageRewrite(
                 page, index, crawlFolder, renames, found == spans.constEnd() ? nullptr : &found.value());
         });
-    // Each new text is a new file moved over the old one, after one flush to
-    // disk for all of them: a crash leaves every page whole, old or new.
+    // Each new text is a new file, flushed to disk as it was staged (the
+    // waits for the disk overlap the rewriting of other pages), moved over
+    // the old one: a crash leaves every page whole, old or new.
     QList<StagedFile> staged;
     QList<qsizetype> pages;
     for (qsizetype i = 0; i < manifest.pages.size(); ++i) {

@@ -100,14 +100,14 @@ Expected<bool, QString> writeThenRename(const QString &path, const QString &temp
     return true;
 }
 
-Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content)
+Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content, bool flushToDisk)
 {
     const QFileInfo target(path);
     const QString staged = target.path() + QStringLiteral("/.") + target.fileName().left(64) + QLatin1Char('.')
         + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".staged");
-    if (auto written = writeNewFile(path, staged, content, 0644, false); !written)
+    if (auto written = writeNewFile(path, staged, content, 0644, flushToDisk); !written)
         return unexpected(written.error());
-    return StagedFile { path, staged };
+    return StagedFile { path, staged, flushToDisk };
 }
 
 namespace {
@@ -209,7 +209,7 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
     inLanes(groups.size(), nullptr, [&](qsizetype group) {
         for (const qsizetype i : groups.at(group)) {
             const StagedFile &file = files.at(i);
-            if (QString flushed = flushFile(file.staged); !flushed.isEmpty()) {
+            if (QString flushed = file.flushed ? QString() : flushFile(file.staged); !flushed.isEmpty()) {
                 ::unlink(QFile::encodeName(file.staged).constData());
                 errors[i] = std::move(flushed);
             } else if (::rename(QFile::encodeName(file.staged).constData(), QFile::encodeName(file.path).constData())

@@ -229,8 +229,10 @@ TEST(AtomicFile, StagedFilesReplaceTheirTargetsWholeAndTheLastTextForATargetStay
     for (const auto &[path, text] : { std::pair { first, QByteArray("new first") }, std::pair { twice, QByteArray("1") },
              std::pair { second, QByteArray("new second") }, std::pair { twice, QByteArray("2") },
              std::pair { twice, QByteArray("3") } }) {
-        auto file = stageFile(path, text);
+        // Files flushed as they are staged move as the others do.
+        auto file = stageFile(path, text, path == second);
         ASSERT_TRUE(file) << file.error().toStdString();
+        EXPECT_EQ(file->flushed, path == second);
         staged.append(*file);
     }
     // A staged file that went missing fails alone; the others still move.
