@@ -286,6 +286,11 @@ Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes
         data += chunk;
         if (data.size() > maxBytes)
             return unexpected(QStringLiteral("cannot read %1: larger than %2 bytes").arg(path).arg(maxBytes));
+        // Fewer bytes than asked for: the end of the file. Asking again
+        // would take a buffer of the next read's size (a mapping of its own
+        // for each small file, unmapped in every thread) to learn nothing.
+        if (chunk.size() < want)
+            break;
         want = qMin<qint64>(maxBytes + 1 - data.size(), 1 << 20);
     }
     if (file.error() != QFileDevice::NoError)
