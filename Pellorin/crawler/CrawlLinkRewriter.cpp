@@ -304,7 +304,7 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     // other instead of being held side by side.
     const int share = int(qBound(qint64(1), QFileInfo(*path).size(), qint64(pagesInHandBytes)));
     relinkBudget().acquire(share);
-    const auto returnShare = qScopeGuard([share] { relinkBudget().release(share); });
+    auto returnShare = qScopeGuard([share] { relinkBudget().release(share); });
     // Off the restore's thread: a page waits while a restore moves the
     // folders, then finds its file in place or gone with the old library.
     LibrarySwapGate::shared().enterBlocking();
@@ -318,6 +318,10 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     if (!bytes)
         return std::nullopt;
     const auto stage = [&](const QByteArray &content) -> std::optional<StagedFile> {
+        // Only the new text is left in hand: the next page may be parsed
+        // while this one waits for the disk.
+        returnShare.dismiss();
+        relinkBudget().release(share);
         auto staged = stageFile(*path, content, true);
         if (!staged) {
             Log::warning(
