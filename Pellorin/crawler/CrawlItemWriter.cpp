@@ -254,6 +254,8 @@ CrawlItemWriter::CrawlItemWriter(
     m_collectionAbsolutePath = collectionPathFor(m_config, m_services.collectionManager());
     m_indexThread.setMaxThreadCount(1);
     m_indexThread.setObjectName(QStringLiteral("crawl-index"));
+    m_manifestThread.setMaxThreadCount(1);
+    m_manifestThread.setObjectName(QStringLiteral("crawl-manifest"));
     m_fileThreads.setMaxThreadCount(fileThreadCount);
     m_fileThreads.setObjectName(QStringLiteral("crawl-files"));
     m_libraryGeneration = LibrarySwapGate::shared().replacements();
@@ -318,6 +320,7 @@ CrawlItemWriter::~CrawlItemWriter()
 {
     flushIndex();
     m_indexThread.waitForDone();
+    m_manifestThread.waitForDone();
     m_fileThreads.waitForDone();
     m_moves.reset();
 }
@@ -726,13 +729,22 @@ void CrawlItemWriter::waitForIndex()
     m_indexThread.waitForDone();
 }
 
+void CrawlItemWriter::waitForManifest()
+{
+    m_manifestThread.waitForDone();
+    // Their word to the recorder, before that of any write after them.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
 void CrawlItemWriter::writeManifest()
 {
     writeManifest(false);
 }
 
-void CrawlItemWriter::writeManifest(bool grown)
+void CrawlItemWriter::writeManifest(bool grown, bool inBackground)
 {
+    if (!inBackground)
+        waitForManifest();
     if (!m_crawlFolderURL)
         return;
     if (libraryReplaced()) {
@@ -744,10 +756,35 @@ void CrawlItemWriter::writeManifest(bool grown)
         writeManifestAfterRestore(false);
         return;
     }
-    const LibrarySwapGate::Pass pass(&gate);
+    LibrarySwapGate::Pass pass(&gate);
     const CrawlManifest copy = m_manifest;
     // Records added since this writer last wrote the file: it differs.
     const bool changed = grown && m_manifestWrittenPages >= 0 && copy.pages.size() > m_manifestWrittenPages;
+    const quint64 write = ++m_manifestWrites;
+    if (changed && inBackground) {
+        // The pass goes with the write: a restore waits for it to land.
+        m_manifestWrittenPages = copy.pages.size();
+        m_manifestThread.start([this, write, copy, folder = *m_crawlFolderURL,
+                                   held = std::make_shared<LibrarySwapGate::Pass>(std::move(pass)),
+                                   now = QDateTime::currentDateTimeUtc()] {
+            auto written = copy.writeChangedFile(folder, now);
+            QMetaObject::invokeMethod(
+                this,
+                [this, write, folder, written = std::move(written)] {
+                    if (written) {
+                        m_services.syncRecorder().recordCrawlManifest(folder, *written);
+                        return;
+                    }
+                    Log::warning(u"CrawlItemWriter: writing crawl.json failed: "_qs + written.error());
+                    // The next write compares with what is there instead,
+                    // unless a later one has written the file since.
+                    if (write == m_manifestWrites)
+                        m_manifestWrittenPages = -1;
+                },
+                Qt::QueuedConnection);
+        });
+        return;
+    }
     auto written = changed ? copy.writeChanged(*m_crawlFolderURL, m_services.syncRecorder())
                            : copy.write(*m_crawlFolderURL, m_services.syncRecorder());
     if (!written) {
@@ -764,7 +801,7 @@ void CrawlItemWriter::writeManifestWhenDue()
     if (pages < m_nextManifestAt)
         return;
     m_nextManifestAt = pages + qBound(manifestEvery, pages, manifestEveryAtMost);
-    writeManifest(true);
+    writeManifest(true, true);
 }
 
 void CrawlItemWriter::addRedirectSources(const QList<QUrl> &sources, const QUrl &target)

@@ -109,6 +109,9 @@ public:
     void finish(const CrawlStats &stats);
     // Returns once every page saved so far is in the search index.
     void waitForIndex();
+    // Returns once every crawl.json asked for so far is on disk and handed
+    // to the sync recorder, in the order they were asked for.
+    void waitForManifest();
 
     const CrawlConfiguration &config() const { return m_config; }
     const QString &sessionID() const { return m_sessionID; }
@@ -212,7 +215,9 @@ private:
     void writeManifestWhenDue();
     // `grown`: records were only added since this writer's last write of the
     // file, which then needs no reading to tell that it changed.
-    void writeManifest(bool grown);
+    // `inBackground`: a write while pages are still being saved, which goes
+    // to the manifest thread when the file needs no reading first.
+    void writeManifest(bool grown, bool inBackground = false);
     // Writes crawl.json (and saves the store) once a running restore is done.
     void writeManifestAfterRestore(bool save);
 
@@ -232,6 +237,11 @@ private:
     // thread that saves them.
     QList<SearchIndexSupport::BatchOp> m_pendingIndex;
     QThreadPool m_indexThread;
+    // crawl.json written while pages are saved: encoding and flushing the
+    // whole file would hold up the thread that saves them. One thread, so
+    // the writes land in the order they were asked for; every other write
+    // waits for it first.
+    QThreadPool m_manifestThread;
     // Page files are written here, off the shared pool where pages are
     // parsed, and flushed by the moves. Two threads keep up with a local
     // server; more only contend for the folders' locks.
@@ -249,6 +259,8 @@ private:
     QMap<qint64, std::optional<CrawlPageRecord>> m_settledRecords;
     // Records in crawl.json as this writer last wrote it; -1 when unknown.
     qint64 m_manifestWrittenPages = -1;
+    // Writes of crawl.json asked for so far, the last one's number.
+    quint64 m_manifestWrites = 0;
     bool m_manifestDeferred = false;
     bool m_saveDeferred = false;
     std::shared_ptr<DurableMoves> m_moves;

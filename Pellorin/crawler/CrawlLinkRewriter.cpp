@@ -304,7 +304,7 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     // other instead of being held side by side.
     const int share = int(qBound(qint64(1), QFileInfo(*path).size(), qint64(pagesInHandBytes)));
     relinkBudget().acquire(share);
-    const auto returnShare = qScopeGuard([share] { relinkBudget().release(share); });
+    auto returnShare = qScopeGuard([share] { relinkBudget().release(share); });
     // Off the restore's thread: a page waits while a restore moves the
     // folders, then finds its file in place or gone with the old library.
     LibrarySwapGate::shared().enterBlocking();
@@ -318,7 +318,11 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     if (!bytes)
         return std::nullopt;
     const auto stage = [&](const QByteArray &content) -> std::optional<StagedFile> {
-        auto staged = stageFile(*path, content);
+        // Only the new text is left in hand: the next page may be parsed
+        // while this one waits for the disk.
+        returnShare.dismiss();
+        relinkBudget().release(share);
+        auto staged = stageFile(*path, content, true);
         if (!staged) {
             Log::warning(
                 QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, staged.error()));
@@ -370,8 +374,9 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
             return stagePageRewrite(
                 page, index, crawlFolder, renames, found == spans.constEnd() ? nullptr : &found.value());
         });
-    // Each new text is a new file moved over the old one, after one flush to
-    // disk for all of them: a crash leaves every page whole, old or new.
+    // Each new text is a new file, flushed to disk as it was staged (the
+    // waits for the disk overlap the rewriting of other pages), moved over
+    // the old one: a crash leaves every page whole, old or new.
     QList<StagedFile> staged;
     QList<qsizetype> pages;
     for (qsizetype i = 0; i < manifest.pages.size(); ++i) {

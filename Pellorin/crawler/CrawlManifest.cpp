@@ -162,13 +162,21 @@ Expected<bool, QString> CrawlManifest::write(
 Expected<bool, QString> CrawlManifest::writeChanged(
     const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now) const
 {
+    auto bytes = writeChangedFile(crawlFolder, now);
+    if (!bytes)
+        return unexpected(bytes.error());
+    recorder.recordCrawlManifest(crawlFolder, *bytes);
+    return true;
+}
+
+Expected<QByteArray, QString> CrawlManifest::writeChangedFile(const QString &crawlFolder, const QDateTime &now) const
+{
     CrawlManifest stamped = *this;
     stamped.updatedAt = now;
-    const QByteArray bytes = makeEncoder().encode(stamped);
+    QByteArray bytes = makeEncoder().encode(stamped);
     if (auto written = writeFileAtomically(filePath(crawlFolder), bytes); !written)
         return unexpected(written.error());
-    recorder.recordCrawlManifest(crawlFolder, bytes);
-    return true;
+    return bytes;
 }
 
 Expected<bool, QString> CrawlManifest::write(const QString &crawlFolder) const

@@ -99,6 +99,9 @@ struct CrawlManifest {
     // without reading the file first.
     Expected<bool, QString> writeChanged(const QString &crawlFolder, SyncChangeRecorder &recorder,
         const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+    // The write of `writeChanged` alone, on any thread: the bytes written,
+    // which the caller hands to the recorder on its own thread.
+    Expected<QByteArray, QString> writeChangedFile(const QString &crawlFolder, const QDateTime &now) const;
 
     bool operator==(const CrawlManifest &) const = default;
 };

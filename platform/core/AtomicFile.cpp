@@ -100,14 +100,14 @@ Expected<bool, QString> writeThenRename(const QString &path, const QString &temp
     return true;
 }
 
-Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content)
+Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content, bool flushToDisk)
 {
     const QFileInfo target(path);
     const QString staged = target.path() + QStringLiteral("/.") + target.fileName().left(64) + QLatin1Char('.')
         + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".staged");
-    if (auto written = writeNewFile(path, staged, content, 0644, false); !written)
+    if (auto written = writeNewFile(path, staged, content, 0644, flushToDisk); !written)
         return unexpected(written.error());
-    return StagedFile { path, staged };
+    return StagedFile { path, staged, flushToDisk };
 }
 
 namespace {
@@ -227,7 +227,7 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
     inLanes(groups.size(), nullptr, [&](qsizetype group) {
         for (const qsizetype i : groups.at(group)) {
             const StagedFile &file = files.at(i);
-            if (QString flushed = flushFile(file.staged); !flushed.isEmpty()) {
+            if (QString flushed = file.flushed ? QString() : flushFile(file.staged); !flushed.isEmpty()) {
                 ::unlink(QFile::encodeName(file.staged).constData());
                 errors[i] = std::move(flushed);
             } else if (::rename(QFile::encodeName(file.staged).constData(), QFile::encodeName(file.path).constData())
@@ -304,6 +304,11 @@ Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes
         data += chunk;
         if (data.size() > maxBytes)
             return unexpected(QStringLiteral("cannot read %1: larger than %2 bytes").arg(path).arg(maxBytes));
+        // Fewer bytes than asked for: the end of the file. Asking again
+        // would take a buffer of the next read's size (a mapping of its own
+        // for each small file, unmapped in every thread) to learn nothing.
+        if (chunk.size() < want)
+            break;
         want = qMin<qint64>(maxBytes + 1 - data.size(), 1 << 20);
     }
     if (file.error() != QFileDevice::NoError)

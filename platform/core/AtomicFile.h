@@ -40,11 +40,15 @@ Expected<bool, QString> writeThenRename(const QString &path, const QString &temp
 Expected<bool, QString> writeNewFile(const QString &path, const QString &temporary, const QByteArray &content,
                                      int mode, bool flushToDisk);
 
+// `flushToDisk`: the staged content goes to disk as it is written, so that
+// callers staging many files side by side wait for the disk there and the
+// commit only moves them.
 struct StagedFile {
     QString path;
     QString staged;
+    bool flushed = false;
 };
-Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content);
+Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content, bool flushToDisk = false);
 QStringList commitStagedFiles(const QList<StagedFile> &files);
 // A name `stageFile` gives ("." + name + "." + 32 hex digits + ".staged"):
 // what a crash between staging and commit leaves behind.

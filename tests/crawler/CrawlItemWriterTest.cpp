@@ -114,6 +114,7 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
             i == 0 ? assets : QList<CrawlAssetStore::StoredAsset>(), 1, i == 3 ? std::optional(u"carousel"_qs) : std::nullopt);
         ASSERT_TRUE(record) << record.error().errorDescription().toStdString();
         records << *record;
+        writer.waitForManifest();
         if (i == firstSave - 1) {
             // Inserted items wait for the batch to fill before the store is saved.
             EXPECT_EQ(writer.unsavedChanges(), firstSave);
@@ -382,6 +383,7 @@ TEST(CrawlItemWriter, RecordsOfOtherEnginesJoinTheManifest)
         record.browserHint = u"carousel"_qs;
         writer.appendPage(record);
     }
+    writer.waitForManifest();
     EXPECT_EQ(library.recorder.manifests.size(), writesBefore + 1) << "the 20th record writes crawl.json";
 
     const CrawlManifest before = writer.manifest();

@@ -192,6 +192,21 @@ TEST(AtomicFile, ReadRefusesOversizedFiles)
     EXPECT_FALSE(readWholeFile(dir.filePath(QStringLiteral("none"))));
 }
 
+TEST(AtomicFile, ReadGivesTheWholeFileWhateverItsSize)
+{
+    TempFolder dir;
+    for (const qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(4096), qsizetype(3 * 1024 * 1024 + 7)}) {
+        const QString path = dir.filePath(QStringLiteral("file-%1").arg(size));
+        QByteArray content(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            content[i] = char(i * 31 + i / 251);
+        writeTestFile(path, content);
+        const auto read = readWholeFile(path);
+        ASSERT_TRUE(read) << size;
+        EXPECT_EQ(*read, content) << size;
+    }
+}
+
 TEST(AtomicFile, ReadRefusesWhatIsNotARegularFileWithoutWaiting)
 {
     // A FIFO with no writer would block a plain open for ever; a device never ends.
@@ -229,8 +244,10 @@ TEST(AtomicFile, StagedFilesReplaceTheirTargetsWholeAndTheLastTextForATargetStay
     for (const auto &[path, text] : { std::pair { first, QByteArray("new first") }, std::pair { twice, QByteArray("1") },
              std::pair { second, QByteArray("new second") }, std::pair { twice, QByteArray("2") },
              std::pair { twice, QByteArray("3") } }) {
-        auto file = stageFile(path, text);
+        // Files flushed as they are staged move as the others do.
+        auto file = stageFile(path, text, path == second);
         ASSERT_TRUE(file) << file.error().toStdString();
+        EXPECT_EQ(file->flushed, path == second);
         staged.append(*file);
     }
     // A staged file that went missing fails alone; the others still move.
