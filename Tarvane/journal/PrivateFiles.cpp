@@ -54,6 +54,19 @@ bool writeAll(int out, const char *data, qint64 size)
     return true;
 }
 
+// Closes a new file written so far with `failure` (empty when all went
+// well); a file that did not come out whole is removed.
+Expected<bool, QString> closeNewFile(int out, const QString &destination, QString failure)
+{
+    if (::close(out) != 0 && failure.isEmpty())
+        failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
+    if (!failure.isEmpty()) {
+        ::unlink(QFile::encodeName(destination).constData());
+        return unexpected(failure);
+    }
+    return true;
+}
+
 // Copies from an open descriptor (closed here) into a new file.
 Expected<bool, QString> copyDescriptor(int in, const QString &source, const QString &destination, bool flush)
 {
@@ -83,13 +96,7 @@ Expected<bool, QString> copyDescriptor(int in, const QString &source, const QStr
     if (flush && failure.isEmpty() && ::fsync(out) != 0)
         failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
     ::close(in);
-    if (::close(out) != 0 && failure.isEmpty())
-        failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
-    if (!failure.isEmpty()) {
-        ::unlink(QFile::encodeName(destination).constData());
-        return unexpected(failure);
-    }
-    return true;
+    return closeNewFile(out, destination, std::move(failure));
 }
 
 } // namespace
@@ -164,13 +171,7 @@ Expected<bool, QString> writeNewFile(const QString &destination, const QByteArra
     QString failure;
     if (!writeAll(out, bytes.constData(), bytes.size()))
         failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
-    if (::close(out) != 0 && failure.isEmpty())
-        failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
-    if (!failure.isEmpty()) {
-        ::unlink(QFile::encodeName(destination).constData());
-        return unexpected(failure);
-    }
-    return true;
+    return closeNewFile(out, destination, std::move(failure));
 }
 
 Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination)
