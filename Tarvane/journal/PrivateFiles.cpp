@@ -163,6 +163,11 @@ Expected<bool, QString> linkOrCopyToNewFile(const QString &source, const QString
     return copyToNewFile(source, destination, Flush::later);
 }
 
+Expected<bool, QString> placeForUpload(const QString &source, const QString &destination, bool flushLater)
+{
+    return flushLater ? linkOrCopyToNewFile(source, destination) : copyToNewFile(source, destination, Flush::now);
+}
+
 Expected<bool, QString> writeNewFile(const QString &destination, const QByteArray &bytes)
 {
     const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

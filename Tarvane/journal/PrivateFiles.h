@@ -26,6 +26,11 @@ Expected<bool, QString> copyToNewFile(const QString &source, const QString &dest
 // it is fine).
 Expected<bool, QString> linkOrCopyToNewFile(const QString &source, const QString &destination);
 
+// A file given for upload, placed at `destination`: through
+// `linkOrCopyToNewFile` when the caller flushes it later, else copied and
+// flushed now.
+Expected<bool, QString> placeForUpload(const QString &source, const QString &destination, bool flushLater);
+
 // Writes `bytes` into a new file `destination` (which must not exist yet),
 // not flushed: the caller flushes it later.
 Expected<bool, QString> writeNewFile(const QString &destination, const QByteArray &bytes);

@@ -94,12 +94,7 @@ SyncTransport::Status DirectoryTransport::placeUpload(
     const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush *pending) const
 {
     return placeWritten(
-        [&](const QString &temporary) {
-            // A deferred flush reaches the file through its new name: no copy
-            // is needed where a second name will do.
-            return pending ? PrivateFiles::linkOrCopyToNewFile(localFile, temporary)
-                           : PrivateFiles::copyToNewFile(localFile, temporary, PrivateFiles::Flush::now);
-        },
+        [&](const QString &temporary) { return PrivateFiles::placeForUpload(localFile, temporary, pending != nullptr); },
         destination, overwrite, pending);
 }
 

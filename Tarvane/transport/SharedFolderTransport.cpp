@@ -158,12 +158,7 @@ SyncTransport::Status SharedFolderTransport::placeUpload(
     const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush *pending) const
 {
     return placeWritten(
-        [&](const QString &staging) {
-            // A deferred flush reaches the file through its new name: no copy
-            // is needed where a second name will do.
-            return pending ? PrivateFiles::linkOrCopyToNewFile(localFile, staging)
-                           : PrivateFiles::copyToNewFile(localFile, staging, PrivateFiles::Flush::now);
-        },
+        [&](const QString &staging) { return PrivateFiles::placeForUpload(localFile, staging, pending != nullptr); },
         destination, overwrite, pending);
 }
 

@@ -212,8 +212,10 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
     // disk, side by side with the others: a move never waits for the
     // flushes of files it does not depend on. Texts for the same target
     // keep their order, so the last one given stays.
-    for (const StagedFile &file : files)
-        startWriteBack(file.staged);
+    for (const StagedFile &file : files) {
+        if (!file.flushed)
+            startWriteBack(file.staged);
+    }
     QHash<QString, qsizetype> groupOfTarget;
     QList<QList<qsizetype>> groups;
     for (qsizetype i = 0; i < files.size(); ++i) {

@@ -19,7 +19,7 @@ Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArra
 
 // The same for many files at a time, their flushes to disk side by side:
 // `stageFile` writes the content beside its target under a hidden temporary
-// name, unflushed; `commitStagedFiles` moves each staged file over its
+// name (flushed only when asked); `commitStagedFiles` moves each staged file over its
 // target once its content is on disk (a new file either way: a target with
 // other hard links keeps their content), then flushes each folder the moves
 // went into once. A crash leaves each target whole, as it was or as staged.
