@@ -190,8 +190,57 @@ void startWriteBack(const QString &path)
 
 } // namespace
 
+namespace {
+
+// Past this many targets, one flush of the file systems that hold them costs
+// far less than a flush each: every flush of a file or folder ends in a
+// journal commit of its own, where the file system's flush makes one for all.
+// Below it, only these files wait, not every other program's writes.
+constexpr qsizetype wholeFileSystemFlushFrom = 48;
+
+// One flush per file system the targets lie on. A target that cannot be
+// opened gets its own error, as its flush would have given it.
+QStringList flushFileSystemsOf(const QList<FlushTarget> &targets)
+{
+    QStringList errors(targets.size());
+    QHash<dev_t, int> descriptorOfDevice;
+    QHash<dev_t, QList<qsizetype>> targetsOfDevice;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        const FlushTarget &target = targets.at(i);
+        const int descriptor = ::open(QFile::encodeName(target.path).constData(),
+            O_RDONLY | O_CLOEXEC | O_NONBLOCK | (target.folder ? O_DIRECTORY : 0));
+        struct stat status {};
+        if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+            errors[i] = QStringLiteral("cannot open %1: %2").arg(target.path, QString::fromLocal8Bit(std::strerror(errno)));
+            if (descriptor >= 0)
+                ::close(descriptor);
+            continue;
+        }
+        targetsOfDevice[status.st_dev].append(i);
+        if (descriptorOfDevice.contains(status.st_dev))
+            ::close(descriptor);
+        else
+            descriptorOfDevice.insert(status.st_dev, descriptor);
+    }
+    for (auto device = descriptorOfDevice.cbegin(); device != descriptorOfDevice.cend(); ++device) {
+        const int result = ::syncfs(device.value());
+        const int error = errno;
+        ::close(device.value());
+        if (result == 0)
+            continue;
+        for (const qsizetype i : targetsOfDevice.value(device.key()))
+            errors[i] = QStringLiteral("cannot flush %1 to disk: %2")
+                            .arg(targets.at(i).path, QString::fromLocal8Bit(std::strerror(error)));
+    }
+    return errors;
+}
+
+} // namespace
+
 QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
 {
+    if (targets.size() >= wholeFileSystemFlushFrom)
+        return flushFileSystemsOf(targets);
     for (const FlushTarget &target : targets) {
         if (!target.folder)
             startWriteBack(target.path);
@@ -212,9 +261,30 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
     // disk, side by side with the others: a move never waits for the
     // flushes of files it does not depend on. Texts for the same target
     // keep their order, so the last one given stays.
-    for (const StagedFile &file : files) {
-        if (!file.flushed)
-            startWriteBack(file.staged);
+    // Many files: their file system is flushed once for all of them first.
+    QList<FlushTarget> unflushed;
+    QList<qsizetype> unflushedIndex;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!files.at(i).flushed) {
+            unflushed.append({ files.at(i).staged, false });
+            unflushedIndex.append(i);
+        }
+    }
+    QList<bool> flushedFirst(files.size(), false);
+    if (unflushed.size() >= wholeFileSystemFlushFrom) {
+        const QStringList flushed = flushFileSystemsOf(unflushed);
+        for (qsizetype k = 0; k < unflushed.size(); ++k) {
+            const qsizetype i = unflushedIndex.at(k);
+            if (flushed.at(k).isEmpty()) {
+                flushedFirst[i] = true;
+            } else {
+                ::unlink(QFile::encodeName(files.at(i).staged).constData());
+                errors[i] = flushed.at(k);
+            }
+        }
+    } else {
+        for (const FlushTarget &file : std::as_const(unflushed))
+            startWriteBack(file.path);
     }
     QHash<QString, qsizetype> groupOfTarget;
     QList<QList<qsizetype>> groups;
@@ -229,7 +299,10 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
     inLanes(groups.size(), nullptr, [&](qsizetype group) {
         for (const qsizetype i : groups.at(group)) {
             const StagedFile &file = files.at(i);
-            if (QString flushed = file.flushed ? QString() : flushFile(file.staged); !flushed.isEmpty()) {
+            if (!errors.at(i).isEmpty())
+                continue;
+            if (QString flushed = file.flushed || flushedFirst.at(i) ? QString() : flushFile(file.staged);
+                !flushed.isEmpty()) {
                 ::unlink(QFile::encodeName(file.staged).constData());
                 errors[i] = std::move(flushed);
             } else if (::rename(QFile::encodeName(file.staged).constData(), QFile::encodeName(file.path).constData())

@@ -273,3 +273,37 @@ TEST(AtomicFile, StagedFilesReplaceTheirTargetsWholeAndTheLastTextForATargetStay
             EXPECT_FALSE(isStagedFileName(name)) << name.toStdString();
     }
 }
+
+// Large batches take the path that flushes the file system once for all:
+// each file still moves or fails alone, and each target gets its own answer.
+TEST(AtomicFile, LargeBatchesFlushOnceAndStillAnswerPerFile)
+{
+    TempFolder dir;
+    QList<StagedFile> staged;
+    for (int i = 0; i < 80; ++i) {
+        auto file = stageFile(dir.filePath(QStringLiteral("f%1.html").arg(i)), QByteArray::number(i));
+        ASSERT_TRUE(file) << file.error().toStdString();
+        staged.append(*file);
+    }
+    ASSERT_TRUE(QFile::remove(staged.at(40).staged));
+    const QStringList errors = commitStagedFiles(staged);
+    ASSERT_EQ(errors.size(), staged.size());
+    for (int i = 0; i < 80; ++i) {
+        EXPECT_EQ(errors.at(i).isEmpty(), i != 40) << i << " " << errors.at(i).toStdString();
+        if (i != 40)
+            EXPECT_EQ(readTestFile(staged.at(i).path), QByteArray::number(i)) << i;
+    }
+    EXPECT_FALSE(QFileInfo::exists(staged.at(40).path));
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(isStagedFileName(name)) << name.toStdString();
+
+    QList<FlushTarget> targets;
+    for (int i = 0; i < 80; ++i)
+        targets.append({ staged.at(i).path, false });
+    targets.append({ dir.path(), true });
+    const QStringList flushed = flushEach(targets);
+    ASSERT_EQ(flushed.size(), targets.size());
+    for (qsizetype i = 0; i < targets.size(); ++i)
+        EXPECT_EQ(flushed.at(i).isEmpty(), i != 40) << i << " " << flushed.at(i).toStdString();
+    EXPECT_TRUE(flushed.at(40).contains(staged.at(40).path));
+}
