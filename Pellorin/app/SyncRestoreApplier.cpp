@@ -83,6 +83,11 @@ public:
     // others do their file work.
     int parallelApplies() const override { return 4; }
 
+    std::optional<ItemMeta> recordOfNewItem(const ItemMeta &meta) const override
+    {
+        return m_applier->recordOfNewItem(meta);
+    }
+
 private:
     std::shared_ptr<LibrarySyncApplier> m_applier;
 };

@@ -13,12 +13,15 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -306,7 +309,27 @@ Expected<BackupManifest, BackupError> BackupArchive::readManifest(const QString 
     return manifest;
 }
 
-Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const QString &staging)
+namespace {
+
+Expected<bool, BackupError> writeWhole(int fd, const char *at, qint64 left, const QString &target)
+{
+    while (left > 0) {
+        const ssize_t put = ::write(fd, at, static_cast<size_t>(left));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return unexpected(BackupError::file(
+                QStringLiteral("cannot write %1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
+        at += put;
+        left -= put;
+    }
+    return true;
+}
+
+} // namespace
+
+Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const QString &staging,
+                                                   const RecordRewrite &rewriteRecord)
 {
     auto opened = openForReading(zipPath);
     if (!opened)
@@ -384,6 +407,16 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         if (!entry.isFolder && folders.contains(entry.pieces.join(QLatin1Char('/'))))
             return unexpected(BackupError::unsafeEntry(entry.name));
     }
+    const auto isRecord = [&](const PlannedEntry &entry) {
+        return rewriteRecord && !entry.isFolder && entry.pieces.size() > 2
+            && entry.pieces.constFirst() == QLatin1String("Archiv") && entry.pieces.constLast() == QLatin1String("meta.json")
+            && entry.declaredSize <= recordLimit;
+    };
+    // The records' rewrite may read the collections, wherever the archive holds them.
+    if (rewriteRecord)
+        std::stable_partition(plan.begin(), plan.end(), [](const PlannedEntry &entry) {
+            return !entry.pieces.isEmpty() && entry.pieces.constFirst() == QLatin1String("Collections");
+        });
 
     // Large reads and writes: a page's file goes through in one or two.
     std::vector<char> buffer(static_cast<std::size_t>(chunkSize));
@@ -397,6 +430,40 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
     if (root.isEmpty())
         return unexpected(BackupError::file(QStringLiteral("cannot create %1").arg(staging)));
     QSet<QString> madeFolders;
+    // Records are rewritten and written on other threads, a slice at a time,
+    // while the unpacking goes on; each holds its file open until then.
+    struct PendingRecord {
+        int fd = -1;
+        QString target;
+        QByteArray bytes;
+    };
+    constexpr qsizetype recordSlice = 128;
+    QList<PendingRecord> pending;
+    QList<QFuture<std::optional<BackupError>>> writing;
+    const auto handOver = [&] {
+        if (pending.isEmpty())
+            return;
+        writing.append(QtConcurrent::run([records = std::exchange(pending, {}), &rewriteRecord] {
+            std::optional<BackupError> failed;
+            for (const PendingRecord &record : records) {
+                if (!failed) {
+                    const QByteArray rewritten = rewriteRecord(record.bytes);
+                    if (auto put = writeWhole(record.fd, rewritten.constData(), rewritten.size(), record.target); !put)
+                        failed = put.error();
+                }
+                ::close(record.fd);
+            }
+            return failed;
+        }));
+    };
+    // Also on the way out after an error: nothing goes on writing into the
+    // staging folder once this returns.
+    const auto endRecords = qScopeGuard([&] {
+        for (const PendingRecord &record : std::as_const(pending))
+            ::close(record.fd);
+        for (QFuture<std::optional<BackupError>> &slice : writing)
+            slice.waitForFinished();
+    });
     for (const PlannedEntry &entry : std::as_const(plan)) {
         if (!std::all_of(entry.pieces.cbegin(), entry.pieces.cend(), SafePath::isSafeComponent))
             return unexpected(BackupError::unsafeEntry(entry.name));
@@ -415,7 +482,9 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         if (fd < 0)
             return unexpected(BackupError::file(
                 QStringLiteral("cannot create %1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
-        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+        auto closeFile = qScopeGuard([fd] { ::close(fd); });
+        const bool record = isRecord(entry);
+        QByteArray recordBytes;
         qint64 written = 0;
         zip_int64_t got;
         while ((got = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) {
@@ -438,22 +507,27 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
                     return unexpected(
                         refused(QT_TRANSLATE_NOOP("BackupError", "not enough free space for %1"), entry.name));
             }
-            const char *at = buffer.data();
-            zip_int64_t left = got;
-            while (left > 0) {
-                const ssize_t put = ::write(fd, at, static_cast<size_t>(left));
-                if (put < 0 && errno == EINTR)
-                    continue;
-                if (put <= 0)
-                    return unexpected(BackupError::file(
-                        QStringLiteral("cannot write %1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
-                at += put;
-                left -= put;
+            if (record) {
+                recordBytes.append(buffer.data(), got);
+                continue;
             }
+            if (auto put = writeWhole(fd, buffer.data(), got, target); !put)
+                return unexpected(put.error());
         }
         if (got < 0)
             return unexpected(BackupError::file(
                 QStringLiteral("%1: %2").arg(entry.name, zipMessage(zip_file_get_error(file.get())))));
+        if (record) {
+            closeFile.dismiss();
+            pending.append({fd, target, std::move(recordBytes)});
+            if (pending.size() >= recordSlice)
+                handOver();
+        }
+    }
+    handOver();
+    for (QFuture<std::optional<BackupError>> &slice : writing) {
+        if (const std::optional<BackupError> failed = slice.result())
+            return unexpected(*failed);
     }
     return true;
 }

@@ -57,13 +57,20 @@ Expected<BackupManifest, BackupError> readManifest(const QString &zipPath);
 // past the expansion limit, or free space falling under the margin stop the
 // unpacking. The caller removes
 // `staging` after a failure.
-Expected<bool, BackupError> extract(const QString &zipPath, const QString &staging);
+// With `rewriteRecord`, each item record (an entry "Archiv/…/meta.json" of
+// at most `recordLimit` bytes) is written as it returns it for the bytes
+// in the archive, and every "Collections/…" entry is unpacked before the
+// first record.
+using RecordRewrite = std::function<QByteArray(const QByteArray &record)>;
+Expected<bool, BackupError> extract(const QString &zipPath, const QString &staging,
+                                    const RecordRewrite &rewriteRecord = {});
 
 // Sizes the extraction refuses: more entries than this, or declared bytes
 // beyond the free space less `freeSpaceMargin`.
 constexpr qint64 maxEntries = 2'000'000;
 constexpr qint64 freeSpaceMargin = 64 * 1024 * 1024;
 constexpr qint64 manifestLimit = 1024 * 1024;
+constexpr qint64 recordLimit = 1024 * 1024;
 constexpr qint64 chunkSize = 1 << 20;
 // The most an archive may unpack to: this many times its own size, and at
 // least `expansionFloor`.

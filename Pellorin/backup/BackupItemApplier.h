@@ -40,6 +40,11 @@ public:
     // How many applies of different items may be under way at once; the
     // restore never hands in two copies of one item side by side.
     virtual int parallelApplies() const { return 1; }
+    // The record this applier writes into the folder of an item the library
+    // does not hold yet, arriving with `meta`; nothing when it cannot tell
+    // ahead. A restore unpacks records in that form, so such a folder is
+    // placed as it is, its record not written a second time. Any thread.
+    virtual std::optional<ItemMeta> recordOfNewItem(const ItemMeta &) const { return std::nullopt; }
 
     // A whole batch at once (never two copies of one item in it), made
     // durable before it returns: an applier that can takes this instead of

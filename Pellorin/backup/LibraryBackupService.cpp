@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace {
@@ -300,6 +301,51 @@ QList<StagedMembership> readStagedMemberships(const QString &collectionsFolder, 
         found.append({*relative, target, metadata->items});
     }
     return found;
+}
+
+// Item records unpacked with the memberships the backup's collections list
+// for them, in the form `applier` writes for an item the library does not
+// hold yet: such an item's folder is then placed as it was unpacked, its
+// record not written a second time. Collections are unpacked before the
+// first record; the memberships are read once, then.
+BackupArchive::RecordRewrite recordsWithMemberships(const QString &staging, const QString &libraryCollections,
+                                                    std::shared_ptr<const BackupItemApplier> applier)
+{
+    // Records are rewritten on several threads at once.
+    struct Memberships {
+        std::once_flag read;
+        QHash<QString, QStringList> of; // uuid -> collections below Collections
+    };
+    auto members = std::make_shared<Memberships>();
+    const QString stagedCollections = staging + QLatin1Char('/') + collectionsName;
+    return [members, stagedCollections, libraryCollections, applier](const QByteArray &bytes) -> QByteArray {
+        std::call_once(members->read, [&] {
+            for (const StagedMembership &membership : readStagedMemberships(stagedCollections, libraryCollections)) {
+                if (membership.relative.isEmpty())
+                    continue;
+                for (const QString &uuid : membership.uuids) {
+                    QStringList &of = members->of[uuid];
+                    if (!of.contains(membership.relative))
+                        of.append(membership.relative);
+                }
+            }
+        });
+        auto meta = ItemMeta::decode(bytes);
+        if (!meta)
+            return bytes;
+        QStringList relatives;
+        for (const QString &path : std::as_const(meta->collections)) {
+            if (const auto relative = LibraryBackupService::backupCollectionPath(path))
+                relatives.append(*relative);
+        }
+        for (const QString &relative : members->of.value(meta->uuid)) {
+            if (!relatives.contains(relative))
+                relatives.append(relative);
+        }
+        meta->collections = relatives;
+        const std::optional<ItemMeta> placed = applier->recordOfNewItem(*meta);
+        return placed ? placed->encode() : bytes;
+    };
 }
 
 // The parts of a staged Archiv a merge brings in, read off the main thread.
@@ -657,9 +703,17 @@ Expected<BackupManifest, BackupError> LibraryBackupService::readManifest(const Q
     return BackupArchive::readManifest(zipPath);
 }
 
-Expected<bool, BackupError> LibraryBackupService::extractArchive(const QString &zipPath, const QString &staging)
+Expected<bool, BackupError> LibraryBackupService::extractArchive(const QString &zipPath, const QString &staging,
+                                                                 const BackupArchive::RecordRewrite &rewriteRecord)
 {
-    return BackupArchive::extract(zipPath, staging);
+    return BackupArchive::extract(zipPath, staging, rewriteRecord);
+}
+
+std::shared_ptr<BackupItemApplier> LibraryBackupService::makeApplier(const std::shared_ptr<ModelContainer> &container) const
+{
+    const BackupItemApplierFactory factory =
+        m_environment.applierFactory ? m_environment.applierFactory : LibraryRestoreApplier::factory();
+    return factory(container);
 }
 
 QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::importBackup(
@@ -704,7 +758,16 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     const QString staging = *root + QLatin1Char('/') + stagingName;
     QElapsedTimer clock;
     clock.start();
-    auto extracting = QtConcurrent::run([zipPath, staging] { return extractArchive(zipPath, staging); });
+    std::shared_ptr<BackupItemApplier> applier;
+    BackupArchive::RecordRewrite rewrite;
+    if (mode == BackupImportMode::merge) {
+        applier = makeApplier(container);
+        const QString libraryCollections = QDir::cleanPath(*root + QLatin1Char('/') + collectionsName);
+        // The staged collections are confined to the library's.
+        LibraryFileOps::makeFolder(libraryCollections);
+        rewrite = recordsWithMemberships(staging, libraryCollections, applier);
+    }
+    auto extracting = QtConcurrent::run([zipPath, staging, rewrite] { return extractArchive(zipPath, staging, rewrite); });
     const Expected<bool, BackupError> extracted = co_await extracting;
     if (!extracted) {
         co_await removeInBackground(staging);
@@ -716,6 +779,9 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     }
     PausePoint::reach("restore-unpacked");
     timed(QStringLiteral("unpack"), clock);
+    // The unpacked files start on their way to disk while the staged backup
+    // is read: the first flush that needs them then finds little left to write.
+    QFuture<void> writingBack = QtConcurrent::run([staging] { (void)flushFileSystem(staging); });
 
     // Captures and sync applies wait (queued) until the library is whole
     // again, and those already writing finish first.
@@ -746,9 +812,10 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
             co_return unexpected(BackupError::file(written.error()));
         }
         PausePoint::reach("restore-merge-journal-written");
-        counts = co_await mergeBackup(staging, container, progress);
+        counts = co_await mergeBackup(staging, container, progress, applier);
     }
     clock.restart();
+    co_await writingBack;
     co_await removeInBackground(staging);
     if (auto removed = RestoreJournal::remove(*root); !removed)
         Log::warning(QStringLiteral("Restore: ") + removed.error());
@@ -758,14 +825,14 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
 
 QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString staging,
                                                                   std::shared_ptr<ModelContainer> container,
-                                                                  Progress progress)
+                                                                  Progress progress,
+                                                                  std::shared_ptr<BackupItemApplier> applier)
 {
     RestoreCounters::Scope restoring;
     QElapsedTimer clock;
     clock.start();
-    const BackupItemApplierFactory factory =
-        m_environment.applierFactory ? m_environment.applierFactory : LibraryRestoreApplier::factory();
-    std::unique_ptr<BackupItemApplier> applier = factory(container);
+    if (!applier)
+        applier = makeApplier(container);
     const QString archiv = staging + QLatin1Char('/') + archivName;
 
     // Walking and reading thousands of folders would hold the windows up.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "BackupArchive.h"
 #include "BackupError.h"
 #include "BackupImportCounts.h"
 #include "BackupImportMode.h"
@@ -117,9 +118,11 @@ public:
 
     // --- The steps of a restore ---
 
-    static Expected<bool, BackupError> extractArchive(const QString &zipPath, const QString &staging);
+    static Expected<bool, BackupError> extractArchive(const QString &zipPath, const QString &staging,
+                                                      const BackupArchive::RecordRewrite &rewriteRecord = {});
+    // `applier`: the one the records were unpacked for (a new one when none).
     QCoro::Task<BackupImportCounts> mergeBackup(QString staging, std::shared_ptr<ModelContainer> container,
-                                                Progress progress);
+                                                Progress progress, std::shared_ptr<BackupItemApplier> applier = {});
     QCoro::Task<Expected<bool, BackupError>> replaceLibrary(QString staging, QString libraryRoot, AppState &appState);
     QCoro::Task<Expected<bool, BackupError>> replaceLibrary(QString staging, QString libraryRoot,
                                                             LibraryStoreControl control);
@@ -155,6 +158,7 @@ private:
     QString temporaryDirectory() const;
     void reseed(bool force) const;
     void timed(const QString &phase, QElapsedTimer &clock) const;
+    std::shared_ptr<BackupItemApplier> makeApplier(const std::shared_ptr<ModelContainer> &container) const;
 
     Environment m_environment;
 };

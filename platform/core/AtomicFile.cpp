@@ -237,9 +237,14 @@ QStringList flushFileSystemsOf(const QList<FlushTarget> &targets)
 
 } // namespace
 
+bool flushesWholeFileSystem(qsizetype targets)
+{
+    return targets >= wholeFileSystemFlushFrom;
+}
+
 QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
 {
-    if (targets.size() >= wholeFileSystemFlushFrom)
+    if (flushesWholeFileSystem(targets.size()))
         return flushFileSystemsOf(targets);
     for (const FlushTarget &target : targets) {
         if (!target.folder)
@@ -271,7 +276,7 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
         }
     }
     QList<bool> flushedFirst(files.size(), false);
-    if (unflushed.size() >= wholeFileSystemFlushFrom) {
+    if (flushesWholeFileSystem(unflushed.size())) {
         const QStringList flushed = flushFileSystemsOf(unflushed);
         for (qsizetype k = 0; k < unflushed.size(); ++k) {
             const qsizetype i = unflushedIndex.at(k);

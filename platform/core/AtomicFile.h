@@ -70,6 +70,9 @@ struct FlushTarget {
 // every other program's writes as with a flush of the whole file system.
 // One error text per target, in order, empty when done.
 QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool = nullptr);
+// Whether `flushEach` flushes this many targets with their whole file
+// systems, which brings every file below a target folder to disk as well.
+bool flushesWholeFileSystem(qsizetype targets);
 
 // Reads a whole file, refusing anything larger than `maxBytes`.
 Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes = 64 * 1024 * 1024);

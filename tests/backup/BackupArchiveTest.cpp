@@ -16,6 +16,8 @@
 #include <QMutex>
 #include <QTimeZone>
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -310,3 +312,48 @@ TEST(StoredZipWriter, MoreEntriesThanTheClassicDirectoryHoldsAreAllListed)
 }
 
 } // namespace
+
+TEST(BackupUnpacking, ItemRecordsAreWrittenAsTheRewriteGivesThemOnceTheCollectionsAreUnpacked)
+{
+    TempFolder folder;
+    const QString zip = folder.filePath(QStringLiteral("backup.zip"));
+    const QByteArray large(int(BackupArchive::recordLimit) + 1, 'x');
+    QList<ZipEntry> entries{{"Archiv/", {}, true}, {"Archiv/meta.json", "top"}};
+    // More records than one slice handed to a writer.
+    QMap<QString, QByteArray> records;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray name = "Archiv/Inbox/item-" + QByteArray::number(i) + "/meta.json";
+        entries.append(ZipEntry{name, "record " + QByteArray::number(i)});
+        records.insert(QString::fromUtf8(name), "record " + QByteArray::number(i));
+    }
+    entries.append(ZipEntry{"Archiv/Inbox/item-0/snapshot.html", "<p>page</p>"});
+    entries.append(ZipEntry{"Archiv/Inbox/large/meta.json", large});
+    entries.append(ZipEntry{"Collections/Reading/meta.json", "collection"});
+    entries.append(ZipEntry{"Collections/Reading/collection.json", "{}"});
+    writeZip(zip, entries);
+
+    const QString staging = folder.filePath(QStringLiteral("staging"));
+    std::atomic<int> beforeCollections{0};
+    const auto extracted = BackupArchive::extract(zip, staging, [&](const QByteArray &record) {
+        if (!QFile::exists(staging + QStringLiteral("/Collections/Reading/collection.json")))
+            ++beforeCollections;
+        return "rewritten " + record;
+    });
+    ASSERT_TRUE(extracted) << extracted.error().message().toStdString();
+    EXPECT_EQ(beforeCollections, 0);
+    for (auto it = records.cbegin(); it != records.cend(); ++it)
+        EXPECT_EQ(readTestFile(staging + QLatin1Char('/') + it.key()), "rewritten " + it.value()) << it.key().toStdString();
+    // Only records below an Archiv folder, and none too large to hold.
+    EXPECT_EQ(readTestFile(staging + QStringLiteral("/Archiv/meta.json")), "top");
+    EXPECT_EQ(readTestFile(staging + QStringLiteral("/Archiv/Inbox/item-0/snapshot.html")), "<p>page</p>");
+    EXPECT_TRUE(readTestFile(staging + QStringLiteral("/Archiv/Inbox/large/meta.json")) == large);
+    EXPECT_EQ(readTestFile(staging + QStringLiteral("/Collections/Reading/meta.json")), "collection");
+
+    // Refused after slices of records went to their writers: they end first.
+    const QString refused = folder.filePath(QStringLiteral("refused.zip"));
+    writeZip(refused, entries);
+    patchDeclaredSize(refused, [](const QByteArray &name) { return name == "Archiv/Inbox/item-0/snapshot.html"; }, 3);
+    const QString refusedStaging = folder.filePath(QStringLiteral("refused"));
+    const auto stopped = BackupArchive::extract(refused, refusedStaging, [](const QByteArray &record) { return record; });
+    EXPECT_FALSE(stopped);
+}

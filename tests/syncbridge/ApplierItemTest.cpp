@@ -123,6 +123,30 @@ TEST(ApplierItem, TheFiledMetaJsonIsTheRecordsWhateverThePayloadCarried)
     }
 }
 
+// A restore unpacks a new item's record in the form the applier files it
+// in: the folder is then placed with that very file, not a rewritten copy.
+TEST(ApplierItem, ARecordInTheFormOfANewItemIsFiledAsItIs)
+{
+    ApplierTestLibrary library;
+    TempFolder staging;
+    ItemMeta meta = testItem(testUuid(8), base, QStringLiteral("Reading/./Later/"));
+    meta.collections = {QStringLiteral("Work/Projects"), QStringLiteral("../Outside")};
+    const QString payload = payloadFolder(staging.path(), meta, QStringLiteral("balloon"));
+    const ItemMeta record = library.applier->recordOfNewItem(meta);
+    EXPECT_EQ(record.collections, QStringList{library.collectionPath(QStringLiteral("Work/Projects"))});
+    EXPECT_EQ(record.physicalFolderPath, QStringLiteral("Reading/Later"));
+    writeTestFile(payload + QStringLiteral("/meta.json"), record.encode());
+    struct stat before { };
+    ASSERT_EQ(::lstat(QFile::encodeName(payload + QStringLiteral("/meta.json")).constData(), &before), 0);
+
+    ASSERT_EQ(described(library.applyAndFlush(itemUpsert(meta), payload)), "applied");
+    const QString filed = library.itemFolderPath(record) + QStringLiteral("/meta.json");
+    struct stat after { };
+    ASSERT_EQ(::lstat(QFile::encodeName(filed).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(readTestFile(filed), record.encode());
+}
+
 // Runs `whileApplying` once, from inside the first membership the applier
 // offers (while its suppression is raised), then notes as usual.
 class RecorderWithHook : public NotingRecorder

@@ -233,10 +233,19 @@ Expected<bool, QString> ItemFolderLocator::placeIncomingFolder(const QString &ta
     auto made = LibraryFileOps::makeFolder(parent);
     if (!made)
         return unexpected(made.error());
+    const QByteArray incomingName = QFile::encodeName(incoming);
+    const QByteArray targetName = QFile::encodeName(target);
+    // Where nothing is in the way, one move puts the whole folder in place:
+    // it appears complete or not at all. Only a copy (another file system)
+    // or a swap with an existing folder goes through a staging folder.
+    if (::renameat2(AT_FDCWD, incomingName.constData(), AT_FDCWD, targetName.constData(), RENAME_NOREPLACE) == 0) {
+        PausePoint::reach("sync-item-incoming-staged");
+        return true;
+    }
     const QString staging = parent + QLatin1Char('/') + QLatin1String(stagingPrefix)
         + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 
-    if (::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(staging).constData()) != 0) {
+    if (::rename(incomingName.constData(), QFile::encodeName(staging).constData()) != 0) {
         // Another file system (EXDEV) or a source that cannot be moved: copy.
         auto copied = copyTree(incoming, staging);
         if (!copied)
@@ -245,7 +254,6 @@ Expected<bool, QString> ItemFolderLocator::placeIncomingFolder(const QString &ta
     PausePoint::reach("sync-item-incoming-staged");
 
     const QByteArray stagingName = QFile::encodeName(staging);
-    const QByteArray targetName = QFile::encodeName(target);
     if (existsAt(target)) {
         // One step swaps the two folders, so the item's folder is never absent
         // and never half-filled, whatever happens next.

@@ -34,8 +34,9 @@ public:
     Expected<QString, FileStructureError> targetItemFolder(const ItemMeta &meta, bool indexOnly);
     // No snapshots listed, or at least one listed file present.
     static bool hasSnapshotFiles(const ItemMeta &meta, const QString &folder);
-    // Replaces `target` whole by `incoming` through a staging folder beside it;
-    // an existing target is either fully replaced or left untouched.
+    // Puts `incoming` in place of `target` whole: moved there in one step when
+    // nothing is in the way, else through a staging folder beside it; an
+    // existing target is either fully replaced or left untouched.
     static Expected<bool, QString> placeIncomingFolder(const QString &target, const QString &incoming);
 
     void remember(const QString &uuid, const QString &folder);

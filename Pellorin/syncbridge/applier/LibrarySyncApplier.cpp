@@ -31,6 +31,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -318,8 +319,15 @@ Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles(WrittenFiles &writt
     if (files.isEmpty() && folders.isEmpty() && placed.isEmpty())
         return true;
     QList<FlushTarget> targets;
-    for (const QString &folder : std::as_const(placed))
-        collectFlushTargets(folder, 0, targets);
+    // A large batch is flushed with its whole file system, which covers
+    // everything below the placed folders: they need not be walked for it.
+    const bool walk = !flushesWholeFileSystem(placed.size() + files.size() + folders.size());
+    for (const QString &folder : std::as_const(placed)) {
+        if (walk)
+            collectFlushTargets(folder, 0, targets);
+        else
+            targets.append({folder, true});
+    }
     QSet<QString> listed;
     for (const FlushTarget &target : std::as_const(targets))
         listed.insert(target.path);
@@ -483,31 +491,27 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
     return applyItem(std::move(incoming), std::move(payloadFolder), Succession{});
 }
 
-Expected<LibrarySyncApplier::PreparedItem, QString> LibrarySyncApplier::prepareItem(ItemMeta incoming,
-                                                                                    std::optional<QString> payloadFolder)
+namespace {
+
+// Drops the snapshots whose path leaves the item folder: they are never probed or stored.
+void dropUnsafeSnapshots(ItemMeta &meta, bool report)
 {
-    if (!ItemUuid::isCanonical(incoming.uuid))
-        return unexpected(QStringLiteral("item record has no valid uuid: \"%1\"").arg(incoming.uuid));
-    const QString uuid = incoming.uuid;
-
-    // A snapshot path that leaves the item folder is never probed or stored.
-    for (qsizetype i = incoming.snapshots.size() - 1; i >= 0; --i) {
-        const QString path = incoming.snapshots.at(i).relativePath;
-        if (!Item::isSafeSnapshotPath(path)) {
-            Log::warning(QStringLiteral("Sync: item %1 lists a snapshot outside its folder (%2) — dropped").arg(uuid, path));
-            incoming.snapshots.removeAt(i);
-        }
+    for (qsizetype i = meta.snapshots.size() - 1; i >= 0; --i) {
+        const QString path = meta.snapshots.at(i).relativePath;
+        if (Item::isSafeSnapshotPath(path))
+            continue;
+        if (report)
+            Log::warning(QStringLiteral("Sync: item %1 lists a snapshot outside its folder (%2) — dropped").arg(meta.uuid, path));
+        meta.snapshots.removeAt(i);
     }
-    PreparedItem prepared;
-    prepared.uuid = uuid;
-    prepared.incomingSecond = wholeSeconds(incoming.updatedAt);
-    prepared.incomingForm = normalForm(incoming);
+}
 
-    const auto root = m_services.fileStructure().libraryRootURL();
-    ItemMeta &working = prepared.working;
-    working = incoming;
-    working.collections.clear();
-    for (const QString &entry : incoming.collections) {
+// `incoming` as this library stores it: see `recordOfNewItem`.
+ItemMeta localRecord(ItemMeta working, const std::optional<QString> &root, bool report)
+{
+    dropUnsafeSnapshots(working, report);
+    const QStringList listed = std::exchange(working.collections, {});
+    for (const QString &entry : listed) {
         const auto normalized = normalizedRelativePath(entry);
         const auto absolute = absolutePathInCollections(entry, root);
         if (!root || !normalized || !absolute)
@@ -520,12 +524,36 @@ Expected<LibrarySyncApplier::PreparedItem, QString> LibrarySyncApplier::prepareI
         if (const auto normalized = normalizedRelativePath(working.physicalFolderPath)) {
             working.physicalFolderPath = *normalized;
         } else {
-            Log::warning(QStringLiteral("Sync: item %1 carries an unsafe folder path — placing it in Inbox").arg(uuid));
+            if (report)
+                Log::warning(QStringLiteral("Sync: item %1 carries an unsafe folder path — placing it in Inbox")
+                                 .arg(working.uuid));
             working.physicalFolderPath = QStringLiteral("Inbox");
         }
     }
+    return working;
+}
+
+} // namespace
+
+ItemMeta LibrarySyncApplier::recordOfNewItem(ItemMeta incoming) const
+{
+    return localRecord(std::move(incoming), m_services.fileStructure().libraryRootURL(), false);
+}
+
+Expected<LibrarySyncApplier::PreparedItem, QString> LibrarySyncApplier::prepareItem(ItemMeta incoming,
+                                                                                    std::optional<QString> payloadFolder)
+{
+    if (!ItemUuid::isCanonical(incoming.uuid))
+        return unexpected(QStringLiteral("item record has no valid uuid: \"%1\"").arg(incoming.uuid));
+    dropUnsafeSnapshots(incoming, true);
+    PreparedItem prepared;
+    prepared.uuid = incoming.uuid;
+    prepared.incomingSecond = wholeSeconds(incoming.updatedAt);
+    prepared.incomingForm = normalForm(incoming);
+    prepared.working = localRecord(std::move(incoming), m_services.fileStructure().libraryRootURL(), true);
+    const ItemMeta &working = prepared.working;
     if (payloadFolder && !ItemFolderLocator::hasSnapshotFiles(working, *payloadFolder)) {
-        Log::warning(QStringLiteral("Sync: payload for %1 carries no snapshot files — applying metadata only").arg(uuid));
+        Log::warning(QStringLiteral("Sync: payload for %1 carries no snapshot files — applying metadata only").arg(working.uuid));
         payloadFolder.reset();
     }
     prepared.payload = std::move(payloadFolder);

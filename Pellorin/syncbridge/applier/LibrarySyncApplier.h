@@ -77,6 +77,12 @@ public:
     };
     AppliedBatch applyItems(const QList<Incoming> &items);
 
+    // The record written into the folder of an item this library does not
+    // hold yet, for `incoming`: collections below this library's Collections
+    // (others dropped), its folder path in its normal form, snapshots outside
+    // its folder dropped. Any thread.
+    ItemMeta recordOfNewItem(ItemMeta incoming) const;
+
     // A restore's applier: an item the user deleted after the restored copy
     // was made comes back, since the restore is what they asked for.
     void setRestoring(bool restoring) { m_restoring = restoring; }
