@@ -567,6 +567,25 @@ TEST_F(Mirror, RestoreCountsSkipsAndFailuresAndRefusesHostileNames)
     EXPECT_TRUE(QDir(staging()).isEmpty()) << QDir(staging()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
 }
 
+// Items go to the applier in batches: a second sidecar of an item already
+// waiting in one lands after it, and is found current then.
+TEST_F(Mirror, ASecondSidecarOfOneItemIsAppliedAfterTheFirstAndFoundCurrent)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass().kind, Kind::ran);
+    const QString items = sync() + QStringLiteral("/backup/items/");
+    ASSERT_TRUE(QFile::copy(items + uuid(3) + QStringLiteral(".meta.json"), items + uuid(3) + QStringLiteral("-again.meta.json")));
+
+    open(libraryB());
+    const auto counts = maintainer->runRestore({});
+    EXPECT_EQ(counts, (MirrorMaintainer::RestoreCounts { 20, 1, 0 })) << lines.join('\n').toStdString();
+    auto rows = container()->mainContext().fetch(FetchDescriptor<Item> {});
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(rows->size(), 20u);
+    EXPECT_TRUE(QDir(staging()).isEmpty()) << QDir(staging()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+}
+
 // The program hands the sync manager this maintainer behind the manager's
 // own interface, which it calls from a worker and waits on.
 TEST_F(Mirror, TheProgramsMirrorRunsAPassAndRestoresThroughTheManagersCalls)

@@ -120,24 +120,37 @@ bool MirrorMaintainer::hasCurrentLocalCopy(const QString &uuid, const QDateTime 
 
 // --- Restore -------------------------------------------------------------
 
-Expected<SyncApplyResult, QString> MirrorMaintainer::applyOnMain(
-    BackupItemApplier &, std::function<QCoro::Task<Expected<SyncApplyResult, QString>>()> call)
+namespace {
+
+// Runs `call` on the main thread and waits for what it gives.
+template <typename Result> Result awaitOnMain(const std::function<QCoro::Task<Result>()> &call)
 {
     if (MirrorThreads::onMainThread()) {
-        std::optional<Expected<SyncApplyResult, QString>> result;
+        std::optional<Result> result;
         QCoro::waitFor([&]() -> QCoro::Task<> { result.emplace(co_await call()); }());
         return std::move(*result);
     }
-    std::promise<Expected<SyncApplyResult, QString>> promise;
+    std::promise<Result> promise;
     auto future = promise.get_future();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [&] {
             QCoro::connect(call(), QCoreApplication::instance(),
-                           [&](Expected<SyncApplyResult, QString> result) { promise.set_value(std::move(result)); });
+                           [&](Result result) { promise.set_value(std::move(result)); });
         },
         Qt::BlockingQueuedConnection);
     return future.get();
+}
+
+// Items unpacked before they are handed to the applier together.
+constexpr qsizetype restoreBatchSize = 64;
+
+} // namespace
+
+Expected<SyncApplyResult, QString> MirrorMaintainer::applyOnMain(
+    BackupItemApplier &, std::function<QCoro::Task<Expected<SyncApplyResult, QString>>()> call)
+{
+    return awaitOnMain(call);
 }
 
 MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &progress)
@@ -180,6 +193,42 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
     });
     restoreCrawlManifests(*applier);
 
+    // Unpacked items go to the applier a batch at a time: their folders are
+    // placed side by side, flushed and stored together.
+    struct Unpacked {
+        QString name;
+        ItemMeta meta;
+        QString folder;
+        QString unpackFolder;
+    };
+    QList<Unpacked> batch;
+    const auto applyBatch = [&] {
+        if (batch.isEmpty())
+            return;
+        QList<BackupItemApplier::BatchItem> items;
+        for (const Unpacked &item : std::as_const(batch))
+            items.append({item.meta, item.folder});
+        const BackupItemApplier::BatchResult applied = awaitOnMain<BackupItemApplier::BatchResult>(
+            [&applier, items]() { return applier->applyBatch(items); });
+        if (!applied.durable)
+            log(QStringLiteral("⚠️ Restore: a batch of items could not be made durable"));
+        for (qsizetype k = 0; k < batch.size(); ++k) {
+            const Expected<SyncApplyResult, QString> result = k < applied.results.size()
+                ? applied.results.at(k)
+                : Expected<SyncApplyResult, QString>(unexpected(QStringLiteral("not applied")));
+            if (!result) {
+                log(QStringLiteral("⚠️ Restore: %1 failed: %2").arg(batch.at(k).name, result.error()));
+                ++counts.failed;
+            } else if (*result == SyncApplyResult::applied || *result == SyncApplyResult::appliedPayloadOnly) {
+                ++counts.restored;
+            } else {
+                ++counts.skipped;
+            }
+            removeItemIgnoringErrors(batch.at(k).unpackFolder);
+        }
+        batch.clear();
+    };
+
     std::sort(names.begin(), names.end());
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString &name = names.at(i);
@@ -189,10 +238,13 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
         const QString sidecarFile = stagingFile(QStringLiteral("restore-") + newName() + QStringLiteral(".json"));
         QString archiveFile;
         QString unpackFolder;
+        // An unpacked folder handed to the batch is removed once it is applied.
+        bool handedOver = false;
         const auto cleanup = qScopeGuard([&] {
             if (!archiveFile.isEmpty()) {
                 removeItemIgnoringErrors(archiveFile);
-                removeItemIgnoringErrors(unpackFolder);
+                if (!handedOver)
+                    removeItemIgnoringErrors(unpackFolder);
             }
             removeItemIgnoringErrors(sidecarFile);
         });
@@ -226,6 +278,10 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
             fail(QStringLiteral("the sidecar names no valid item id"));
             continue;
         }
+        // Two copies of one item never go side by side in a batch, nor share
+        // its unpacking folder: the earlier one is applied first.
+        if (std::any_of(batch.cbegin(), batch.cend(), [&](const Unpacked &item) { return item.meta.uuid == uuid; }))
+            applyBatch();
         if (tombstones.contains(uuid) && tombstones.value(uuid) > sidecar->meta.updatedAt) {
             ++counts.skipped;
             continue;
@@ -255,17 +311,12 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
             fail(unpacked.error().message());
             continue;
         }
-        const ItemMeta meta = sidecar->meta;
-        auto applied = applyOnMain(*applier, [&applier, meta, folder] { return applier->applyItem(meta, folder); });
-        if (!applied) {
-            fail(applied.error());
-            continue;
-        }
-        if (*applied == SyncApplyResult::applied || *applied == SyncApplyResult::appliedPayloadOnly)
-            ++counts.restored;
-        else
-            ++counts.skipped;
+        batch.append({name, sidecar->meta, folder, unpackFolder});
+        handedOver = true;
+        if (batch.size() >= restoreBatchSize)
+            applyBatch();
     }
+    applyBatch();
 
     (void)applyOnMain(*applier, [&applier]() -> QCoro::Task<Expected<SyncApplyResult, QString>> {
         co_await applier->flushPendingChanges();
