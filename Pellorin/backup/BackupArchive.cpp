@@ -435,6 +435,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
     struct PendingRecord {
         int fd = -1;
         QString target;
+        QString folder;
         QByteArray bytes;
     };
     constexpr qsizetype recordSlice = 128;
@@ -447,7 +448,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
             std::optional<BackupError> failed;
             for (const PendingRecord &record : records) {
                 if (!failed) {
-                    const QByteArray rewritten = rewriteRecord(record.bytes);
+                    const QByteArray rewritten = rewriteRecord(record.folder, record.bytes);
                     if (auto put = writeWhole(record.fd, rewritten.constData(), rewritten.size(), record.target); !put)
                         failed = put.error();
                 }
@@ -519,7 +520,8 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
                 QStringLiteral("%1: %2").arg(entry.name, zipMessage(zip_file_get_error(file.get())))));
         if (record) {
             closeFile.dismiss();
-            pending.append({fd, target, std::move(recordBytes)});
+            pending.append({fd, target, QStringList(entry.pieces.mid(0, entry.pieces.size() - 1)).join(QLatin1Char('/')),
+                            std::move(recordBytes)});
             if (pending.size() >= recordSlice)
                 handOver();
         }

@@ -58,10 +58,11 @@ Expected<BackupManifest, BackupError> readManifest(const QString &zipPath);
 // unpacking. The caller removes
 // `staging` after a failure.
 // With `rewriteRecord`, each item record (an entry "Archiv/…/meta.json" of
-// at most `recordLimit` bytes) is written as it returns it for the bytes
-// in the archive, and every "Collections/…" entry is unpacked before the
-// first record.
-using RecordRewrite = std::function<QByteArray(const QByteArray &record)>;
+// at most `recordLimit` bytes) is written as it returns it for its folder
+// (below `staging`, "Archiv/…") and the bytes in the archive, and every
+// "Collections/…" entry is unpacked before the first record. It is called
+// on several threads at once.
+using RecordRewrite = std::function<QByteArray(const QString &folder, const QByteArray &record)>;
 Expected<bool, BackupError> extract(const QString &zipPath, const QString &staging,
                                     const RecordRewrite &rewriteRecord = {});
 

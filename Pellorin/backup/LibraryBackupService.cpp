@@ -37,6 +37,7 @@
 #include <QPromise>
 #include <QScopeGuard>
 #include <QSet>
+#include <QMutex>
 #include <QThreadPool>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentMap>
@@ -303,13 +304,65 @@ QList<StagedMembership> readStagedMemberships(const QString &collectionsFolder, 
     return found;
 }
 
+// The parts of a staged Archiv a merge brings in, read off the main thread.
+struct StagedItem {
+    QString folder;
+    std::optional<ItemMeta> meta; // its collections already made relative
+    QString error;
+    QString form; // `RestoreJournal::formOf` its record
+};
+struct StagedCrawl {
+    QString path; // below Archiv
+    QString sessionID;
+    QByteArray bytes;
+};
+struct StagedArchiv {
+    QStringList folders; // parents first
+    QList<StagedCrawl> crawls;
+    QList<StagedItem> items;
+    QList<StagedMembership> memberships;
+};
+
+// A staged record as a merge takes it: its collections made relative.
+StagedItem stagedItem(const QString &folder, const Expected<QByteArray, QString> &bytes)
+{
+    StagedItem item{folder, std::nullopt, QString(), QString()};
+    auto meta = bytes ? ItemMeta::decode(*bytes) : Expected<ItemMeta, QString>(unexpected(bytes.error()));
+    if (!meta) {
+        item.error = meta.error();
+        return item;
+    }
+    QStringList paths;
+    for (const QString &path : std::as_const(meta->collections)) {
+        if (const auto relative = LibraryBackupService::backupCollectionPath(path))
+            paths.append(*relative);
+    }
+    meta->collections = paths;
+    item.form = RestoreJournal::formOf(*meta);
+    item.meta = std::move(*meta);
+    return item;
+}
+
+} // namespace
+
+// The records of a staged backup as they were unpacked, by their folder
+// below the staging folder; filled on the unpacking's threads.
+struct LibraryBackupService::UnpackedRecords {
+    QMutex lock;
+    QHash<QString, StagedItem> byFolder;
+};
+
+namespace {
+
 // Item records unpacked with the memberships the backup's collections list
 // for them, in the form `applier` writes for an item the library does not
 // hold yet: such an item's folder is then placed as it was unpacked, its
 // record not written a second time. Collections are unpacked before the
 // first record; the memberships are read once, then.
+// Each record is kept in `unpacked` as the merge reads it.
 BackupArchive::RecordRewrite recordsWithMemberships(const QString &staging, const QString &libraryCollections,
-                                                    std::shared_ptr<const BackupItemApplier> applier)
+                                                    std::shared_ptr<const BackupItemApplier> applier,
+                                                    std::shared_ptr<LibraryBackupService::UnpackedRecords> unpacked)
 {
     // Records are rewritten on several threads at once.
     struct Memberships {
@@ -318,7 +371,8 @@ BackupArchive::RecordRewrite recordsWithMemberships(const QString &staging, cons
     };
     auto members = std::make_shared<Memberships>();
     const QString stagedCollections = staging + QLatin1Char('/') + collectionsName;
-    return [members, stagedCollections, libraryCollections, applier](const QByteArray &bytes) -> QByteArray {
+    return [members, stagedCollections, libraryCollections, applier, unpacked](const QString &folder,
+                                                                               const QByteArray &bytes) -> QByteArray {
         std::call_once(members->read, [&] {
             for (const StagedMembership &membership : readStagedMemberships(stagedCollections, libraryCollections)) {
                 if (membership.relative.isEmpty())
@@ -344,32 +398,18 @@ BackupArchive::RecordRewrite recordsWithMemberships(const QString &staging, cons
         }
         meta->collections = relatives;
         const std::optional<ItemMeta> placed = applier->recordOfNewItem(*meta);
-        return placed ? placed->encode() : bytes;
+        QByteArray record = placed ? placed->encode() : bytes;
+        StagedItem item = stagedItem(QString(), record);
+        QMutexLocker locker(&unpacked->lock);
+        unpacked->byFolder.insert(folder, std::move(item));
+        return record;
     };
 }
 
-// The parts of a staged Archiv a merge brings in, read off the main thread.
-struct StagedItem {
-    QString folder;
-    std::optional<ItemMeta> meta; // its collections already made relative
-    QString error;
-    QString form; // `RestoreJournal::formOf` its record
-};
-struct StagedCrawl {
-    QString path; // below Archiv
-    QString sessionID;
-    QByteArray bytes;
-};
-struct StagedArchiv {
-    QStringList folders; // parents first
-    QList<StagedCrawl> crawls;
-    QList<StagedItem> items;
-    QList<StagedMembership> memberships;
-};
-
-StagedArchiv readStagedArchiv(const QString &archiv, const QString &collectionsFolder,
-                              const QString &libraryCollections)
+StagedArchiv readStagedArchiv(const QString &staging, const QString &collectionsFolder, const QString &libraryCollections,
+                              const LibraryBackupService::UnpackedRecords *unpacked)
 {
+    const QString archiv = staging + QLatin1Char('/') + archivName;
     StagedArchiv staged;
     staged.memberships = readStagedMemberships(collectionsFolder, libraryCollections);
     staged.folders = LibraryBackupService::collectFolders(archiv);
@@ -382,23 +422,17 @@ StagedArchiv readStagedArchiv(const QString &archiv, const QString &collectionsF
             staged.crawls.append({path, header->sessionID, *bytes});
     }
     const QStringList folders = LibraryBackupService::collectItemFolders(archiv);
-    staged.items = QtConcurrent::blockingMapped<QList<StagedItem>>(folders, [](const QString &folder) {
-        StagedItem item{folder, std::nullopt, QString(), QString()};
-        const auto bytes = readWholeFile(folder + QStringLiteral("/meta.json"));
-        auto meta = bytes ? ItemMeta::decode(*bytes) : Expected<ItemMeta, QString>(unexpected(bytes.error()));
-        if (!meta) {
-            item.error = meta.error();
-            return item;
+    staged.items = QtConcurrent::blockingMapped<QList<StagedItem>>(folders, [&](const QString &folder) {
+        // A record read as it was unpacked is not read again.
+        if (unpacked && folder.startsWith(staging + QLatin1Char('/'))) {
+            const auto found = unpacked->byFolder.constFind(folder.mid(staging.size() + 1));
+            if (found != unpacked->byFolder.cend()) {
+                StagedItem item = *found;
+                item.folder = folder;
+                return item;
+            }
         }
-        QStringList paths;
-        for (const QString &path : std::as_const(meta->collections)) {
-            if (const auto relative = LibraryBackupService::backupCollectionPath(path))
-                paths.append(*relative);
-        }
-        meta->collections = paths;
-        item.form = RestoreJournal::formOf(*meta);
-        item.meta = std::move(*meta);
-        return item;
+        return stagedItem(folder, readWholeFile(folder + QStringLiteral("/meta.json")));
     });
     return staged;
 }
@@ -759,13 +793,15 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     QElapsedTimer clock;
     clock.start();
     std::shared_ptr<BackupItemApplier> applier;
+    std::shared_ptr<UnpackedRecords> unpacked;
     BackupArchive::RecordRewrite rewrite;
     if (mode == BackupImportMode::merge) {
         applier = makeApplier(container);
+        unpacked = std::make_shared<UnpackedRecords>();
         const QString libraryCollections = QDir::cleanPath(*root + QLatin1Char('/') + collectionsName);
         // The staged collections are confined to the library's.
         LibraryFileOps::makeFolder(libraryCollections);
-        rewrite = recordsWithMemberships(staging, libraryCollections, applier);
+        rewrite = recordsWithMemberships(staging, libraryCollections, applier, unpacked);
     }
     auto extracting = QtConcurrent::run([zipPath, staging, rewrite] { return extractArchive(zipPath, staging, rewrite); });
     const Expected<bool, BackupError> extracted = co_await extracting;
@@ -812,7 +848,7 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
             co_return unexpected(BackupError::file(written.error()));
         }
         PausePoint::reach("restore-merge-journal-written");
-        counts = co_await mergeBackup(staging, container, progress, applier);
+        counts = co_await mergeBackup(staging, container, progress, applier, unpacked);
     }
     clock.restart();
     co_await writingBack;
@@ -826,7 +862,8 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
 QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString staging,
                                                                   std::shared_ptr<ModelContainer> container,
                                                                   Progress progress,
-                                                                  std::shared_ptr<BackupItemApplier> applier)
+                                                                  std::shared_ptr<BackupItemApplier> applier,
+                                                                  std::shared_ptr<const UnpackedRecords> unpacked)
 {
     RestoreCounters::Scope restoring;
     QElapsedTimer clock;
@@ -843,8 +880,8 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     // The library's collections are the root their staged ones are confined to.
     if (root)
         LibraryFileOps::makeFolder(libraryCollections);
-    auto reading = QtConcurrent::run([archiv, stagedCollections, libraryCollections] {
-        return readStagedArchiv(archiv, stagedCollections, libraryCollections);
+    auto reading = QtConcurrent::run([staging, stagedCollections, libraryCollections, unpacked] {
+        return readStagedArchiv(staging, stagedCollections, libraryCollections, unpacked.get());
     });
     StagedArchiv staged = co_await reading;
     timed(QStringLiteral("read"), clock);

@@ -120,9 +120,12 @@ public:
 
     static Expected<bool, BackupError> extractArchive(const QString &zipPath, const QString &staging,
                                                       const BackupArchive::RecordRewrite &rewriteRecord = {});
-    // `applier`: the one the records were unpacked for (a new one when none).
+    // `applier`: the one the records were unpacked for (a new one when none);
+    // `unpacked`: the records as they were unpacked (read from disk when none).
+    struct UnpackedRecords;
     QCoro::Task<BackupImportCounts> mergeBackup(QString staging, std::shared_ptr<ModelContainer> container,
-                                                Progress progress, std::shared_ptr<BackupItemApplier> applier = {});
+                                                Progress progress, std::shared_ptr<BackupItemApplier> applier = {},
+                                                std::shared_ptr<const UnpackedRecords> unpacked = {});
     QCoro::Task<Expected<bool, BackupError>> replaceLibrary(QString staging, QString libraryRoot, AppState &appState);
     QCoro::Task<Expected<bool, BackupError>> replaceLibrary(QString staging, QString libraryRoot,
                                                             LibraryStoreControl control);

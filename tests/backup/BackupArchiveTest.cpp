@@ -334,15 +334,17 @@ TEST(BackupUnpacking, ItemRecordsAreWrittenAsTheRewriteGivesThemOnceTheCollectio
 
     const QString staging = folder.filePath(QStringLiteral("staging"));
     std::atomic<int> beforeCollections{0};
-    const auto extracted = BackupArchive::extract(zip, staging, [&](const QByteArray &record) {
+    const auto extracted = BackupArchive::extract(zip, staging, [&](const QString &folder, const QByteArray &record) {
         if (!QFile::exists(staging + QStringLiteral("/Collections/Reading/collection.json")))
             ++beforeCollections;
-        return "rewritten " + record;
+        return "rewritten " + folder.toUtf8() + ": " + record;
     });
     ASSERT_TRUE(extracted) << extracted.error().message().toStdString();
     EXPECT_EQ(beforeCollections, 0);
     for (auto it = records.cbegin(); it != records.cend(); ++it)
-        EXPECT_EQ(readTestFile(staging + QLatin1Char('/') + it.key()), "rewritten " + it.value()) << it.key().toStdString();
+        EXPECT_EQ(readTestFile(staging + QLatin1Char('/') + it.key()),
+                  "rewritten " + it.key().chopped(QStringLiteral("/meta.json").size()).toUtf8() + ": " + it.value())
+            << it.key().toStdString();
     // Only records below an Archiv folder, and none too large to hold.
     EXPECT_EQ(readTestFile(staging + QStringLiteral("/Archiv/meta.json")), "top");
     EXPECT_EQ(readTestFile(staging + QStringLiteral("/Archiv/Inbox/item-0/snapshot.html")), "<p>page</p>");
@@ -354,6 +356,7 @@ TEST(BackupUnpacking, ItemRecordsAreWrittenAsTheRewriteGivesThemOnceTheCollectio
     writeZip(refused, entries);
     patchDeclaredSize(refused, [](const QByteArray &name) { return name == "Archiv/Inbox/item-0/snapshot.html"; }, 3);
     const QString refusedStaging = folder.filePath(QStringLiteral("refused"));
-    const auto stopped = BackupArchive::extract(refused, refusedStaging, [](const QByteArray &record) { return record; });
+    const auto stopped =
+        BackupArchive::extract(refused, refusedStaging, [](const QString &, const QByteArray &record) { return record; });
     EXPECT_FALSE(stopped);
 }
