@@ -431,37 +431,53 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         return unexpected(BackupError::file(QStringLiteral("cannot create %1").arg(staging)));
     QSet<QString> madeFolders;
     // Records are rewritten and written on other threads, a slice at a time,
-    // while the unpacking goes on; each holds its file open until then.
+    // while the unpacking goes on. Each slice is bounded in records and
+    // bytes, and only a few are under way: memory stays small however many
+    // records the archive holds.
     struct PendingRecord {
-        int fd = -1;
         QString target;
         QString folder;
         QByteArray bytes;
     };
     constexpr qsizetype recordSlice = 128;
+    constexpr qsizetype sliceBytes = 8 * 1024 * 1024;
+    constexpr qsizetype slicesUnderWay = 4;
     QList<PendingRecord> pending;
+    qsizetype pendingBytes = 0;
     QList<QFuture<std::optional<BackupError>>> writing;
+    qsizetype landed = 0;
+    // The first error of the slices done, waiting for the oldest ones until
+    // at most `under` are still under way.
+    const auto land = [&](qsizetype under) -> std::optional<BackupError> {
+        while (writing.size() - landed > under) {
+            if (std::optional<BackupError> failed = writing[landed++].result())
+                return failed;
+        }
+        return std::nullopt;
+    };
     const auto handOver = [&] {
         if (pending.isEmpty())
             return;
-        writing.append(QtConcurrent::run([records = std::exchange(pending, {}), &rewriteRecord] {
-            std::optional<BackupError> failed;
+        pendingBytes = 0;
+        writing.append(QtConcurrent::run([records = std::exchange(pending, {}), &rewriteRecord]() -> std::optional<BackupError> {
             for (const PendingRecord &record : records) {
-                if (!failed) {
-                    const QByteArray rewritten = rewriteRecord(record.folder, record.bytes);
-                    if (auto put = writeWhole(record.fd, rewritten.constData(), rewritten.size(), record.target); !put)
-                        failed = put.error();
-                }
-                ::close(record.fd);
+                const QByteArray rewritten = rewriteRecord(record.folder, record.bytes);
+                const int fd = ::open(QFile::encodeName(record.target).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                if (fd < 0)
+                    return BackupError::file(QStringLiteral("cannot create %1: %2")
+                                                 .arg(record.target, QString::fromLocal8Bit(strerror(errno))));
+                auto put = writeWhole(fd, rewritten.constData(), rewritten.size(), record.target);
+                ::close(fd);
+                if (!put)
+                    return put.error();
             }
-            return failed;
+            return std::nullopt;
         }));
     };
     // Also on the way out after an error: nothing goes on writing into the
     // staging folder once this returns.
     const auto endRecords = qScopeGuard([&] {
-        for (const PendingRecord &record : std::as_const(pending))
-            ::close(record.fd);
         for (QFuture<std::optional<BackupError>> &slice : writing)
             slice.waitForFinished();
     });
@@ -478,13 +494,18 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         ZipFilePtr file(zip_fopen_index(archive, entry.index, 0));
         if (!file)
             return unexpected(BackupError::file(QStringLiteral("%1: %2").arg(entry.name, zipMessage(zip_get_error(archive)))));
-        const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0644);
-        if (fd < 0)
+        // A record's file is made where it is written.
+        const bool record = isRecord(entry);
+        const int fd = record ? -1
+                              : ::open(QFile::encodeName(target).constData(),
+                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (!record && fd < 0)
             return unexpected(BackupError::file(
                 QStringLiteral("cannot create %1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
-        auto closeFile = qScopeGuard([fd] { ::close(fd); });
-        const bool record = isRecord(entry);
+        const auto closeFile = qScopeGuard([fd] {
+            if (fd >= 0)
+                ::close(fd);
+        });
         QByteArray recordBytes;
         qint64 written = 0;
         zip_int64_t got;
@@ -519,17 +540,18 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
             return unexpected(BackupError::file(
                 QStringLiteral("%1: %2").arg(entry.name, zipMessage(zip_file_get_error(file.get())))));
         if (record) {
-            closeFile.dismiss();
-            pending.append({fd, target, QStringList(entry.pieces.mid(0, entry.pieces.size() - 1)).join(QLatin1Char('/')),
+            pendingBytes += recordBytes.size();
+            pending.append({target, QStringList(entry.pieces.mid(0, entry.pieces.size() - 1)).join(QLatin1Char('/')),
                             std::move(recordBytes)});
-            if (pending.size() >= recordSlice)
+            if (pending.size() >= recordSlice || pendingBytes >= sliceBytes) {
+                if (const std::optional<BackupError> failed = land(slicesUnderWay - 1))
+                    return unexpected(*failed);
                 handOver();
+            }
         }
     }
     handOver();
-    for (QFuture<std::optional<BackupError>> &slice : writing) {
-        if (const std::optional<BackupError> failed = slice.result())
-            return unexpected(*failed);
-    }
+    if (const std::optional<BackupError> failed = land(0))
+        return unexpected(*failed);
     return true;
 }

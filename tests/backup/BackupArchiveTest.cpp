@@ -319,9 +319,9 @@ TEST(BackupUnpacking, ItemRecordsAreWrittenAsTheRewriteGivesThemOnceTheCollectio
     const QString zip = folder.filePath(QStringLiteral("backup.zip"));
     const QByteArray large(int(BackupArchive::recordLimit) + 1, 'x');
     QList<ZipEntry> entries{{"Archiv/", {}, true}, {"Archiv/meta.json", "top"}};
-    // More records than one slice handed to a writer.
+    // More slices of records than are handed to writers at once.
     QMap<QString, QByteArray> records;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 600; ++i) {
         const QByteArray name = "Archiv/Inbox/item-" + QByteArray::number(i) + "/meta.json";
         entries.append(ZipEntry{name, "record " + QByteArray::number(i)});
         records.insert(QString::fromUtf8(name), "record " + QByteArray::number(i));
