@@ -815,9 +815,6 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     }
     PausePoint::reach("restore-unpacked");
     timed(QStringLiteral("unpack"), clock);
-    // The unpacked files start on their way to disk while the staged backup
-    // is read: the first flush that needs them then finds little left to write.
-    QFuture<void> writingBack = QtConcurrent::run([staging] { (void)flushFileSystem(staging); });
 
     // Captures and sync applies wait (queued) until the library is whole
     // again, and those already writing finish first.
@@ -851,7 +848,6 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
         counts = co_await mergeBackup(staging, container, progress, applier, unpacked);
     }
     clock.restart();
-    co_await writingBack;
     co_await removeInBackground(staging);
     if (auto removed = RestoreJournal::remove(*root); !removed)
         Log::warning(QStringLiteral("Restore: ") + removed.error());
