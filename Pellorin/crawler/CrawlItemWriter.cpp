@@ -18,12 +18,14 @@
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/ModelContext.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPromise>
 #include <QSet>
 #include <QFileInfo>
 #include <QUuid>
+#include <QWaitCondition>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -117,6 +119,8 @@ public:
             m_pending.append({ from, to, std::move(done) });
             start = !m_running;
             m_running = true;
+            if (!start && m_pending.size() >= gatherPages)
+                m_gathered.wakeOne();
         }
         if (start)
             m_thread.start([this] { run(); });
@@ -128,6 +132,13 @@ private:
         QString to;
         std::shared_ptr<QPromise<QString>> promise;
     };
+    // A flush of the file system costs about as much for one page as for
+    // many, and pages come a fraction of a millisecond apart while a crawl
+    // saves them: a batch waits this long for more pages, or until it holds
+    // this many, so that one flush carries them all. Few enough that the
+    // crawl's pages in flight never wait for a batch to fill.
+    static constexpr int gatherMilliseconds = 3;
+    static constexpr qsizetype gatherPages = 16;
 
     // One flush of each file system the moves' folders lie on (almost
     // always one): a flush per file or folder ends in a disk write of its
@@ -170,6 +181,10 @@ private:
             QList<Move> batch;
             {
                 QMutexLocker lock(&m_mutex);
+                const QDeadlineTimer window(gatherMilliseconds);
+                while ((!m_pending.isEmpty() || !moved.isEmpty()) && m_pending.size() < gatherPages
+                    && !window.hasExpired())
+                    m_gathered.wait(&m_mutex, window);
                 batch.swap(m_pending);
                 if (batch.isEmpty() && moved.isEmpty()) {
                     m_running = false;
@@ -200,6 +215,7 @@ private:
     }
 
     QMutex m_mutex;
+    QWaitCondition m_gathered;
     QList<Move> m_pending;
     bool m_running = false;
     QThreadPool m_thread;
