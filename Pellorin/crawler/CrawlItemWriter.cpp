@@ -18,12 +18,14 @@
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/ModelContext.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPromise>
 #include <QSet>
 #include <QFileInfo>
 #include <QUuid>
+#include <QWaitCondition>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -104,23 +106,21 @@ public:
     {
         m_thread.setMaxThreadCount(1);
         m_thread.setObjectName(QStringLiteral("crawl-moves"));
-        m_flushThreads.setMaxThreadCount(flushThreadCount);
-        m_flushThreads.setObjectName(QStringLiteral("crawl-flush"));
     }
     ~DurableMoves() { m_thread.waitForDone(); }
 
-    // Moves `from` to `to` (which must not exist) once `files` (paths inside
-    // `from`), the folders holding them and `folders` are on disk; `done`
-    // gets an error text, empty when done.
-    void move(const QString &from, const QString &to, const QStringList &files, const QStringList &folders,
-        std::shared_ptr<QPromise<QString>> done)
+    // Moves `from` to `to` (which must not exist) once everything written
+    // into `from` is on disk; `done` gets an error text, empty when done.
+    void move(const QString &from, const QString &to, std::shared_ptr<QPromise<QString>> done)
     {
         bool start = false;
         {
             QMutexLocker lock(&m_mutex);
-            m_pending.append({ from, to, files, folders, std::move(done) });
+            m_pending.append({ from, to, std::move(done) });
             start = !m_running;
             m_running = true;
+            if (!start && m_pending.size() >= gatherPages)
+                m_gathered.wakeOne();
         }
         if (start)
             m_thread.start([this] { run(); });
@@ -130,39 +130,61 @@ private:
     struct Move {
         QString from;
         QString to;
-        QStringList files;
-        QStringList folders;
         std::shared_ptr<QPromise<QString>> promise;
     };
-    // Each flush waits for the disk, and the file system joins the flushes
-    // that wait together into one write: a few at a time cost little more
-    // than one.
-    static constexpr int flushThreadCount = 8;
-    static constexpr qsizetype maxMovesPerFolderFlush = 16;
+    // A flush of the file system costs about as much for one page as for
+    // many, and pages come a fraction of a millisecond apart while a crawl
+    // saves them: a batch waits this long for more pages, or until it holds
+    // this many, so that one flush carries them all. Few enough that the
+    // crawl's pages in flight never wait for a batch to fill.
+    static constexpr int gatherMilliseconds = 3;
+    static constexpr qsizetype gatherPages = 16;
+
+    // One flush of each file system the moves' folders lie on (almost
+    // always one): a flush per file or folder ends in a disk write of its
+    // own, where one flush of the file system carries a whole batch.
+    static QString flushFileSystemsOf(const QList<Move> &moves)
+    {
+        QSet<QString> parents;
+        for (const Move &move : moves)
+            parents.insert(QFileInfo(move.to).path());
+        QSet<dev_t> devices;
+        for (const QString &parent : std::as_const(parents)) {
+            struct stat status {};
+            if (::stat(QFile::encodeName(parent).constData(), &status) == 0 && devices.contains(status.st_dev))
+                continue;
+            devices.insert(status.st_dev);
+            if (QString error = flushFileSystem(parent); !error.isEmpty())
+                return error;
+        }
+        return {};
+    }
 
     void run()
     {
-        // Pages moved whose folder is not flushed yet: each learns its
-        // outcome once the folder it went into is on disk.
-        QList<std::pair<std::shared_ptr<QPromise<QString>>, QString>> moved;
-        QSet<QString> parents;
-        const auto settle = [&] {
-            // The moves themselves: one flush of each folder they went into.
-            for (const QString &parent : std::as_const(parents)) {
-                if (const QString synced = flushFolder(parent); !synced.isEmpty())
-                    Log::warning(u"CrawlItemWriter: "_qs + synced);
-            }
-            for (auto &[promise, error] : moved) {
-                promise->addResult(error);
-                promise->finish();
+        // Pages moved whose moves are not on disk yet: each learns its
+        // outcome with the next flush, which the next batch's own flush
+        // before its moves serves as well.
+        QList<Move> moved;
+        QStringList movedErrors;
+        const auto settle = [&](const QString &flushError) {
+            if (!flushError.isEmpty())
+                Log::warning(u"CrawlItemWriter: "_qs + flushError);
+            for (qsizetype i = 0; i < moved.size(); ++i) {
+                moved[i].promise->addResult(movedErrors.at(i));
+                moved[i].promise->finish();
             }
             moved.clear();
-            parents.clear();
+            movedErrors.clear();
         };
         for (;;) {
             QList<Move> batch;
             {
                 QMutexLocker lock(&m_mutex);
+                const QDeadlineTimer window(gatherMilliseconds);
+                while ((!m_pending.isEmpty() || !moved.isEmpty()) && m_pending.size() < gatherPages
+                    && !window.hasExpired())
+                    m_gathered.wait(&m_mutex, window);
                 batch.swap(m_pending);
                 if (batch.isEmpty() && moved.isEmpty()) {
                     m_running = false;
@@ -170,45 +192,15 @@ private:
                 }
             }
             if (batch.isEmpty()) {
-                settle();
+                settle(flushFileSystemsOf(moved));
                 continue;
             }
-            for (const Move &move : std::as_const(batch))
-                parents.insert(QFileInfo(move.to).path());
             // Every file of the batch and the folders that name them reach
-            // the disk, side by side; only then may a page take its place.
-            // Only the crawl's own files are flushed: a flush of the whole
-            // file system would make every other program's writes wait too.
-            struct Flush {
-                qsizetype move;
-                QString path;
-                bool folder;
-            };
-            QList<Flush> flushes;
-            for (qsizetype i = 0; i < batch.size(); ++i) {
-                QSet<QString> folders { batch[i].from };
-                for (const QString &folder : std::as_const(batch[i].folders))
-                    folders.insert(folder);
-                for (const QString &file : std::as_const(batch[i].files)) {
-                    flushes.append({ i, file, false });
-                    folders.insert(QFileInfo(file).path());
-                }
-                for (const QString &folder : std::as_const(folders))
-                    flushes.append({ i, folder, true });
-            }
-            QList<FlushTarget> targets;
-            targets.reserve(flushes.size());
-            for (const Flush &flush : std::as_const(flushes))
-                targets.append({ flush.path, flush.folder });
-            const QStringList results = flushEach(targets, &m_flushThreads);
-            QStringList flushErrors(batch.size());
-            for (qsizetype i = 0; i < flushes.size(); ++i) {
-                if (!results.at(i).isEmpty() && flushErrors[flushes.at(i).move].isEmpty())
-                    flushErrors[flushes.at(i).move] = results.at(i);
-            }
-            for (qsizetype i = 0; i < batch.size(); ++i) {
-                const Move &move = batch.at(i);
-                QString error = flushErrors.at(i);
+            // the disk in one flush; only then may a page take its place.
+            const QString flushed = flushFileSystemsOf(batch);
+            settle(flushed);
+            for (Move &move : batch) {
+                QString error = flushed;
                 if (error.isEmpty()
                     && ::renameat2(AT_FDCWD, QFile::encodeName(move.from).constData(), AT_FDCWD,
                            QFile::encodeName(move.to).constData(), RENAME_NOREPLACE)
@@ -216,25 +208,16 @@ private:
                     error = QStringLiteral("cannot move %1 to %2: %3")
                                 .arg(move.from, move.to, QString::fromLocal8Bit(std::strerror(errno)));
                 }
-                moved.append({ batch[i].promise, error });
+                moved.append(std::move(move));
+                movedErrors.append(error);
             }
-            // More pages already waiting: they are flushed and moved first,
-            // so that one flush of the folder covers theirs and these moves
-            // alike; a few pages at most wait so.
-            bool more = false;
-            {
-                QMutexLocker lock(&m_mutex);
-                more = !m_pending.isEmpty();
-            }
-            if (!more || moved.size() >= maxMovesPerFolderFlush)
-                settle();
         }
     }
 
     QMutex m_mutex;
+    QWaitCondition m_gathered;
     QList<Move> m_pending;
     bool m_running = false;
-    QThreadPool m_flushThreads;
     QThreadPool m_thread;
 };
 
@@ -399,21 +382,16 @@ Expected<bool, CrawlError> CrawlItemWriter::ensureCrawlFolder()
     return true;
 }
 
-CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QString &itemFolder,
+QString CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QString &itemFolder,
     const QByteArray &snapshot, const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets,
     AssetFiles &shared)
 {
-    PageFiles files;
     const QString assetFolder = QDir(stagingFolder).filePath(QStringLiteral("assets"));
-    if (!makeFolder(stagingFolder) || (!assets.isEmpty() && !makeFolder(assetFolder))) {
-        files.error = QStringLiteral("cannot create %1").arg(assets.isEmpty() ? stagingFolder : assetFolder);
-        return files;
-    }
+    if (!makeFolder(stagingFolder) || (!assets.isEmpty() && !makeFolder(assetFolder)))
+        return QStringLiteral("cannot create %1").arg(assets.isEmpty() ? stagingFolder : assetFolder);
     for (const CrawlAssetStore::StoredAsset &asset : assets) {
-        if (!SafePath::isSafeComponent(asset.name)) {
-            files.error = QStringLiteral("asset name refused: %1").arg(asset.name);
-            return files;
-        }
+        if (!SafePath::isSafeComponent(asset.name))
+            return QStringLiteral("asset name refused: %1").arg(asset.name);
         const QString target = QDir(assetFolder).filePath(asset.name);
         // One name is one address of this crawl, so one content: the file
         // another page holds serves this one too, where it is being written
@@ -429,42 +407,32 @@ CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagin
         }
         QMutexLocker lock(&slot->mutex);
         if (!slot->path.isEmpty()) {
-            // A link to a file still being put together is flushed with this
-            // page, which may go into place before the page that wrote it.
-            if (linkFile(slot->path, target)) {
-                files.paths.append(target);
+            // A link to a file still being put together reaches the disk
+            // with this page, which may go into place before the page that
+            // wrote it.
+            if (linkFile(slot->path, target))
                 continue;
-            }
             // Its page has gone into place (or failed): the pages after this
             // one look only where it lies.
             slot->path.clear();
         }
-        // A page in place had its files flushed before it moved: the new
-        // name needs only its folder flushed.
+        // A page in place had its files flushed before it moved.
         if (!slot->finalPath.isEmpty() && linkFile(slot->finalPath, target))
             continue;
-        if (auto written = writePlainFile(target, asset.data); !written) {
-            files.error = written.error();
-            return files;
-        }
-        files.paths.append(target);
+        if (auto written = writePlainFile(target, asset.data); !written)
+            return written.error();
         slot->path = target;
         slot->finalPath = QDir(itemFolder).filePath(QStringLiteral("assets/") + asset.name);
     }
-    if (!assets.isEmpty())
-        files.folders.append(assetFolder);
     // Flushed to disk with the rest of its batch before the folder moves
     // into place.
     for (const auto &[name, data] : { std::pair { QStringLiteral("snapshot.html"), snapshot },
              std::pair { QStringLiteral("meta.json"), meta } }) {
         const QString path = QDir(stagingFolder).filePath(name);
-        if (auto written = writePlainFile(path, data); !written) {
-            files.error = written.error();
-            return files;
-        }
-        files.paths.append(path);
+        if (auto written = writePlainFile(path, data); !written)
+            return written.error();
     }
-    return files;
+    return {};
 }
 
 QFuture<QString> CrawlItemWriter::writeAndMove(const NewPage &page, const QByteArray &snapshot, const QByteArray &meta,
@@ -475,12 +443,12 @@ QFuture<QString> CrawlItemWriter::writeAndMove(const NewPage &page, const QByteA
     done->start();
     m_fileThreads.start([staging = page.staging, folder = page.folder, snapshot, meta, assets, shared = m_assetFiles,
                             moves = m_moves, done] {
-        const PageFiles files = writePageFiles(staging, folder, snapshot, meta, assets, *shared);
-        if (files.error.isEmpty()) {
-            moves->move(staging, folder, files.paths, files.folders, done);
+        const QString error = writePageFiles(staging, folder, snapshot, meta, assets, *shared);
+        if (error.isEmpty()) {
+            moves->move(staging, folder, done);
             return;
         }
-        done->addResult(files.error);
+        done->addResult(error);
         done->finish();
     });
     return future;

@@ -161,16 +161,9 @@ private:
         QMutex mutex;
         QHash<QString, std::shared_ptr<Slot>> byName;
     };
-    struct PageFiles {
-        // Each file put into the staging folder that is not yet on disk,
-        // and the folders besides that name new entries.
-        QStringList paths;
-        QStringList folders;
-        QString error; // empty when every file was written
-    };
     // Moves page folders into place after one flush to disk of all their
-    // files, whoever asks meanwhile joining the next pass: one flush per
-    // batch instead of one per file.
+    // files, whoever asks meanwhile joining the next pass: one flush before
+    // a batch's moves and one after, instead of one per file.
     class DurableMoves;
     Expected<NewPage, CrawlError> beginPage(const QUrl &pageURL, const QUrl &finalURL, const QString &title);
     // The page's snapshot entry and size, from the text about to be written
@@ -179,8 +172,9 @@ private:
     Expected<QByteArray, QString> describePage(
         const NewPage &page, const QByteArray &snapshot, const QList<CrawlAssetStore::StoredAsset> &assets);
     // The assets, snapshot.html and meta.json; touches nothing but the folder
-    // (and the files it links to), so any thread.
-    static PageFiles writePageFiles(const QString &stagingFolder, const QString &itemFolder, const QByteArray &snapshot,
+    // (and the files it links to), so any thread. An error text, empty when
+    // every file was written.
+    static QString writePageFiles(const QString &stagingFolder, const QString &itemFolder, const QByteArray &snapshot,
         const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared);
     // The page's files written on a file thread and its folder moved into
     // place with the next batch; gives an error text, empty when done.

@@ -319,10 +319,10 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
         return std::nullopt;
     const auto stage = [&](const QByteArray &content) -> std::optional<StagedFile> {
         // Only the new text is left in hand: the next page may be parsed
-        // while this one waits for the disk.
+        // while this one is written.
         returnShare.dismiss();
         relinkBudget().release(share);
-        auto staged = stageFile(*path, content, true);
+        auto staged = stageFile(*path, content);
         if (!staged) {
             Log::warning(
                 QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, staged.error()));
@@ -374,8 +374,8 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
             return stagePageRewrite(
                 page, index, crawlFolder, renames, found == spans.constEnd() ? nullptr : &found.value());
         });
-    // Each new text is a new file, flushed to disk as it was staged (the
-    // waits for the disk overlap the rewriting of other pages), moved over
+    // Each new text is a new file, flushed to disk with all the others at
+    // once (one flush of the file system for many pages), then moved over
     // the old one: a crash leaves every page whole, old or new.
     QList<StagedFile> staged;
     QList<qsizetype> pages;

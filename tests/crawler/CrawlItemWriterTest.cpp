@@ -9,6 +9,7 @@
 #include "platform/objectstore/FetchDescriptor.h"
 
 #include "CrawlLibrarySupport.h"
+#include "CrawlTestSupport.h"
 #include "QtPrinters.h"
 #include "TestHelpers.h"
 
@@ -18,6 +19,10 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -425,4 +430,58 @@ TEST(CrawlItemWriter, ASharedAssetIsOneFileLinkedIntoEachPageAndWrittenWhereNoLi
     // ...and the pages after it share that one.
     const QString fourth = save(3);
     EXPECT_EQ(inode(fourth), inode(third));
+}
+
+TEST(CrawlItemWriter, PagesSavedSideBySideLandWholeInTurnAndAFailedOneLeavesNothing)
+{
+    // More pages at once than one flush of the disk takes: they go into
+    // place in batches, a page that cannot be written fails alone.
+    CrawlTestLibrary library;
+    CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    constexpr int pageCount = 40;
+    constexpr int refused = 17;
+    const CrawlAssetStore::StoredAsset shared { u"site-89abcdef.css"_qs, QByteArray("body{color:red}") };
+    std::vector<std::optional<Expected<CrawlPageRecord, CrawlError>>> results(pageCount);
+    std::array<bool, pageCount> done {};
+    std::vector<QCoro::Task<>> saves;
+    for (int i = 0; i < pageCount; ++i) {
+        const QUrl address(u"http://127.0.0.1:8080/docs/p%1.html"_qs.arg(i));
+        QList<CrawlAssetStore::StoredAsset> assets { shared };
+        if (i == refused)
+            assets.append({ u"../outside.png"_qs, QByteArray("x") });
+        saves.push_back(CrawlTestSupport::collect(writer.savePageAsync(address, address, u"Page %1"_qs.arg(i),
+                                                      u"<p>page %1</p>"_qs.arg(i), assets, 0, std::nullopt, std::nullopt),
+            &results[size_t(i)], &done.at(size_t(i))));
+    }
+    while (std::find(done.begin(), done.end(), false) != done.end())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    writer.finish({});
+
+    const QString crawlFolder = writer.crawlFolderURL().value_or(QString());
+    QStringList saved;
+    for (int i = 0; i < pageCount; ++i) {
+        SCOPED_TRACE(i);
+        const auto &result = *results[size_t(i)];
+        ASSERT_EQ(result.has_value(), i != refused);
+        if (!result)
+            continue;
+        saved << result->itemDirName;
+        const QString folder = crawlFolder + u'/' + result->itemDirName;
+        EXPECT_EQ(readTestFile(folder + u"/snapshot.html"_qs), u"<p>page %1</p>"_qs.arg(i).toUtf8());
+        EXPECT_EQ(readTestFile(folder + u"/assets/"_qs + shared.name), shared.data);
+        EXPECT_TRUE(ItemMeta::decode(readTestFile(folder + u"/meta.json"_qs)));
+    }
+    // Only whole pages in the folder: nothing of the refused one, no
+    // unfinished folder.
+    QStringList inFolder = QDir(crawlFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList expected = saved;
+    inFolder.sort();
+    expected.sort();
+    EXPECT_EQ(inFolder, expected);
+    EXPECT_EQ(library.storedItemCount(), pageCount - 1);
+    // The records keep the order the saves were asked in.
+    QStringList recorded;
+    for (const CrawlPageRecord &record : writer.manifest().pages)
+        recorded << record.itemDirName;
+    EXPECT_EQ(recorded, saved);
 }
