@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -100,6 +103,65 @@ HtmlNode::Namespace namespaceOf(GumboNamespaceEnum ns)
     }
 }
 
+// Names that every page repeats, made once for the whole program from
+// storage that is never freed: an element or attribute named by one of them
+// takes no memory of its own, and copies of them count no references.
+class KnownNames {
+public:
+    static const KnownNames &shared()
+    {
+        static const KnownNames names;
+        return names;
+    }
+
+    // The HTML name of a tag the parser knows.
+    const QString &tag(GumboTag tag) const { return m_tags[size_t(tag)]; }
+
+    // The interned form of a common attribute name; nothing for others.
+    const QString *attribute(const char *name) const
+    {
+        const auto found = m_attributes.find(std::string_view(name));
+        return found == m_attributes.end() ? nullptr : &found->second;
+    }
+
+private:
+    KnownNames()
+    {
+        static constexpr const char *attributes[] = { "class", "id", "href", "src", "rel", "type", "title", "alt",
+            "style", "name", "content", "charset", "lang", "width", "height", "role", "target", "srcset", "sizes",
+            "action", "method", "value", "for", "tabindex", "loading", "async", "defer", "crossorigin", "integrity",
+            "media", "property", "http-equiv", "dir", "hidden", "disabled", "checked", "selected", "placeholder",
+            "aria-label", "aria-hidden", "aria-expanded", "aria-controls", "aria-labelledby", "aria-describedby",
+            "data-id", "data-src", "colspan", "rowspan", "border", "align", "valign", "xmlns", "viewbox", "d", "fill",
+            "stroke", "transform", "x", "y", "cx", "cy", "r", "points", "version" };
+        std::vector<const char *> tags;
+        for (int i = 0; i < int(GUMBO_TAG_LAST); ++i)
+            tags.push_back(gumbo_normalized_tagname(GumboTag(i)));
+        size_t units = 0;
+        for (const char *name : tags)
+            units += std::strlen(name);
+        for (const char *name : attributes)
+            units += std::strlen(name);
+        // Filled before any string points into it, and never resized after.
+        m_storage.reserve(units);
+        const auto intern = [&](const char *name) {
+            const size_t start = m_storage.size();
+            for (const char *c = name; *c; ++c)
+                m_storage.push_back(char16_t(static_cast<unsigned char>(*c)));
+            return QString::fromRawData(
+                reinterpret_cast<const QChar *>(m_storage.data() + start), qsizetype(m_storage.size() - start));
+        };
+        for (const char *name : tags)
+            m_tags.push_back(intern(name));
+        for (const char *name : attributes)
+            m_attributes.emplace(std::string_view(name), intern(name));
+    }
+
+    std::vector<char16_t> m_storage;
+    std::vector<QString> m_tags;
+    std::unordered_map<std::string_view, QString> m_attributes;
+};
+
 QString tagNameOf(const GumboElement &element)
 {
     // The original text holds the whole tag ("<foreignObject x=1>").
@@ -110,6 +172,8 @@ QString tagNameOf(const GumboElement &element)
             if (const char *adjusted = gumbo_normalize_svg_tagname(&piece))
                 return QString::fromUtf8(adjusted);
         }
+        if (element.tag < GUMBO_TAG_LAST)
+            return KnownNames::shared().tag(element.tag);
         return QString::fromUtf8(gumbo_normalized_tagname(element.tag));
     }
     QString name = QString::fromUtf8(piece.data, qsizetype(piece.length));
@@ -118,6 +182,10 @@ QString tagNameOf(const GumboElement &element)
 
 QString attributeNameOf(const GumboAttribute &attr)
 {
+    if (attr.attr_namespace == GUMBO_ATTR_NAMESPACE_NONE) {
+        if (const QString *known = KnownNames::shared().attribute(attr.name))
+            return *known;
+    }
     const QString name = QString::fromUtf8(attr.name);
     switch (attr.attr_namespace) {
     case GUMBO_ATTR_NAMESPACE_XLINK:
@@ -151,6 +219,7 @@ std::unique_ptr<HtmlNode> convertLeaf(const GumboNode &node)
 std::unique_ptr<HtmlNode> convertElementShell(const GumboElement &element)
 {
     auto out = HtmlNode::makeElement(tagNameOf(element), namespaceOf(element.tag_namespace));
+    out->reserveAttributes(qsizetype(element.attributes.length));
     for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto *attr = static_cast<const GumboAttribute *>(element.attributes.data[i]);
         out->setAttribute(attributeNameOf(*attr), fromPiece(attr->value));
