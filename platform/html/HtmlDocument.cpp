@@ -14,6 +14,52 @@
 
 namespace {
 
+// Large blocks a thread's parses have let go of, kept for its next parse:
+// taking fresh ones from the system for every page, and handing them back,
+// costs more than the parse's own work on them (every page of a block is
+// faulted in again, every return interrupts every core). A few are kept,
+// so that what each thread holds stays small.
+class ParseBlockCache {
+public:
+    static constexpr size_t blockBytes = 512 * 1024;
+    static constexpr size_t keptBlocks = 4;
+
+    ParseBlockCache() = default;
+    ParseBlockCache(const ParseBlockCache &) = delete;
+    ParseBlockCache &operator=(const ParseBlockCache &) = delete;
+    ~ParseBlockCache()
+    {
+        for (void *block : m_blocks)
+            std::free(block);
+    }
+
+    static ParseBlockCache &ofThisThread()
+    {
+        thread_local ParseBlockCache cache;
+        return cache;
+    }
+
+    void *take()
+    {
+        if (m_blocks.empty())
+            return std::malloc(blockBytes);
+        void *block = m_blocks.back();
+        m_blocks.pop_back();
+        return block;
+    }
+
+    void give(void *block)
+    {
+        if (m_blocks.size() < keptBlocks)
+            m_blocks.push_back(block);
+        else
+            std::free(block);
+    }
+
+private:
+    std::vector<void *> m_blocks;
+};
+
 // The parser's memory for one document: it asks for hundreds of thousands of
 // small blocks on a large page and frees each again, which makes threads
 // parsing side by side queue for the allocator. Here they are cut from large
@@ -28,6 +74,9 @@ public:
     {
         for (void *block : m_blocks)
             std::free(block);
+        ParseBlockCache &cache = ParseBlockCache::ofThisThread();
+        for (void *block : m_largeBlocks)
+            cache.give(block);
     }
 
     void *allocate(size_t size)
@@ -36,13 +85,20 @@ public:
         if (size > largeBlockBytes)
             return keep(std::malloc(size));
         if (m_left < size) {
-            m_next = static_cast<char *>(keep(std::malloc(m_blockBytes)));
+            if (m_blockBytes < pooledBlockBytes) {
+                m_next = static_cast<char *>(keep(std::malloc(m_blockBytes)));
+                m_left = m_blockBytes;
+                m_blockBytes *= 2;
+            } else {
+                m_next = static_cast<char *>(ParseBlockCache::ofThisThread().take());
+                if (m_next)
+                    m_largeBlocks.push_back(m_next);
+                m_left = ParseBlockCache::blockBytes;
+            }
             if (!m_next) {
                 m_left = 0;
                 return nullptr;
             }
-            m_left = m_blockBytes;
-            m_blockBytes = std::min(m_blockBytes * 2, maxBlockBytes);
         }
         void *out = m_next;
         m_next += size;
@@ -55,11 +111,13 @@ public:
 
 private:
     static constexpr size_t alignment = alignof(std::max_align_t);
-    // Blocks grow with the document: a small page takes a few small blocks
-    // from the allocator's pool, a large one soon gets blocks of its own from
-    // the system.
+    // Blocks grow with the document while they are small enough to come
+    // from the allocator's pool; after that a page takes blocks of the
+    // thread's cache (the arena goes on the thread that parsed).
     static constexpr size_t firstBlockBytes = 16 * 1024;
-    static constexpr size_t maxBlockBytes = 512 * 1024;
+    // Blocks from this size on would come from the system (the program's
+    // allocator hands those out as mappings of their own).
+    static constexpr size_t pooledBlockBytes = 128 * 1024;
     // Larger requests get a block of their own rather than waste the rest
     // of the current one.
     static constexpr size_t largeBlockBytes = 16 * 1024;
@@ -72,6 +130,7 @@ private:
     }
 
     std::vector<void *> m_blocks;
+    std::vector<void *> m_largeBlocks;
     char *m_next = nullptr;
     size_t m_left = 0;
     size_t m_blockBytes = firstBlockBytes;
