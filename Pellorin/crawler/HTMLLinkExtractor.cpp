@@ -193,6 +193,16 @@ public:
     }
     void add(const QString &href, const QUrl &base)
     {
+        // Where a link leads does not depend on its fragment, which the
+        // address to request drops: an address already read with another
+        // fragment (or none) gives nothing new. A page of references links
+        // to the same few pages hundreds of times.
+        const QString trimmed = href.trimmed();
+        const qsizetype cut = trimmed.indexOf(u'#');
+        QString address = cut < 0 ? trimmed : trimmed.left(cut);
+        if (m_addressesRead.contains(address))
+            return;
+        m_addressesRead.insert(std::move(address));
         auto link = resolveCrawlFetchLink(href, base);
         if (!link)
             return;
@@ -206,6 +216,7 @@ public:
 private:
     QList<QUrl> &m_links;
     QSet<QString> m_seen;
+    QSet<QString> m_addressesRead;
 };
 
 } // namespace

@@ -259,6 +259,24 @@ TEST(HTMLLinkExtractor, TheScansTitleAndLinksAreTheWholeReadingsOnEveryKindOfPag
     }
 }
 
+// One link per address to request, in order of first appearance, whatever
+// fragments the page's links carry.
+TEST(HTMLLinkExtractor, LinksDifferingInTheirFragmentGiveOneAddress)
+{
+    const QString html = u"<a href='c.html#1'></a><a href='c.html#2'></a><a href=' c.html '></a><a href='#top'></a>"
+                         u"<a href=''></a><a href='d.html#x'></a><a href='mailto:x@y'></a><a href='mailto:x@y#z'></a>"
+                         u"<a href='C.html#1'></a><a href='/a/c.html'></a><a href='http://example.com:80/a/d.html#q'>"
+                         u"</a><a href=\"javascript:a('#')\"></a><a href='e.html?x=1#f'></a><a href='e.html?x=1'></a>"
+                         u"<a href='f.html?#'></a><a href='f.html?'></a><a href='f.html'></a>"_qs;
+    const QStringList expected { u"https://example.com/a/c.html"_qs, u"https://example.com/a/d.html"_qs,
+        u"https://example.com/a/C.html"_qs, u"https://example.com/a/e.html?x=1"_qs, u"https://example.com/a/f.html?"_qs,
+        u"https://example.com/a/f.html"_qs };
+    EXPECT_EQ(texts(parsePage(html)->links), expected);
+    const auto scanned = scanUtf8(html.toUtf8(), QUrl(u"https://example.com/a/b.html"_qs));
+    ASSERT_TRUE(scanned.has_value());
+    EXPECT_EQ(texts(scanned->links), expected);
+}
+
 // Pages the scan reads in one pass without the parser, and pages it leaves
 // to the parser: either way the title and links are the whole reading's.
 TEST(HTMLLinkExtractor, TheStreamedScanReadsWhatTheParserReadsOrLeavesThePageToIt)
