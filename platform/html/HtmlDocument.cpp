@@ -176,6 +176,21 @@ public:
     // The HTML name of a tag the parser knows.
     const QString &tag(GumboTag tag) const { return m_tags[size_t(tag)]; }
 
+    // The interned form of the white space between elements that markup
+    // repeats most: one space, or a line break and the next line's
+    // indentation in spaces. Nothing for other text.
+    const QString *whitespace(const char *text) const
+    {
+        if (text[0] == ' ' && text[1] == 0)
+            return &m_space;
+        if (text[0] != '\n')
+            return nullptr;
+        size_t spaces = 0;
+        while (text[1 + spaces] == ' ' && spaces < maxIndentation)
+            ++spaces;
+        return text[1 + spaces] == 0 ? &m_indentations[spaces] : nullptr;
+    }
+
     // The interned form of a common attribute name; nothing for others.
     const QString *attribute(const char *name) const
     {
@@ -196,7 +211,7 @@ private:
         std::vector<const char *> tags;
         for (int i = 0; i < int(GUMBO_TAG_LAST); ++i)
             tags.push_back(gumbo_normalized_tagname(GumboTag(i)));
-        size_t units = 0;
+        size_t units = 1 + maxIndentation + 1;
         for (const char *name : tags)
             units += std::strlen(name);
         for (const char *name : attributes)
@@ -214,10 +229,20 @@ private:
             m_tags.push_back(intern(name));
         for (const char *name : attributes)
             m_attributes.emplace(std::string_view(name), intern(name));
+        m_space = intern(" ");
+        // Every indentation is the start of the longest one.
+        const std::string indented = "\n" + std::string(maxIndentation, ' ');
+        const QString longest = intern(indented.c_str());
+        for (size_t spaces = 0; spaces <= maxIndentation; ++spaces)
+            m_indentations.push_back(QString::fromRawData(longest.constData(), qsizetype(1 + spaces)));
     }
+
+    static constexpr size_t maxIndentation = 32;
 
     std::vector<char16_t> m_storage;
     std::vector<QString> m_tags;
+    QString m_space;
+    std::vector<QString> m_indentations; // a line break and 0..maxIndentation spaces
     std::unordered_map<std::string_view, QString> m_attributes;
 };
 
@@ -261,9 +286,14 @@ QString attributeNameOf(const GumboAttribute &attr)
 std::unique_ptr<HtmlNode> convertLeaf(const GumboNode &node)
 {
     switch (node.type) {
+    case GUMBO_NODE_WHITESPACE:
+        if (node.v.text.text) {
+            if (const QString *known = KnownNames::shared().whitespace(node.v.text.text))
+                return HtmlNode::makeText(*known);
+        }
+        return HtmlNode::makeText(fromPiece(node.v.text.text));
     case GUMBO_NODE_TEXT:
     case GUMBO_NODE_CDATA:
-    case GUMBO_NODE_WHITESPACE:
         return HtmlNode::makeText(fromPiece(node.v.text.text));
     case GUMBO_NODE_COMMENT: {
         auto comment = std::make_unique<HtmlNode>(HtmlNode::Type::comment);
