@@ -53,6 +53,35 @@ std::optional<QUrl> absoluteAddress(const QString &text)
     return url;
 }
 
+// The saved page a link's resolved address leads to.
+std::optional<QString> indexedFolder(const QUrl &resolved, const CrawlLinkRewriter::URLIndex &index)
+{
+    if (!resolved.isValid() || resolved.isRelative())
+        return std::nullopt;
+    const auto normal = normalizeCrawlURL(resolved);
+    if (!normal)
+        return std::nullopt;
+    const auto folder = index.constFind(normal->toString(QUrl::FullyEncoded));
+    if (folder == index.constEnd())
+        return std::nullopt;
+    return *folder;
+}
+
+// What a link written as `href` to the page saved in `folder` becomes: its
+// fragment alone on the page itself; nothing when it stays as it is.
+std::optional<QString> linkTo(
+    const QString &folder, const QString &fragmentPart, const QString &ownItemDirName, const QString &href)
+{
+    QString replacement;
+    if (folder == ownItemDirName)
+        replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart;
+    else
+        replacement = CrawlLinkRewriter::localLink(folder, fragmentPart);
+    if (replacement == href)
+        return std::nullopt;
+    return replacement;
+}
+
 bool isSafeItemDirName(const CrawlPageRecord &page)
 {
     return SafePath::isSafeComponent(page.itemDirName) && !page.itemUUID.isEmpty()
@@ -146,23 +175,11 @@ std::optional<QString> rewrittenHref(const QString &value, const QUrl &pageURL, 
     // Against the page's own address, not a base element: the rewrite for
     // offline reading removed those, and a link means where it pointed.
     const QUrl resolved = pageURL.resolved(QUrl(href, QUrl::TolerantMode));
-    if (!resolved.isValid() || resolved.isRelative())
-        return std::nullopt;
-    const auto normal = normalizeCrawlURL(resolved);
-    if (!normal)
-        return std::nullopt;
-    const auto folder = index.constFind(normal->toString(QUrl::FullyEncoded));
-    if (folder == index.constEnd())
+    const auto folder = indexedFolder(resolved, index);
+    if (!folder)
         return std::nullopt;
     const QString fragmentPart = resolved.hasFragment() ? u'#' + resolved.fragment(QUrl::FullyEncoded) : QString();
-    QString replacement;
-    if (*folder == ownItemDirName)
-        replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart;
-    else
-        replacement = localLink(*folder, fragmentPart);
-    if (replacement == href)
-        return std::nullopt;
-    return replacement;
+    return linkTo(*folder, fragmentPart, ownItemDirName, href);
 }
 
 std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, const URLIndex &index,
@@ -231,29 +248,13 @@ public:
                 return rewrittenHref(value, m_pageURL, m_index, m_own, {});
             fragmentPart = u'#' + fragment.toString();
         }
-        QString replacement;
-        if (**folder == m_own)
-            replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart;
-        else
-            replacement = localLink(**folder, fragmentPart);
-        if (replacement == href)
-            return std::nullopt;
-        return replacement;
+        return linkTo(**folder, fragmentPart, m_own, href);
     }
 
 private:
     std::optional<QString> folderOf(const QString &address) const
     {
-        const QUrl resolved = m_pageURL.resolved(QUrl(address, QUrl::TolerantMode));
-        if (!resolved.isValid() || resolved.isRelative())
-            return std::nullopt;
-        const auto normal = normalizeCrawlURL(resolved);
-        if (!normal)
-            return std::nullopt;
-        const auto folder = m_index.constFind(normal->toString(QUrl::FullyEncoded));
-        if (folder == m_index.constEnd())
-            return std::nullopt;
-        return *folder;
+        return indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
     }
 
     const QUrl &m_pageURL;
