@@ -248,7 +248,15 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
     auto page = std::make_shared<ParsedPage>(std::move(*document));
     const HtmlDocument &doc = page->document;
 
-    HtmlNode *baseElement = doc.selectFirst(QStringLiteral("base[href]"));
+    // The first base element with an address, as "base[href]" finds it,
+    // by a direct test: the walk goes over the whole of a page without one.
+    HtmlNode *baseElement = nullptr;
+    doc.root().forEachElement([&](HtmlNode *element) {
+        if (element->tagName().compare(u"base", Qt::CaseInsensitive) == 0
+            && element->hasAttribute(QStringLiteral("href")))
+            baseElement = element;
+        return baseElement == nullptr;
+    });
     page->effectiveBase = effectiveBaseOf(
         pageURL, baseElement ? std::optional(baseElement->attributeValue(QStringLiteral("href"))) : std::nullopt);
 

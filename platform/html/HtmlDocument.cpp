@@ -308,7 +308,8 @@ std::unique_ptr<HtmlNode> convertLeaf(const GumboNode &node)
 std::unique_ptr<HtmlNode> convertElementShell(const GumboElement &element)
 {
     auto out = HtmlNode::makeElement(tagNameOf(element), namespaceOf(element.tag_namespace));
-    out->reserveAttributes(qsizetype(element.attributes.length));
+    if (element.attributes.length > 1)
+        out->reserveAttributes(qsizetype(element.attributes.length));
     for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto *attr = static_cast<const GumboAttribute *>(element.attributes.data[i]);
         out->setAttribute(attributeNameOf(*attr), fromPiece(attr->value));
