@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-// The crawler's hot paths: reading a large page (parse, title, links, assets)
-// and putting many addresses into their normal form.
+// The crawler's hot paths: reading a large page (parse, title, links, assets),
+// putting many addresses into their normal form, and the work a crawl does on
+// each page of a real site, on one thread.
+#include "Pellorin/crawler/CrawlLinkRewriter.h"
 #include "Pellorin/crawler/CrawlURL.h"
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QString>
 #include <QUrl>
 
@@ -77,6 +82,68 @@ void normalize100kURLs(benchmark::State &state)
     state.SetItemsProcessed(int64_t(state.iterations()) * urls.size());
 }
 BENCHMARK(normalize100kURLs)->Unit(benchmark::kMillisecond);
+
+// Every page of a documentation site (Debian's python3.11-doc, or the folder
+// PELLORIN_BENCH_SITE names) through what a crawl does with it on one
+// thread: the scan's reading, the download's parse, layout signs, offline
+// rewrite, index text and UTF-8, then the relink of its links. CPU time per
+// pass over the whole site.
+void crawlWorkOnSitePages(benchmark::State &state)
+{
+    const QByteArray chosen = qgetenv("PELLORIN_BENCH_SITE");
+    const QString site = chosen.isEmpty() ? u"/usr/share/doc/python3.11/html"_qs : QString::fromLocal8Bit(chosen);
+    struct Page {
+        QUrl url;
+        QByteArray bytes;
+        QString folder;
+    };
+    QList<Page> pages;
+    CrawlManifest manifest;
+    qint64 bytes = 0;
+    for (QDirIterator it(site, { u"*.html"_qs }, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QUrl url(u"http://127.0.0.1:8000/"_qs + QDir(site).relativeFilePath(path));
+        const QString folder = u"Page %1"_qs.arg(pages.size());
+        pages.append({ url, file.readAll(), folder });
+        bytes += pages.last().bytes.size();
+        CrawlPageRecord record;
+        record.url = url.toString(QUrl::FullyEncoded);
+        record.finalURL = record.url;
+        record.itemDirName = folder;
+        manifest.pages.append(record);
+    }
+    if (pages.isEmpty()) {
+        state.SkipWithError("no site: install python3.11-doc or set PELLORIN_BENCH_SITE");
+        return;
+    }
+    const CrawlLinkRewriter::URLIndex index = CrawlLinkRewriter::urlIndex(manifest);
+    for (auto _ : state) {
+        qint64 written = 0;
+        for (const Page &page : std::as_const(pages)) {
+            auto links = HTMLLinkExtractor::scanUtf8(page.bytes, page.url);
+            auto parsed = HTMLLinkExtractor::parseUtf8(page.bytes, page.url);
+            if (!links || !parsed)
+                continue;
+            benchmark::DoNotOptimize(HTMLLinkExtractor::jsLayoutHints(**parsed));
+            QList<HtmlSerializer::ValueSpan> spans;
+            auto text = HTMLLinkExtractor::rewriteForOffline(**parsed, {}, &spans);
+            parsed->reset();
+            if (!text)
+                continue;
+            benchmark::DoNotOptimize(SearchIndexSupport::plainText(*text));
+            const QByteArray utf8 = text->toUtf8();
+            const auto relinked = CrawlLinkRewriter::spliceLinks(utf8, spans, page.url, index, page.folder);
+            written += relinked.text ? relinked.text->size() : utf8.size();
+        }
+        benchmark::DoNotOptimize(written);
+    }
+    state.counters["pages"] = double(pages.size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+}
+BENCHMARK(crawlWorkOnSitePages)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(2);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/html/HtmlDocument.h"
 
 #include <QFileInfo>
+
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QStringDecoder>
@@ -19,6 +20,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,35 @@ std::optional<QUrl> absoluteAddress(const QString &text)
     if (text.isEmpty() || !url.isValid() || url.isRelative())
         return std::nullopt;
     return url;
+}
+
+// The saved page a link's resolved address leads to.
+std::optional<QString> indexedFolder(const QUrl &resolved, const CrawlLinkRewriter::URLIndex &index)
+{
+    if (!resolved.isValid() || resolved.isRelative())
+        return std::nullopt;
+    const auto normal = normalizeCrawlURL(resolved);
+    if (!normal)
+        return std::nullopt;
+    const auto folder = index.constFind(normal->toString(QUrl::FullyEncoded));
+    if (folder == index.constEnd())
+        return std::nullopt;
+    return *folder;
+}
+
+// What a link written as `href` to the page saved in `folder` becomes: its
+// fragment alone on the page itself; nothing when it stays as it is.
+std::optional<QString> linkTo(
+    const QString &folder, const QString &fragmentPart, const QString &ownItemDirName, const QString &href)
+{
+    QString replacement;
+    if (folder == ownItemDirName)
+        replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart;
+    else
+        replacement = CrawlLinkRewriter::localLink(folder, fragmentPart);
+    if (replacement == href)
+        return std::nullopt;
+    return replacement;
 }
 
 bool isSafeItemDirName(const CrawlPageRecord &page)
@@ -143,23 +175,11 @@ std::optional<QString> rewrittenHref(const QString &value, const QUrl &pageURL, 
     // Against the page's own address, not a base element: the rewrite for
     // offline reading removed those, and a link means where it pointed.
     const QUrl resolved = pageURL.resolved(QUrl(href, QUrl::TolerantMode));
-    if (!resolved.isValid() || resolved.isRelative())
-        return std::nullopt;
-    const auto normal = normalizeCrawlURL(resolved);
-    if (!normal)
-        return std::nullopt;
-    const auto folder = index.constFind(normal->toString(QUrl::FullyEncoded));
-    if (folder == index.constEnd())
+    const auto folder = indexedFolder(resolved, index);
+    if (!folder)
         return std::nullopt;
     const QString fragmentPart = resolved.hasFragment() ? u'#' + resolved.fragment(QUrl::FullyEncoded) : QString();
-    QString replacement;
-    if (*folder == ownItemDirName)
-        replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart;
-    else
-        replacement = localLink(*folder, fragmentPart);
-    if (replacement == href)
-        return std::nullopt;
-    return replacement;
+    return linkTo(*folder, fragmentPart, ownItemDirName, href);
 }
 
 std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, const URLIndex &index,
@@ -182,6 +202,68 @@ std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, con
         return std::nullopt;
     return document->outerHtml();
 }
+
+namespace {
+
+// A fragment that reads the same in every form of an address.
+bool isPlainFragment(QStringView fragment)
+{
+    return std::all_of(fragment.begin(), fragment.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
+            || u == u'.' || u == u'_' || u == u'~';
+    });
+}
+
+// What the links of one page become, each address found once however many
+// of its places the page links to (a page of references links to the same
+// few pages hundreds of times). The same as rewrittenHref without renames.
+class PageHrefs {
+public:
+    PageHrefs(const QUrl &pageURL, const URLIndex &index, const QString &ownItemDirName)
+        : m_pageURL(pageURL)
+        , m_index(index)
+        , m_own(ownItemDirName)
+    {
+    }
+
+    std::optional<QString> rewritten(const QString &value)
+    {
+        const QString href = value.trimmed();
+        if (href.isEmpty() || href.startsWith(u'#'))
+            return std::nullopt;
+        // The part before the fragment decides where a link leads; the
+        // fragment goes with it as written.
+        const qsizetype cut = href.indexOf(u'#');
+        const QString address = cut < 0 ? href : href.left(cut);
+        auto folder = m_folders.constFind(address);
+        if (folder == m_folders.constEnd())
+            folder = m_folders.insert(address, folderOf(address));
+        if (!*folder)
+            return std::nullopt;
+        QString fragmentPart;
+        if (cut >= 0) {
+            const QStringView fragment = QStringView(href).sliced(cut + 1);
+            if (!isPlainFragment(fragment))
+                return rewrittenHref(value, m_pageURL, m_index, m_own, {});
+            fragmentPart = u'#' + fragment.toString();
+        }
+        return linkTo(**folder, fragmentPart, m_own, href);
+    }
+
+private:
+    std::optional<QString> folderOf(const QString &address) const
+    {
+        return indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
+    }
+
+    const QUrl &m_pageURL;
+    const URLIndex &m_index;
+    const QString &m_own;
+    QHash<QString, std::optional<QString>> m_folders;
+};
+
+} // namespace
 
 SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
     const URLIndex &index, const QString &ownItemDirName)
@@ -240,6 +322,7 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
     QByteArray out;
     qsizetype copied = 0;
     qsizetype previousEnd = 0;
+    PageHrefs hrefs(pageURL, index, ownItemDirName);
     for (const HtmlSerializer::ValueSpan &span : spans) {
         // Each span where the serializer put it: after an href's opening
         // quote, before its closing one, after the previous span.
@@ -254,7 +337,7 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
         if (!value)
             return {};
         previousEnd = span.offset + span.length;
-        const auto replacement = rewrittenHref(*value, pageURL, index, ownItemDirName, {});
+        const auto replacement = hrefs.rewritten(*value);
         if (!replacement)
             continue;
         if (out.isEmpty())

@@ -193,6 +193,16 @@ public:
     }
     void add(const QString &href, const QUrl &base)
     {
+        // Where a link leads does not depend on its fragment, which the
+        // address to request drops: an address already read with another
+        // fragment (or none) gives nothing new. A page of references links
+        // to the same few pages hundreds of times.
+        const QString trimmed = href.trimmed();
+        const qsizetype cut = trimmed.indexOf(u'#');
+        QString address = cut < 0 ? trimmed : trimmed.left(cut);
+        if (m_addressesRead.contains(address))
+            return;
+        m_addressesRead.insert(std::move(address));
         auto link = resolveCrawlFetchLink(href, base);
         if (!link)
             return;
@@ -206,6 +216,7 @@ public:
 private:
     QList<QUrl> &m_links;
     QSet<QString> m_seen;
+    QSet<QString> m_addressesRead;
 };
 
 } // namespace
@@ -237,7 +248,15 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
     auto page = std::make_shared<ParsedPage>(std::move(*document));
     const HtmlDocument &doc = page->document;
 
-    HtmlNode *baseElement = doc.selectFirst(QStringLiteral("base[href]"));
+    // The first base element with an address, as "base[href]" finds it,
+    // by a direct test: the walk goes over the whole of a page without one.
+    HtmlNode *baseElement = nullptr;
+    doc.root().forEachElement([&](HtmlNode *element) {
+        if (element->tagName().compare(u"base", Qt::CaseInsensitive) == 0
+            && element->hasAttribute(QStringLiteral("href")))
+            baseElement = element;
+        return baseElement == nullptr;
+    });
     page->effectiveBase = effectiveBaseOf(
         pageURL, baseElement ? std::optional(baseElement->attributeValue(QStringLiteral("href"))) : std::nullopt);
 
@@ -343,52 +362,179 @@ QString pageTitle(const HtmlDocument &document)
     return {};
 }
 
-bool looksLikeAppShell(const HtmlDocument &document)
+namespace {
+
+// What tells an app shell from a page, gathered in a walk over the page.
+struct AppShellSigns {
+    bool marked = false; // a framework's own mark: script#__NEXT_DATA__, [data-reactroot], [ng-app]
+    HtmlNode *root = nullptr; // the first #root
+    HtmlNode *app = nullptr; // the first #app
+
+    void look(HtmlNode *element)
+    {
+        if (marked)
+            return;
+        for (const HtmlAttribute &attribute : element->attributes()) {
+            const QString &name = attribute.name;
+            if (name.compare(u"id", Qt::CaseInsensitive) == 0) {
+                if (attribute.value == u"__NEXT_DATA__" && element->tagName().compare(u"script", Qt::CaseInsensitive) == 0)
+                    marked = true;
+                else if (!root && attribute.value == u"root")
+                    root = element;
+                else if (!app && attribute.value == u"app")
+                    app = element;
+            } else if (name.compare(u"data-reactroot", Qt::CaseInsensitive) == 0
+                || name.compare(u"ng-app", Qt::CaseInsensitive) == 0) {
+                marked = true;
+            }
+        }
+    }
+};
+
+bool isHtmlSpace(QChar c)
 {
-    if (!document.select(QStringLiteral("script#__NEXT_DATA__, [data-reactroot], [ng-app]")).isEmpty())
+    const char16_t u = c.unicode();
+    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f';
+}
+
+// Whether the text of `element` as HtmlNode::text gives it is longer than
+// `limit`, reading no more of it than that takes: a page's body is large.
+bool textLongerThan(const HtmlNode &element, qsizetype limit)
+{
+    qsizetype length = 0;
+    bool pendingSpace = false;
+    const auto add = [&](QStringView text) {
+        for (QChar c : text) {
+            if (isHtmlSpace(c)) {
+                pendingSpace = length > 0;
+                continue;
+            }
+            length += pendingSpace ? 2 : 1;
+            pendingSpace = false;
+        }
+        return length <= limit;
+    };
+    const std::function<bool(const HtmlNode &)> walk = [&](const HtmlNode &node) {
+        for (const auto &child : node.childNodes()) {
+            if (child->type() == HtmlNode::Type::text) {
+                if (!add(child->data()))
+                    return false;
+            } else if (child->isElement()) {
+                if (child->tagName() == u"br") {
+                    if (!add(u" "))
+                        return false;
+                } else if (child->tagName() != u"script" && child->tagName() != u"style" && !walk(*child)) {
+                    return false;
+                }
+            }
+        }
         return true;
-    HtmlNode *body = document.body();
-    const QString bodyText = body ? body->text() : QString();
-    if (bodyText.size() > 199)
+    };
+    return !walk(element);
+}
+
+bool isAppShell(const HtmlDocument &document, const AppShellSigns &signs)
+{
+    if (signs.marked)
+        return true;
+    if (HtmlNode *body = document.body(); body && textLongerThan(*body, 199))
         return false;
-    for (const QString &selector : { QStringLiteral("#root"), QStringLiteral("#app") }) {
-        HtmlNode *element = document.selectFirst(selector);
+    for (HtmlNode *element : { signs.root, signs.app }) {
         if (element && element->children().isEmpty() && element->text().isEmpty())
             return true;
     }
     return false;
 }
 
-// The selectors of the layouts that need scripts, parsed once for every page.
-struct LayoutSelectors {
-    HtmlSelector accordion;
-    HtmlSelector carousel;
-    HtmlSelector animation;
-    HtmlSelector lazyImage;
-    HtmlSelector grid;
+// Class names and attributes that mark layouts needing scripts.
+bool isCarouselClass(QStringView name)
+{
+    static const QStringList names { u"slick-slider"_qs, u"slick-carousel"_qs, u"swiper"_qs, u"swiper-container"_qs,
+        u"owl-carousel"_qs, u"splide"_qs, u"glide"_qs, u"flickity"_qs };
+    return names.contains(name);
+}
+
+bool isAnimationClass(QStringView name)
+{
+    static const QStringList names { u"brz-animated"_qs, u"brz-wrapper__scrollmotion"_qs, u"brz-motion--effects"_qs,
+        u"aos-init"_qs, u"et_animated"_qs, u"et-waypoint"_qs, u"wow"_qs, u"animate__animated"_qs };
+    return names.contains(name);
+}
+
+bool isGridClass(QStringView name)
+{
+    return name == u"masonry" || name == u"isotope";
+}
+
+// The layout signs of one element, read from its attributes once.
+struct ElementSigns {
+    bool accordion = false;
+    bool carousel = false;
+    bool animation = false;
+    bool lazyImage = false;
+    bool grid = false;
 };
 
-const LayoutSelectors &layoutSelectors()
+bool hasAncestorWith(const HtmlNode &element, const QString &attribute)
 {
-    static const LayoutSelectors selectors {
-        *HtmlSelector::parse(QStringLiteral(
-            "[data-accordion] [data-content], [data-control], [data-toggle=collapse], [data-bs-toggle=collapse]")),
-        *HtmlSelector::parse(QStringLiteral(".slick-slider, .slick-carousel, .swiper, .swiper-container, "
-                                            ".owl-carousel, .splide, .glide, .flickity, [data-slick], [data-flickity]")),
-        *HtmlSelector::parse(
-            QStringLiteral(".brz-animated,.brz-wrapper__scrollmotion,.brz-motion--effects,[data-aos],.aos-init,"
-                           ".et_animated,.et-waypoint,.wow,.animate__animated,[data-sal],[data-scroll]")),
-        *HtmlSelector::parse(QStringLiteral("img[data-src], img[data-lazy-src], img[data-original]")),
-        *HtmlSelector::parse(QStringLiteral(".masonry, .isotope, [data-masonry], [data-isotope]")),
-    };
-    return selectors;
+    for (HtmlNode *ancestor = element.parent(); ancestor && ancestor->isElement(); ancestor = ancestor->parent()) {
+        if (ancestor->hasAttribute(attribute))
+            return true;
+    }
+    return false;
+}
+
+ElementSigns signsOf(const HtmlNode &element)
+{
+    ElementSigns signs;
+    for (const HtmlAttribute &attribute : element.attributes()) {
+        const QString &name = attribute.name;
+        if (name.compare(u"class", Qt::CaseInsensitive) == 0) {
+            HtmlSelector::forEachClass(attribute.value, [&](QStringView part) {
+                signs.carousel = signs.carousel || isCarouselClass(part);
+                signs.animation = signs.animation || isAnimationClass(part);
+                signs.grid = signs.grid || isGridClass(part);
+            });
+            continue;
+        }
+        if (!name.startsWith(u"data-", Qt::CaseInsensitive))
+            continue;
+        const QStringView data = QStringView(name).sliced(5);
+        const auto is = [&](QStringView what) { return data.compare(what, Qt::CaseInsensitive) == 0; };
+        if (is(u"control")
+            || ((is(u"toggle") || is(u"bs-toggle")) && attribute.value == u"collapse")
+            || (is(u"content") && hasAncestorWith(element, QStringLiteral("data-accordion"))))
+            signs.accordion = true;
+        else if (is(u"slick") || is(u"flickity"))
+            signs.carousel = true;
+        else if (is(u"aos") || is(u"sal") || is(u"scroll"))
+            signs.animation = true;
+        else if (is(u"masonry") || is(u"isotope"))
+            signs.grid = true;
+        else if ((is(u"src") || is(u"lazy-src") || is(u"original"))
+            && element.tagName().compare(u"img", Qt::CaseInsensitive) == 0)
+            signs.lazyImage = true;
+    }
+    return signs;
+}
+
+} // namespace
+
+bool looksLikeAppShell(const HtmlDocument &document)
+{
+    AppShellSigns signs;
+    document.root().forEachElement([&](HtmlNode *element) {
+        signs.look(element);
+        return true;
+    });
+    return isAppShell(document, signs);
 }
 
 std::optional<QString> jsLayoutHints(const ParsedPage &page)
 {
     const HtmlDocument &doc = page.document;
-    const LayoutSelectors &selectors = layoutSelectors();
-    // One walk over the page for every sign: a page is large, the signs few.
+    // One walk over the page for every sign, each element's attributes read
+    // once: a page is large, the signs few.
     bool script = false;
     bool accordion = false;
     bool carousel = false;
@@ -396,6 +542,7 @@ std::optional<QString> jsLayoutHints(const ParsedPage &page)
     bool gridLibrary = false;
     int animated = 0;
     int placeholders = 0;
+    AppShellSigns appShell;
     doc.root().forEachElement([&](HtmlNode *element) {
         if (element->tagName().compare(u"script", Qt::CaseInsensitive) == 0) {
             script = true;
@@ -403,13 +550,16 @@ std::optional<QString> jsLayoutHints(const ParsedPage &page)
                 && jsLayoutLibraryPattern().match(element->attributeValue(QStringLiteral("src"))).hasMatch())
                 gridLibrary = true;
         }
-        accordion = accordion || selectors.accordion.matches(*element);
-        carousel = carousel || selectors.carousel.matches(*element);
-        grid = grid || selectors.grid.matches(*element);
-        if (animated < 3 && selectors.animation.matches(*element))
+        appShell.look(element);
+        if (element->attributes().isEmpty())
+            return true;
+        const ElementSigns signs = signsOf(*element);
+        accordion = accordion || signs.accordion;
+        carousel = carousel || signs.carousel;
+        grid = grid || signs.grid;
+        if (animated < 3 && signs.animation)
             ++animated;
-        if (placeholders < 3 && selectors.lazyImage.matches(*element)
-            && isPlaceholderSource(element->attributeValue(QStringLiteral("src"))))
+        if (placeholders < 3 && signs.lazyImage && isPlaceholderSource(element->attributeValue(QStringLiteral("src"))))
             ++placeholders;
         return true;
     });
@@ -424,7 +574,7 @@ std::optional<QString> jsLayoutHints(const ParsedPage &page)
         reasons << QStringLiteral("scroll animations");
     if (placeholders >= 3)
         reasons << QStringLiteral("lazy-loaded images");
-    if (looksLikeAppShell(doc))
+    if (isAppShell(doc, appShell))
         reasons << QStringLiteral("app shell");
     if (grid && gridLibrary)
         reasons << QStringLiteral("js grid");

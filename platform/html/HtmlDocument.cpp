@@ -6,10 +6,59 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
+
+// Large blocks a thread's parses have let go of, kept for its next parse:
+// taking fresh ones from the system for every page, and handing them back,
+// costs more than the parse's own work on them (every page of a block is
+// faulted in again, every return interrupts every core). A few are kept,
+// so that what each thread holds stays small.
+class ParseBlockCache {
+public:
+    static constexpr size_t blockBytes = 512 * 1024;
+    static constexpr size_t keptBlocks = 4;
+
+    ParseBlockCache() = default;
+    ParseBlockCache(const ParseBlockCache &) = delete;
+    ParseBlockCache &operator=(const ParseBlockCache &) = delete;
+    ~ParseBlockCache()
+    {
+        for (void *block : m_blocks)
+            std::free(block);
+    }
+
+    static ParseBlockCache &ofThisThread()
+    {
+        thread_local ParseBlockCache cache;
+        return cache;
+    }
+
+    void *take()
+    {
+        if (m_blocks.empty())
+            return std::malloc(blockBytes);
+        void *block = m_blocks.back();
+        m_blocks.pop_back();
+        return block;
+    }
+
+    void give(void *block)
+    {
+        if (m_blocks.size() < keptBlocks)
+            m_blocks.push_back(block);
+        else
+            std::free(block);
+    }
+
+private:
+    std::vector<void *> m_blocks;
+};
 
 // The parser's memory for one document: it asks for hundreds of thousands of
 // small blocks on a large page and frees each again, which makes threads
@@ -25,6 +74,9 @@ public:
     {
         for (void *block : m_blocks)
             std::free(block);
+        ParseBlockCache &cache = ParseBlockCache::ofThisThread();
+        for (void *block : m_largeBlocks)
+            cache.give(block);
     }
 
     void *allocate(size_t size)
@@ -33,13 +85,20 @@ public:
         if (size > largeBlockBytes)
             return keep(std::malloc(size));
         if (m_left < size) {
-            m_next = static_cast<char *>(keep(std::malloc(m_blockBytes)));
+            if (m_blockBytes < pooledBlockBytes) {
+                m_next = static_cast<char *>(keep(std::malloc(m_blockBytes)));
+                m_left = m_blockBytes;
+                m_blockBytes *= 2;
+            } else {
+                m_next = static_cast<char *>(ParseBlockCache::ofThisThread().take());
+                if (m_next)
+                    m_largeBlocks.push_back(m_next);
+                m_left = ParseBlockCache::blockBytes;
+            }
             if (!m_next) {
                 m_left = 0;
                 return nullptr;
             }
-            m_left = m_blockBytes;
-            m_blockBytes = std::min(m_blockBytes * 2, maxBlockBytes);
         }
         void *out = m_next;
         m_next += size;
@@ -52,11 +111,13 @@ public:
 
 private:
     static constexpr size_t alignment = alignof(std::max_align_t);
-    // Blocks grow with the document: a small page takes a few small blocks
-    // from the allocator's pool, a large one soon gets blocks of its own from
-    // the system.
+    // Blocks grow with the document while they are small enough to come
+    // from the allocator's pool; after that a page takes blocks of the
+    // thread's cache (the arena goes on the thread that parsed).
     static constexpr size_t firstBlockBytes = 16 * 1024;
-    static constexpr size_t maxBlockBytes = 512 * 1024;
+    // Blocks from this size on would come from the system (the program's
+    // allocator hands those out as mappings of their own).
+    static constexpr size_t pooledBlockBytes = 128 * 1024;
     // Larger requests get a block of their own rather than waste the rest
     // of the current one.
     static constexpr size_t largeBlockBytes = 16 * 1024;
@@ -69,6 +130,7 @@ private:
     }
 
     std::vector<void *> m_blocks;
+    std::vector<void *> m_largeBlocks;
     char *m_next = nullptr;
     size_t m_left = 0;
     size_t m_blockBytes = firstBlockBytes;
@@ -100,6 +162,90 @@ HtmlNode::Namespace namespaceOf(GumboNamespaceEnum ns)
     }
 }
 
+// Names that every page repeats, made once for the whole program from
+// storage that is never freed: an element or attribute named by one of them
+// takes no memory of its own, and copies of them count no references.
+class KnownNames {
+public:
+    static const KnownNames &shared()
+    {
+        static const KnownNames names;
+        return names;
+    }
+
+    // The HTML name of a tag the parser knows.
+    const QString &tag(GumboTag tag) const { return m_tags[size_t(tag)]; }
+
+    // The interned form of the white space between elements that markup
+    // repeats most: one space, or a line break and the next line's
+    // indentation in spaces. Nothing for other text.
+    const QString *whitespace(const char *text) const
+    {
+        if (text[0] == ' ' && text[1] == 0)
+            return &m_space;
+        if (text[0] != '\n')
+            return nullptr;
+        size_t spaces = 0;
+        while (text[1 + spaces] == ' ' && spaces < maxIndentation)
+            ++spaces;
+        return text[1 + spaces] == 0 ? &m_indentations[spaces] : nullptr;
+    }
+
+    // The interned form of a common attribute name; nothing for others.
+    const QString *attribute(const char *name) const
+    {
+        const auto found = m_attributes.find(std::string_view(name));
+        return found == m_attributes.end() ? nullptr : &found->second;
+    }
+
+private:
+    KnownNames()
+    {
+        static constexpr const char *attributes[] = { "class", "id", "href", "src", "rel", "type", "title", "alt",
+            "style", "name", "content", "charset", "lang", "width", "height", "role", "target", "srcset", "sizes",
+            "action", "method", "value", "for", "tabindex", "loading", "async", "defer", "crossorigin", "integrity",
+            "media", "property", "http-equiv", "dir", "hidden", "disabled", "checked", "selected", "placeholder",
+            "aria-label", "aria-hidden", "aria-expanded", "aria-controls", "aria-labelledby", "aria-describedby",
+            "data-id", "data-src", "colspan", "rowspan", "border", "align", "valign", "xmlns", "viewbox", "d", "fill",
+            "stroke", "transform", "x", "y", "cx", "cy", "r", "points", "version" };
+        std::vector<const char *> tags;
+        for (int i = 0; i < int(GUMBO_TAG_LAST); ++i)
+            tags.push_back(gumbo_normalized_tagname(GumboTag(i)));
+        size_t units = 1 + maxIndentation + 1;
+        for (const char *name : tags)
+            units += std::strlen(name);
+        for (const char *name : attributes)
+            units += std::strlen(name);
+        // Filled before any string points into it, and never resized after.
+        m_storage.reserve(units);
+        const auto intern = [&](const char *name) {
+            const size_t start = m_storage.size();
+            for (const char *c = name; *c; ++c)
+                m_storage.push_back(char16_t(static_cast<unsigned char>(*c)));
+            return QString::fromRawData(
+                reinterpret_cast<const QChar *>(m_storage.data() + start), qsizetype(m_storage.size() - start));
+        };
+        for (const char *name : tags)
+            m_tags.push_back(intern(name));
+        for (const char *name : attributes)
+            m_attributes.emplace(std::string_view(name), intern(name));
+        m_space = intern(" ");
+        // Every indentation is the start of the longest one.
+        const std::string indented = "\n" + std::string(maxIndentation, ' ');
+        const QString longest = intern(indented.c_str());
+        for (size_t spaces = 0; spaces <= maxIndentation; ++spaces)
+            m_indentations.push_back(QString::fromRawData(longest.constData(), qsizetype(1 + spaces)));
+    }
+
+    static constexpr size_t maxIndentation = 32;
+
+    std::vector<char16_t> m_storage;
+    std::vector<QString> m_tags;
+    QString m_space;
+    std::vector<QString> m_indentations; // a line break and 0..maxIndentation spaces
+    std::unordered_map<std::string_view, QString> m_attributes;
+};
+
 QString tagNameOf(const GumboElement &element)
 {
     // The original text holds the whole tag ("<foreignObject x=1>").
@@ -110,6 +256,8 @@ QString tagNameOf(const GumboElement &element)
             if (const char *adjusted = gumbo_normalize_svg_tagname(&piece))
                 return QString::fromUtf8(adjusted);
         }
+        if (element.tag < GUMBO_TAG_LAST)
+            return KnownNames::shared().tag(element.tag);
         return QString::fromUtf8(gumbo_normalized_tagname(element.tag));
     }
     QString name = QString::fromUtf8(piece.data, qsizetype(piece.length));
@@ -118,6 +266,10 @@ QString tagNameOf(const GumboElement &element)
 
 QString attributeNameOf(const GumboAttribute &attr)
 {
+    if (attr.attr_namespace == GUMBO_ATTR_NAMESPACE_NONE) {
+        if (const QString *known = KnownNames::shared().attribute(attr.name))
+            return *known;
+    }
     const QString name = QString::fromUtf8(attr.name);
     switch (attr.attr_namespace) {
     case GUMBO_ATTR_NAMESPACE_XLINK:
@@ -134,9 +286,14 @@ QString attributeNameOf(const GumboAttribute &attr)
 std::unique_ptr<HtmlNode> convertLeaf(const GumboNode &node)
 {
     switch (node.type) {
+    case GUMBO_NODE_WHITESPACE:
+        if (node.v.text.text) {
+            if (const QString *known = KnownNames::shared().whitespace(node.v.text.text))
+                return HtmlNode::makeText(*known);
+        }
+        return HtmlNode::makeText(fromPiece(node.v.text.text));
     case GUMBO_NODE_TEXT:
     case GUMBO_NODE_CDATA:
-    case GUMBO_NODE_WHITESPACE:
         return HtmlNode::makeText(fromPiece(node.v.text.text));
     case GUMBO_NODE_COMMENT: {
         auto comment = std::make_unique<HtmlNode>(HtmlNode::Type::comment);
@@ -151,6 +308,8 @@ std::unique_ptr<HtmlNode> convertLeaf(const GumboNode &node)
 std::unique_ptr<HtmlNode> convertElementShell(const GumboElement &element)
 {
     auto out = HtmlNode::makeElement(tagNameOf(element), namespaceOf(element.tag_namespace));
+    if (element.attributes.length > 1)
+        out->reserveAttributes(qsizetype(element.attributes.length));
     for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto *attr = static_cast<const GumboAttribute *>(element.attributes.data[i]);
         out->setAttribute(attributeNameOf(*attr), fromPiece(attr->value));

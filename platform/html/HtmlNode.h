@@ -50,6 +50,7 @@ public:
     QString attributeValue(const QString &name) const { return attribute(name).value_or(QString()); }
     void setAttribute(const QString &name, const QString &value);
     void removeAttribute(const QString &name);
+    void reserveAttributes(qsizetype count) { m_attributes.reserve(count); }
 
     // Text, comment, doctype name or raw data.
     const QString &data() const { return m_data; }

@@ -232,21 +232,24 @@ private:
 
 bool hasClass(const QString &classAttribute, const QString &name)
 {
-    const auto parts = QStringView(classAttribute).split(u' ', Qt::SkipEmptyParts);
-    for (QStringView part : parts) {
-        if (part.trimmed() == name)
-            return true;
-    }
-    // Tabs and line breaks also separate class names.
-    if (classAttribute.contains(u'\t') || classAttribute.contains(u'\n') || classAttribute.contains(u'\r')
-        || classAttribute.contains(u'\f')) {
-        static const QRegularExpression spaces(QStringLiteral("[ \\t\\n\\r\\f]+"));
-        return classAttribute.split(spaces, Qt::SkipEmptyParts).contains(name);
-    }
-    return false;
+    bool found = false;
+    HtmlSelector::forEachClass(classAttribute, [&](QStringView part) { found = found || part == name; });
+    return found;
 }
 
 } // namespace
+
+bool HtmlSelector::hasOtherSpaces(const QString &classAttribute)
+{
+    return classAttribute.contains(u'\t') || classAttribute.contains(u'\n') || classAttribute.contains(u'\r')
+        || classAttribute.contains(u'\f');
+}
+
+QStringList HtmlSelector::splitOnSpaces(const QString &classAttribute)
+{
+    static const QRegularExpression spaces(QStringLiteral("[ \\t\\n\\r\\f]+"));
+    return classAttribute.split(spaces, Qt::SkipEmptyParts);
+}
 
 Expected<HtmlSelector, HtmlError> HtmlSelector::parse(const QString &text)
 {

@@ -25,6 +25,10 @@ public:
 
     bool matches(const HtmlNode &element) const;
 
+    // Calls `visit` with each class name of a class attribute as a ".name"
+    // test reads it (a name may come more than once).
+    template <typename Visit> static void forEachClass(const QString &classAttribute, Visit &&visit);
+
     enum class Combinator { descendant, child };
     enum class AttributeOperator { exists, equals, prefix, contains, suffix, regex };
     struct AttributeTest {
@@ -45,8 +49,23 @@ public:
     };
 
 private:
+    static bool hasOtherSpaces(const QString &classAttribute);
+    static QStringList splitOnSpaces(const QString &classAttribute);
     static bool matchesCompound(const Compound &compound, const HtmlNode &element);
     static bool matchesFrom(const Complex &complex, int index, const HtmlNode &element);
 
     QList<Complex> m_alternatives;
 };
+
+template <typename Visit> void HtmlSelector::forEachClass(const QString &classAttribute, Visit &&visit)
+{
+    for (QStringView part : QStringView(classAttribute).tokenize(u' ', Qt::SkipEmptyParts)) {
+        if (const QStringView name = part.trimmed(); !name.isEmpty())
+            visit(name);
+    }
+    // Tabs and line breaks also separate class names.
+    if (hasOtherSpaces(classAttribute)) {
+        for (const QString &name : splitOnSpaces(classAttribute))
+            visit(QStringView(name));
+    }
+}

@@ -24,25 +24,50 @@ bool hasRawText(const HtmlNode *element)
 }
 
 // Text escapes "<" and ">"; an attribute value escapes the double quote.
+// Runs that need nothing go into `out` whole.
+void appendEscaped(QString &out, QStringView text, bool attribute)
+{
+    const char16_t *data = reinterpret_cast<const char16_t *>(text.data());
+    const qsizetype size = text.size();
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        QStringView replacement;
+        switch (data[i]) {
+        case u'&':
+            replacement = u"&amp;";
+            break;
+        case 0xA0:
+            replacement = u"&nbsp;";
+            break;
+        case u'"':
+            if (attribute)
+                replacement = u"&quot;";
+            break;
+        case u'<':
+            if (!attribute)
+                replacement = u"&lt;";
+            break;
+        case u'>':
+            if (!attribute)
+                replacement = u"&gt;";
+            break;
+        default:
+            break;
+        }
+        if (replacement.isEmpty())
+            continue;
+        out.append(text.sliced(run, i - run));
+        out.append(replacement);
+        run = i + 1;
+    }
+    out.append(text.sliced(run));
+}
+
 QString escape(const QString &text, bool attribute)
 {
     QString out;
     out.reserve(text.size() + text.size() / 16);
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'&')
-            out += u"&amp;"_qs;
-        else if (u == 0xA0)
-            out += u"&nbsp;"_qs;
-        else if (attribute && u == u'"')
-            out += u"&quot;"_qs;
-        else if (!attribute && u == u'<')
-            out += u"&lt;"_qs;
-        else if (!attribute && u == u'>')
-            out += u"&gt;"_qs;
-        else
-            out += c;
-    }
+    appendEscaped(out, text, attribute);
     return out;
 }
 
@@ -67,16 +92,23 @@ void write(const HtmlNode &node, QString &out, SpanRequest *request)
         writeChildren(node, out, request);
         return;
     case HtmlNode::Type::doctype:
-        out += u"<!DOCTYPE "_qs + node.data() + u'>';
+        out += u"<!DOCTYPE ";
+        out += node.data();
+        out += u'>';
         return;
     case HtmlNode::Type::comment:
-        out += u"<!--"_qs + node.data() + u"-->"_qs;
+        out += u"<!--";
+        out += node.data();
+        out += u"-->";
         return;
     case HtmlNode::Type::rawData:
         out += node.data();
         return;
     case HtmlNode::Type::text:
-        out += hasRawText(node.parent()) ? node.data() : HtmlSerializer::escapeText(node.data());
+        if (hasRawText(node.parent()))
+            out += node.data();
+        else
+            appendEscaped(out, node.data(), false);
         return;
     case HtmlNode::Type::element:
         break;
@@ -87,9 +119,9 @@ void write(const HtmlNode &node, QString &out, SpanRequest *request)
     for (const HtmlAttribute &attr : node.attributes()) {
         out += u' ';
         out += attr.name;
-        out += u"=\""_qs;
+        out += u"=\"";
         const qsizetype start = out.size();
-        out += HtmlSerializer::escapeAttribute(attr.value);
+        appendEscaped(out, attr.value, true);
         if (!noted && attr.name == request->attribute) {
             request->spans.append({ start, out.size() - start });
             noted = true;
@@ -108,7 +140,7 @@ void write(const HtmlNode &node, QString &out, SpanRequest *request)
             out += u'\n';
     }
     writeChildren(node, out, request);
-    out += u"</"_qs;
+    out += u"</";
     out += node.tagName();
     out += u'>';
 }

@@ -288,6 +288,10 @@ TEST(CrawlLinkRewriter, LinksReplacedWhereTheyLieGiveTheTextAParseGives)
         // range) before, between and inside the links.
         u"<h1>Ünïcode ¶ — 文字 😀</h1><a href=\"/docs/#é\">é</a>😀<a href=\"/docs/😀\">x</a>"
         u"<a href=\"https://site.test/\">文</a><p>𝄞 end ✓</p>"_qs,
+        // The same pages again and again with fragments of every kind.
+        body({ u"/docs/#a"_qs, u"/docs/#b.c-d_e~f"_qs, u"/docs/#"_qs, u"/docs/#x%20y"_qs, u"/docs/#a b"_qs,
+            u"/docs/"_qs, u"docs/#a"_qs, u"/old#q"_qs, u"/old#r"_qs, u"/#top"_qs, u"/#"_qs, u"/"_qs,
+            u"/docs/#a!$&'()*+,;=:@/?"_qs, u"/docs/#é"_qs, u"/docs/?#x"_qs }),
     };
     for (const QString &page : pages) {
         auto document = HtmlDocument::parse(page, pageURL);

@@ -132,6 +132,14 @@ TEST(HTMLLinkExtractor, LayoutHints)
         { script + u"<div class=masonry></div><script src='/js/Isotope.min.js'></script>"_qs, u"js grid"_qs },
         { script + u"<div class=masonry></div><script src='/js/app.js'></script>"_qs, std::nullopt },
         { u"<div id=app></div><script id=__NEXT_DATA__>{}</script>"_qs, u"app shell"_qs },
+        // Class names split on any white space; values compared as written;
+        // a lazy image is an img; content counts only inside an accordion.
+        { script + u"<div class='slide\tswiper-container'></div>"_qs, u"carousel"_qs },
+        { script + u"<button data-toggle=Collapse>x</button><p data-content>x</p>"_qs, std::nullopt },
+        { script + u"<div data-src=a></div><div data-src=b></div><div data-src=c></div>"_qs, std::nullopt },
+        { script + u"<div class='grid masonry'></div><script src='/js/masonry.pkgd.js'></script>"_qs, u"js grid"_qs },
+        { script + u"<div data-control class=wow data-aos></div><div class='a wow'></div><p data-sal>y</p>"_qs,
+            u"accordion, scroll animations"_qs },
     };
     for (const auto &c : cases) {
         auto page = parsePage(u"<html><body>"_qs + c.body + u"</body></html>"_qs);
@@ -151,6 +159,19 @@ TEST(HTMLLinkExtractor, AppShell)
     EXPECT_TRUE(
         looksLikeAppShell(parsePage(u"<body><div id=root><span></span></div><div id=app> </div></body>"_qs)->document));
     EXPECT_TRUE(looksLikeAppShell(parsePage(u"<body><div ng-app>"_qs + text200 + u"</div></body>"_qs)->document));
+    // Only the body's own text counts, a line break as one space, runs of
+    // white space as one.
+    EXPECT_TRUE(looksLikeAppShell(
+        parsePage(u"<body><script>"_qs + text200 + u"</script><style>"_qs + text200 + u"</style><div id=app></div>"_qs)
+            ->document));
+    const QString text98(98, u'x');
+    const QString text99(99, u'x');
+    EXPECT_TRUE(looksLikeAppShell(
+        parsePage(u"<body>  "_qs + text150.left(100) + u"<br>"_qs + text98 + u" \n </body><div id=root></div>"_qs)
+            ->document));
+    EXPECT_FALSE(looksLikeAppShell(
+        parsePage(u"<body>"_qs + text150.left(100) + u"<br>"_qs + text99 + u"<div id=root></div></body>"_qs)->document));
+    EXPECT_FALSE(looksLikeAppShell(parsePage(u"<body><div id=app>x</div></body>"_qs)->document));
 }
 
 TEST(HTMLLinkExtractor, AssetFileNames)
@@ -236,6 +257,24 @@ TEST(HTMLLinkExtractor, TheScansTitleAndLinksAreTheWholeReadingsOnEveryKindOfPag
         EXPECT_EQ(scanned->title, (*whole)->title) << html.toStdString();
         EXPECT_EQ(texts(scanned->links), texts((*whole)->links)) << html.toStdString();
     }
+}
+
+// One link per address to request, in order of first appearance, whatever
+// fragments the page's links carry.
+TEST(HTMLLinkExtractor, LinksDifferingInTheirFragmentGiveOneAddress)
+{
+    const QString html = u"<a href='c.html#1'></a><a href='c.html#2'></a><a href=' c.html '></a><a href='#top'></a>"
+                         u"<a href=''></a><a href='d.html#x'></a><a href='mailto:x@y'></a><a href='mailto:x@y#z'></a>"
+                         u"<a href='C.html#1'></a><a href='/a/c.html'></a><a href='http://example.com:80/a/d.html#q'>"
+                         u"</a><a href=\"javascript:a('#')\"></a><a href='e.html?x=1#f'></a><a href='e.html?x=1'></a>"
+                         u"<a href='f.html?#'></a><a href='f.html?'></a><a href='f.html'></a>"_qs;
+    const QStringList expected { u"https://example.com/a/c.html"_qs, u"https://example.com/a/d.html"_qs,
+        u"https://example.com/a/C.html"_qs, u"https://example.com/a/e.html?x=1"_qs, u"https://example.com/a/f.html?"_qs,
+        u"https://example.com/a/f.html"_qs };
+    EXPECT_EQ(texts(parsePage(html)->links), expected);
+    const auto scanned = scanUtf8(html.toUtf8(), QUrl(u"https://example.com/a/b.html"_qs));
+    ASSERT_TRUE(scanned.has_value());
+    EXPECT_EQ(texts(scanned->links), expected);
 }
 
 // Pages the scan reads in one pass without the parser, and pages it leaves

@@ -49,6 +49,30 @@ TEST(HtmlDocument, SerialisesByTheHtmlRules)
         "<svg viewBox=\"0 0 1 1\"><foreignObject></foreignObject></svg><pre>\n\nx</pre></body></html>"_qs);
 }
 
+// Names and the white space between elements that pages repeat are shared
+// between documents: each still reads and changes as its own.
+TEST(HtmlDocument, SharedNamesAndWhiteSpaceStayEachDocumentsOwn)
+{
+    QString source = u"<!DOCTYPE html><html><head></head><body><ul>"_qs;
+    for (int spaces = 0; spaces <= 40; ++spaces)
+        source += u'\n' + QString(spaces, u' ') + u"<li class=\"c\" data-x=\"1\">i</li>"_qs;
+    source += u"\n\n \t<li>x</li> </ul>\n</body></html>"_qs;
+    const HtmlDocument first = parsed(source);
+    EXPECT_EQ(first.outerHtml(), source);
+    HtmlDocument second = parsed(source);
+    HtmlNode *list = second.selectFirst(u"ul"_qs);
+    ASSERT_TRUE(list);
+    HtmlNode *space = list->childNodes().front().get();
+    ASSERT_EQ(space->type(), HtmlNode::Type::text);
+    space->setData(space->data() + u"changed"_qs);
+    HtmlNode *item = list->children().front();
+    item->setTagName(item->tagName() + u"x"_qs);
+    item->setAttribute(u"class"_qs, u"d"_qs);
+    EXPECT_EQ(first.outerHtml(), source);
+    EXPECT_TRUE(second.outerHtml().startsWith(
+        u"<!DOCTYPE html><html><head></head><body><ul>\nchanged<lix class=\"d\" data-x=\"1\">i</lix>\n <li "_qs));
+}
+
 TEST(HtmlDocument, SerialisedOutputParsesBackToTheSameTree)
 {
     const QString source = u"<ul><li>one<li>two & <i>three</i></ul><table><tr><td>cell</table><p>a<p>b"_qs;
