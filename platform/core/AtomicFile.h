@@ -66,9 +66,10 @@ struct FlushTarget {
 };
 // Flushes each file's content or folder's entries to disk, side by side on
 // `pool` (a shared one when none is given) and on the calling thread: the
-// disk serves many waiting flushes at once, and only these files wait, not
-// every other program's writes as with a flush of the whole file system.
-// One error text per target, in order, empty when done.
+// disk serves many waiting flushes at once. Many targets at a time are
+// flushed with their whole file systems instead, one journal commit for all
+// where each flush would make its own (other programs' pending writes then
+// go to disk with them). One error text per target, in order, empty when done.
 QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool = nullptr);
 // Whether `flushEach` flushes this many targets with their whole file
 // systems, which brings every file below a target folder to disk as well.
