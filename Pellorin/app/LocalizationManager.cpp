@@ -89,10 +89,14 @@ void LocalizationManager::installTranslations(const QString &translationsDirecto
     QGuiApplication::setLayoutDirection(m_currentLocale.textDirection());
 
     // Our texts are written in English; its catalogue holds only the plural
-    // forms of counted texts.
-    if (m_currentLocale.language() != QLocale::C) {
+    // forms of counted texts. A system without a language set (the C locale)
+    // shows those English texts, so it takes the English plurals too, not
+    // "1 pages".
+    {
+        const QLocale catalogue
+            = m_currentLocale.language() == QLocale::C ? QLocale(QLocale::English) : m_currentLocale;
         auto *ours = new LocaleDigitsTranslator;
-        if (ours->load(m_currentLocale, QStringLiteral("pellorin"), QStringLiteral("_"), translationsDirectory)) {
+        if (ours->load(catalogue, QStringLiteral("pellorin"), QStringLiteral("_"), translationsDirectory)) {
             QCoreApplication::installTranslator(ours);
             m_translators.append(ours);
         } else {

@@ -132,6 +132,21 @@ TEST_F(Language, EveryLanguageFindsTheProgramsCatalogue)
     EXPECT_EQ(PellorinCommands::tr("&Help"), QStringLiteral("&Help"));
 }
 
+// A system whose locale names no language (C) or English shows the English
+// texts with their English plural forms.
+TEST_F(Language, ASystemWithoutALanguageTakesTheEnglishPlurals)
+{
+    const QLocale::Language system = QLocale::system().language();
+    if (system != QLocale::C && system != QLocale::English)
+        GTEST_SKIP() << "the system's locale names another language";
+    LocalizationManager manager(settings);
+    manager.installTranslations();
+    EXPECT_EQ(QCoreApplication::translate("CrawlProgressView", "%n failed pages", nullptr, 1),
+              QStringLiteral("1 failed page"));
+    EXPECT_EQ(QCoreApplication::translate("CrawlProgressView", "%n failed pages", nullptr, 2),
+              QStringLiteral("2 failed pages"));
+}
+
 TEST(AppLanguage, TwelveChoicesSystemFirstEachNamedInItsOwnLanguage)
 {
     ASSERT_EQ(allAppLanguages().size(), 12);
