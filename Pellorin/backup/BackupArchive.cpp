@@ -3,6 +3,7 @@
 #include "StoredZipWriter.h"
 
 #include "Pellorin/library/disk/LibraryFileOps.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SafePath.h"
 
@@ -311,18 +312,11 @@ Expected<BackupManifest, BackupError> BackupArchive::readManifest(const QString 
 
 namespace {
 
-Expected<bool, BackupError> writeWhole(int fd, const char *at, qint64 left, const QString &target)
+Expected<bool, BackupError> writeWhole(int fd, const char *at, qint64 size, const QString &target)
 {
-    while (left > 0) {
-        const ssize_t put = ::write(fd, at, static_cast<size_t>(left));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return unexpected(BackupError::file(
-                QStringLiteral("cannot write %1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
-        at += put;
-        left -= put;
-    }
+    if (const int error = writeAll(fd, QByteArray::fromRawData(at, size)); error != 0)
+        return unexpected(BackupError::file(
+            QStringLiteral("cannot write %1: %2").arg(target, QString::fromLocal8Bit(strerror(error)))));
     return true;
 }
 

@@ -145,16 +145,17 @@ private:
     // own, where one flush of the file system carries a whole batch.
     static QString flushFileSystemsOf(const QList<Move> &moves)
     {
-        QSet<QString> parents;
-        for (const Move &move : moves)
-            parents.insert(QFileInfo(move.to).path());
-        QSet<dev_t> devices;
-        for (const QString &parent : std::as_const(parents)) {
-            struct stat status {};
-            if (::stat(QFile::encodeName(parent).constData(), &status) == 0 && devices.contains(status.st_dev))
-                continue;
-            devices.insert(status.st_dev);
-            if (QString error = flushFileSystem(parent); !error.isEmpty())
+        QSet<QString> seen;
+        QList<FlushTarget> parents;
+        for (const Move &move : moves) {
+            const QString parent = QFileInfo(move.to).path();
+            if (!seen.contains(parent)) {
+                seen.insert(parent);
+                parents.append({ parent, true });
+            }
+        }
+        for (const QString &error : ::flushFileSystemsOf(parents)) {
+            if (!error.isEmpty())
                 return error;
         }
         return {};

@@ -198,8 +198,8 @@ namespace {
 // Below it, only these files wait, not every other program's writes.
 constexpr qsizetype wholeFileSystemFlushFrom = 48;
 
-// One flush per file system the targets lie on. A target that cannot be
-// opened gets its own error, as its flush would have given it.
+} // namespace
+
 QStringList flushFileSystemsOf(const QList<FlushTarget> &targets)
 {
     QStringList errors(targets.size());
@@ -234,8 +234,6 @@ QStringList flushFileSystemsOf(const QList<FlushTarget> &targets)
     }
     return errors;
 }
-
-} // namespace
 
 bool flushesWholeFileSystem(qsizetype targets)
 {

@@ -71,6 +71,11 @@ struct FlushTarget {
 // where each flush would make its own (other programs' pending writes then
 // go to disk with them). One error text per target, in order, empty when done.
 QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool = nullptr);
+// One flush of each file system the targets lie on: every write on it
+// reaches the disk, the targets' content and the entries below their
+// folders included. A target that cannot be opened gets its own error;
+// one error text per target, in order, empty when done.
+QStringList flushFileSystemsOf(const QList<FlushTarget> &targets);
 // Whether `flushEach` flushes this many targets with their whole file
 // systems, which brings every file below a target folder to disk as well.
 bool flushesWholeFileSystem(qsizetype targets);
