@@ -10,7 +10,6 @@
 #include "platform/html/HtmlDocument.h"
 
 #include <QFileInfo>
-
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QStringDecoder>

@@ -169,8 +169,10 @@ class KnownNames {
 public:
     static const KnownNames &shared()
     {
-        static const KnownNames names;
-        return names;
+        // Never destroyed: nodes that outlive the program's static objects
+        // still point into it.
+        static const KnownNames *names = new KnownNames;
+        return *names;
     }
 
     // The HTML name of a tag the parser knows.
