@@ -101,6 +101,7 @@ endfunction()
 # pellorin_add_bench(<name> SOURCES ... [LIBS ...]): a Google Benchmark program (not run by ctest).
 function(pellorin_add_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${B_SOURCES})
+  # Each bench refuses to start without a usable temporary folder.
+  add_executable(${name} ${B_SOURCES} "${PROJECT_SOURCE_DIR}/bench/ScratchGuard.cpp")
   target_link_libraries(${name} PRIVATE pellorin_common benchmark::benchmark ${B_LIBS})
 endfunction()
