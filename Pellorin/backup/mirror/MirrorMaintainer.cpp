@@ -30,8 +30,6 @@ namespace {
 QString describe(const TransportError &error) { return error.message(); }
 QString describe(const RemotePath::ValidationError &error) { return error.message(); }
 
-QString pathText(const RemotePath &path) { return path.description(); }
-
 RemotePath fixed(const QStringList &components) { return *RemotePath::make(components); }
 
 double seconds(const struct timespec &time) { return double(time.tv_sec) + double(time.tv_nsec) / 1e9; }
