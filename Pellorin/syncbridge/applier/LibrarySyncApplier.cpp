@@ -27,6 +27,7 @@
 #include <QCryptographicHash>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QFile>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <cerrno>
@@ -507,9 +508,17 @@ void dropUnsafeSnapshots(ItemMeta &meta, bool report)
     }
 }
 
+// Made canonical once for a whole batch; none outside a batch.
+struct CanonicalRoots {
+    std::optional<QString> archiv;
+    std::optional<QString> collections;
+};
+thread_local const CanonicalRoots *t_batchRoots = nullptr;
+
 // `incoming` as this library stores it: see `recordOfNewItem`.
 ItemMeta localRecord(ItemMeta working, const std::optional<QString> &root, bool report)
 {
+    const std::optional<QString> canonicalCollections = t_batchRoots ? t_batchRoots->collections : std::nullopt;
     dropUnsafeSnapshots(working, report);
     const QStringList listed = std::exchange(working.collections, {});
     for (const QString &entry : listed) {
@@ -517,7 +526,10 @@ ItemMeta localRecord(ItemMeta working, const std::optional<QString> &root, bool 
         const auto absolute = absolutePathInCollections(entry, root);
         if (!root || !normalized || !absolute)
             continue;
-        if (!SafePath::confine(*root + QStringLiteral("/Collections"), *normalized))
+        const auto confined = canonicalCollections
+            ? SafePath::confineBelow(*canonicalCollections, *normalized)
+            : SafePath::confine(*root + QStringLiteral("/Collections"), *normalized);
+        if (!confined)
             continue;
         working.collections.append(*absolute);
     }
@@ -643,7 +655,7 @@ LibrarySyncApplier::PlacedItem LibrarySyncApplier::placeItem(const PreparedItem 
     if (state.exists && decision == Decision::localWins) {
         if (!payloadFolder || !state.localMeta)
             return {SyncApplyResult::skippedLocalNewer, {}, false};
-        auto folder = m_locator.targetItemFolder(*state.localMeta, false);
+        auto folder = m_locator.targetItemFolder(*state.localMeta, false, t_batchRoots ? t_batchRoots->archiv : std::nullopt);
         if (!folder)
             return failed(folder.error().message());
         if (!state.contentPending && ItemFolderLocator::hasSnapshotFiles(*state.localMeta, *folder))
@@ -668,7 +680,7 @@ LibrarySyncApplier::PlacedItem LibrarySyncApplier::placeItem(const PreparedItem 
         && hasLocalContent(*state.localMeta))
         return {SyncApplyResult::unchanged, {}, true};
 
-    auto folder = m_locator.targetItemFolder(working, !state.exists);
+    auto folder = m_locator.targetItemFolder(working, !state.exists, t_batchRoots ? t_batchRoots->archiv : std::nullopt);
     if (!folder)
         return failed(folder.error().message());
     if (payloadFolder) {
@@ -803,10 +815,20 @@ LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Inco
     QList<PlacedItem> placed(items.size());
     QList<qsizetype> indices(items.size());
     std::iota(indices.begin(), indices.end(), qsizetype(0));
+    // Each item's paths are still checked below them, component by component.
+    CanonicalRoots roots;
+    if (const auto root = m_services.fileStructure().libraryRootURL()) {
+        for (auto [folder, name] : {std::pair(&roots.archiv, "/Archiv"), std::pair(&roots.collections, "/Collections")}) {
+            if (QString canonical = SafePath::canonicalRoot(*root + QLatin1String(name)); !canonical.isEmpty())
+                *folder = std::move(canonical);
+        }
+    }
     // The batch flushes what it wrote itself, and only that: another batch
     // under way beside it saves its rows when its own files are on disk.
     WrittenFiles written;
     QtConcurrent::blockingMap(indices, [&](qsizetype i) {
+        t_batchRoots = &roots;
+        const auto leave = qScopeGuard([] { t_batchRoots = nullptr; });
         auto made = prepareItem(items.at(i).meta, items.at(i).payloadFolder, states.at(i).localMeta.has_value());
         if (!made) {
             results[i] = unexpected(made.error());
