@@ -130,7 +130,9 @@ QString standardized(const QString &path)
 }
 
 // depth: that of `folder` below Archiv (0 for Archiv itself).
-void walkArchiv(const QString &folder, const QString &relative, int depth, bool wantItems, QStringList &found)
+// Fills `folders` (relative to Archiv, parents first) and `items` (their
+// paths) where given: one walk serves both.
+void walkArchiv(const QString &folder, const QString &relative, int depth, QStringList *folders, QStringList *items)
 {
     if (depth > LibraryBackupService::maxListedDepth)
         return;
@@ -142,13 +144,13 @@ void walkArchiv(const QString &folder, const QString &relative, int depth, bool 
             continue;
         const QString path = relative.isEmpty() ? entry.name : relative + QLatin1Char('/') + entry.name;
         if (LibraryFileOps::exists(entry.path + QStringLiteral("/meta.json"))) {
-            if (wantItems)
-                found.append(entry.path);
+            if (items)
+                items->append(entry.path);
             continue;
         }
-        if (!wantItems)
-            found.append(path);
-        walkArchiv(entry.path, path, depth + 1, wantItems, found);
+        if (folders)
+            folders->append(path);
+        walkArchiv(entry.path, path, depth + 1, folders, items);
     }
 }
 
@@ -417,7 +419,8 @@ StagedArchiv readStagedArchiv(const QString &staging, const QString &collections
     const QString archiv = staging + QLatin1Char('/') + archivName;
     StagedArchiv staged;
     staged.memberships = readStagedMemberships(collectionsFolder, libraryCollections);
-    staged.folders = LibraryBackupService::collectFolders(archiv);
+    QStringList folders;
+    walkArchiv(archiv, QString(), 0, &staged.folders, &folders);
     for (const QString &path : std::as_const(staged.folders)) {
         const auto bytes = readWholeFile(archiv + QLatin1Char('/') + path + QStringLiteral("/crawl.json"));
         if (!bytes)
@@ -426,7 +429,6 @@ StagedArchiv readStagedArchiv(const QString &staging, const QString &collections
         if (header)
             staged.crawls.append({path, header->sessionID, *bytes});
     }
-    const QStringList folders = LibraryBackupService::collectItemFolders(archiv);
     staged.items = QtConcurrent::blockingMapped<QList<StagedItem>>(folders, [&](const QString &folder) {
         // A record read as it was unpacked is not read again.
         if (unpacked && folder.startsWith(staging + QLatin1Char('/'))) {
@@ -1268,14 +1270,14 @@ QCoro::Task<> LibraryBackupService::complete(QString libraryRoot, Interrupted in
 QStringList LibraryBackupService::collectFolders(const QString &archiv)
 {
     QStringList found;
-    walkArchiv(archiv, QString(), 0, false, found);
+    walkArchiv(archiv, QString(), 0, &found, nullptr);
     return found;
 }
 
 QStringList LibraryBackupService::collectItemFolders(const QString &archiv)
 {
     QStringList found;
-    walkArchiv(archiv, QString(), 0, true, found);
+    walkArchiv(archiv, QString(), 0, nullptr, &found);
     return found;
 }
 
