@@ -733,10 +733,10 @@ void CrawlItemWriter::writeManifest(bool grown, bool inBackground)
     if (changed && inBackground) {
         // The pass goes with the write: a restore waits for it to land.
         m_manifestWrittenPages = copy.pages.size();
-        m_manifestThread.start([this, write, copy, folder = *m_crawlFolderURL,
+        m_manifestThread.start([this, write, copy, folder = *m_crawlFolderURL, encoder = m_manifestEncoder,
                                    held = std::make_shared<LibrarySwapGate::Pass>(std::move(pass)),
                                    now = QDateTime::currentDateTimeUtc()] {
-            auto written = copy.writeChangedFile(folder, now);
+            auto written = copy.writeChangedFile(folder, now, encoder);
             QMetaObject::invokeMethod(
                 this,
                 [this, write, folder, written = std::move(written)] {
@@ -754,8 +754,10 @@ void CrawlItemWriter::writeManifest(bool grown, bool inBackground)
         });
         return;
     }
-    auto written = changed ? copy.writeChanged(*m_crawlFolderURL, m_services.syncRecorder())
-                           : copy.write(*m_crawlFolderURL, m_services.syncRecorder());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    auto written = changed
+        ? copy.writeChanged(*m_crawlFolderURL, m_services.syncRecorder(), now, m_manifestEncoder)
+        : copy.write(*m_crawlFolderURL, m_services.syncRecorder(), now, m_manifestEncoder);
     if (!written) {
         m_manifestWrittenPages = -1;
         Log::warning(u"CrawlItemWriter: writing crawl.json failed: "_qs + written.error());

@@ -236,6 +236,8 @@ private:
     // the writes land in the order they were asked for; every other write
     // waits for it first.
     QThreadPool m_manifestThread;
+    // Keeps each page's record encoded between writes of crawl.json.
+    CrawlManifest::Encoder m_manifestEncoder;
     // Page files are written here, off the shared pool where pages are
     // parsed, and flushed by the moves. Two threads keep up with a local
     // server; more only contend for the folders' locks.

@@ -7,7 +7,12 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QMutex>
 #include <QUrl>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,11 +35,122 @@ QString withoutUserInfo(const QString &text)
 
 } // namespace
 
+struct CrawlManifest::Encoder::Records {
+    QMutex mutex;
+    // By position in the page list: the record as it was encoded, and its
+    // bytes at the depth of the list's entries.
+    QList<std::pair<CrawlPageRecord, QByteArray>> encoded;
+};
+
+CrawlManifest::Encoder::Encoder()
+    : m_records(std::make_shared<Records>())
+{
+}
+
+namespace {
+
+constexpr LibraryJson::WriteOptions manifestOptions { .compact = false, .escapeSlashes = true };
+// Where the entries of "pages" stand in the document.
+constexpr int pageDepth = 2;
+
+// A page's entry as the whole document's encoding writes it, keys in sorted order.
+QByteArray encodeRecord(const CrawlPageRecord &record)
+{
+    LibraryJson::Writer out(manifestOptions, pageDepth);
+    out.reserve(512);
+    out.beginObject();
+    if (!record.aliases.isEmpty()) {
+        out.key("aliases"_L1);
+        out.value(record.aliases);
+    }
+    if (record.browserHint) {
+        out.key("browserHint"_L1);
+        out.value(*record.browserHint);
+    }
+    out.key("depth"_L1);
+    out.value(record.depth);
+    if (record.engine) {
+        out.key("engine"_L1);
+        out.value(*record.engine);
+    }
+    out.key("finalURL"_L1);
+    out.value(record.finalURL);
+    out.key("itemDirName"_L1);
+    out.value(record.itemDirName);
+    out.key("itemUUID"_L1);
+    out.value(record.itemUUID);
+    out.key("url"_L1);
+    out.value(record.url);
+    out.endObject();
+    return out.take();
+}
+
+} // namespace
+
 QByteArray CrawlManifest::Encoder::encode(const CrawlManifest &manifest) const
 {
-    LibraryJson::WriteOptions options;
-    options.escapeSlashes = true;
-    return LibraryJson::encode(manifest.toJson(), options);
+    // The keys of toJson(), in sorted order; the pages' records come from
+    // what earlier encodes kept wherever a record is unchanged.
+    QMutexLocker lock(&m_records->mutex);
+    auto &kept = m_records->encoded;
+    kept.resize(std::min(kept.size(), manifest.pages.size()));
+    qsizetype pageBytes = 0;
+    for (qsizetype i = 0; i < manifest.pages.size(); ++i) {
+        const CrawlPageRecord &record = manifest.pages.at(i);
+        if (i == kept.size())
+            kept.append({ record, encodeRecord(record) });
+        else if (!(kept.at(i).first == record))
+            kept[i] = { record, encodeRecord(record) };
+        pageBytes += kept.at(i).second.size() + 6;
+    }
+
+    LibraryJson::Writer out(manifestOptions);
+    out.reserve(pageBytes + 128 * manifest.assetAddresses.size() + 4096);
+    out.beginObject();
+    if (!manifest.assetAddresses.isEmpty()) {
+        // QMap's order is the sorted order of keys that `encode` writes.
+        out.key("assets"_L1);
+        out.beginObject();
+        for (auto it = manifest.assetAddresses.cbegin(); it != manifest.assetAddresses.cend(); ++it) {
+            out.key(it.key());
+            out.value(withoutUserInfo(it.value()));
+        }
+        out.endObject();
+    }
+    out.key("configuration"_L1);
+    out.value(QJsonValue(manifest.configuration.toJson()));
+    out.key("createdAt"_L1);
+    out.value(LibraryJson::formatDate(manifest.createdAt));
+    if (manifest.finishedAt) {
+        out.key("finishedAt"_L1);
+        out.value(LibraryJson::formatDate(*manifest.finishedAt));
+    }
+    out.key("pages"_L1);
+    out.beginArray();
+    for (qsizetype i = 0; i < manifest.pages.size(); ++i)
+        out.encoded(kept.at(i).second);
+    out.endArray();
+    out.key("sessionID"_L1);
+    out.value(manifest.sessionID);
+    out.key("startURL"_L1);
+    out.value(withoutUserInfo(manifest.startURL));
+    out.key("stats"_L1);
+    out.beginObject();
+    out.key("downloaded"_L1);
+    out.value(manifest.stats.downloaded);
+    out.key("failed"_L1);
+    out.value(manifest.stats.failed);
+    out.key("skipped"_L1);
+    out.value(manifest.stats.skipped);
+    out.endObject();
+    if (manifest.updatedAt) {
+        out.key("updatedAt"_L1);
+        out.value(LibraryJson::formatDate(*manifest.updatedAt));
+    }
+    out.key("version"_L1);
+    out.value(manifest.version);
+    out.endObject();
+    return out.take();
 }
 
 QJsonObject CrawlManifest::toJson() const
@@ -139,10 +255,9 @@ Expected<CrawlManifest, QString> CrawlManifest::read(const QString &crawlFolder)
 }
 
 Expected<bool, QString> CrawlManifest::write(
-    const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now) const
+    const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now, const Encoder &encoder) const
 {
     const QString path = filePath(crawlFolder);
-    const Encoder encoder = makeEncoder();
     CrawlManifest candidate = *this;
     if (auto existing = readWholeFile(path, maxManifestBytes)) {
         if (auto header = SyncHeader::decode(*existing)) {
@@ -160,20 +275,21 @@ Expected<bool, QString> CrawlManifest::write(
 }
 
 Expected<bool, QString> CrawlManifest::writeChanged(
-    const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now) const
+    const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now, const Encoder &encoder) const
 {
-    auto bytes = writeChangedFile(crawlFolder, now);
+    auto bytes = writeChangedFile(crawlFolder, now, encoder);
     if (!bytes)
         return unexpected(bytes.error());
     recorder.recordCrawlManifest(crawlFolder, *bytes);
     return true;
 }
 
-Expected<QByteArray, QString> CrawlManifest::writeChangedFile(const QString &crawlFolder, const QDateTime &now) const
+Expected<QByteArray, QString> CrawlManifest::writeChangedFile(
+    const QString &crawlFolder, const QDateTime &now, const Encoder &encoder) const
 {
     CrawlManifest stamped = *this;
     stamped.updatedAt = now;
-    QByteArray bytes = makeEncoder().encode(stamped);
+    QByteArray bytes = encoder.encode(stamped);
     if (auto written = writeFileAtomically(filePath(crawlFolder), bytes); !written)
         return unexpected(written.error());
     return bytes;

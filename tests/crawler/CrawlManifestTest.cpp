@@ -4,6 +4,7 @@
 #include "CrawlLibrarySupport.h"
 #include "QtPrinters.h"
 #include "TestHelpers.h"
+#include "platform/core/LibraryJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,6 +87,39 @@ TEST(CrawlManifest, EncodesToTheGoldenFileAndReadsItBack)
     EXPECT_EQ(*decoded, expected);
     // Readers take plain slashes as well as escaped ones.
     EXPECT_EQ(CrawlManifest::decode(json(goldenObject())).value_or(CrawlManifest()), expected);
+}
+
+TEST(CrawlManifest, AnEncoderKeptAcrossWritesGivesTheBytesOfTheWholeDocument)
+{
+    // The writer of a running crawl keeps one encoder while pages are
+    // added, changed (aliases, a capture in the browser) or taken away; each
+    // encode must give the bytes of the whole manifest through the library's
+    // one encoder, as a fresh encoder does.
+    const auto general = [](const CrawlManifest &manifest) {
+        return LibraryJson::encode(manifest.toJson(), { .escapeSlashes = true });
+    };
+    const CrawlManifest::Encoder kept = CrawlManifest::makeEncoder();
+    CrawlManifest manifest = goldenManifest();
+    manifest.pages.clear();
+    manifest.finishedAt.reset();
+    EXPECT_EQ(kept.encode(manifest), general(manifest));
+    for (int i = 0; i < 5; ++i) {
+        CrawlPageRecord record = goldenManifest().pages.at(i % 2);
+        record.itemUUID += QString::number(i);
+        record.depth = i;
+        manifest.pages.append(record);
+        manifest.assetAddresses.insert(u"a%1 \u00e9.png"_qs.arg(i), u"https://docs.example.org/img/%1.png"_qs.arg(i));
+        EXPECT_EQ(kept.encode(manifest), general(manifest)) << i;
+    }
+    manifest.pages[1].aliases = { u"https://docs.example.org/3/old/"_qs, u"https://docs.example.org/3/x"_qs };
+    manifest.pages[2].browserHint.reset();
+    manifest.pages[2].engine = u"browser"_qs;
+    manifest.finishedAt = at("2026-03-14T09:31:02Z");
+    EXPECT_EQ(kept.encode(manifest), general(manifest));
+    manifest.pages.removeLast();
+    manifest.pages[0].itemDirName = u"other \"name\"/x"_qs;
+    EXPECT_EQ(kept.encode(manifest), general(manifest));
+    EXPECT_EQ(kept.encode(manifest), CrawlManifest::makeEncoder().encode(manifest));
 }
 
 TEST(CrawlManifest, OptionalAndUnknownKeysReadButUnknownOnesAreNotWrittenBack)

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 using namespace LibraryJson;
+using namespace Qt::StringLiterals;
 
 namespace {
 QDateTime at(int y, int mo, int d, int h, int mi, int s, int ms = 0)
@@ -150,6 +151,58 @@ TEST(LibraryJson, DecodeRefusesBrokenDocuments)
     const auto roundTrip = decodeObject(encode(nestedSample()));
     ASSERT_TRUE(roundTrip);
     EXPECT_EQ(encode(*roundTrip), encode(nestedSample()));
+}
+
+TEST(LibraryJson, WriterGivesEncodesBytesInEveryForm)
+{
+    // Nested and empty objects and arrays, escapes, non-ASCII text and a
+    // string starting at a depth, each written both ways.
+    const QString odd = QStringLiteral("a/b \"q\" \\ \u0001\n caf\u00e9 \U0001F600");
+    const QJsonObject inner{{QStringLiteral("empty"), QJsonObject{}}, {QStringLiteral("list"), QJsonArray{}},
+                            {QStringLiteral("n"), qint64(-5000000000)}};
+    const QJsonObject document{{QStringLiteral("a"), QJsonArray{odd, QStringLiteral("")}},
+                               {QStringLiteral("b"), inner},
+                               {QStringLiteral("c"), true},
+                               {QStringLiteral("d"), QJsonArray{QJsonObject{{QStringLiteral("x"), false}}}}};
+    for (const WriteOptions options : {WriteOptions{}, WriteOptions{.compact = true},
+                                       WriteOptions{.escapeSlashes = true}}) {
+        Writer out(options);
+        out.beginObject();
+        out.key("a"_L1);
+        out.value(QStringList{odd, QString()});
+        out.key("b"_L1);
+        out.beginObject();
+        out.key("empty"_L1);
+        out.beginObject();
+        out.endObject();
+        out.key("list"_L1);
+        out.value(QStringList{});
+        out.key("n"_L1);
+        out.value(qint64(-5000000000));
+        out.endObject();
+        out.key("c"_L1);
+        out.value(true);
+        out.key("d"_L1);
+        out.beginArray();
+        out.beginObject();
+        out.key("x"_L1);
+        out.value(false);
+        out.endObject();
+        out.endArray();
+        out.endObject();
+        EXPECT_EQ(out.take(), encode(document, options)) << options.compact << options.escapeSlashes;
+    }
+    // A piece written at a depth fits where the whole encoding puts it.
+    Writer piece({}, 1);
+    piece.beginObject();
+    piece.key("x"_L1);
+    piece.value(false);
+    piece.endObject();
+    Writer whole;
+    whole.beginArray();
+    whole.encoded(piece.take());
+    whole.endArray();
+    EXPECT_EQ(whole.take(), encode(QJsonArray{QJsonObject{{QStringLiteral("x"), false}}}));
 }
 
 TEST(AtomicFile, WritesWholeFileAndReplacesExisting)

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 using LibraryJson::ObjectReader;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -153,7 +154,96 @@ QJsonObject ItemMeta::toJson() const
 
 QByteArray ItemMeta::encode() const
 {
-    return LibraryJson::encode(toJson());
+    // Written directly, keys in the sorted order of toJson()'s encoding: a
+    // crawl writes one of these for every page it saves.
+    LibraryJson::Writer out;
+    out.reserve(1024 + 256 * snapshots.size());
+    out.beginObject();
+    out.key("authors"_L1);
+    out.value(authors);
+    if (canonicalUrl) {
+        out.key("canonicalUrl"_L1);
+        out.value(*canonicalUrl);
+    }
+    out.key("capturedAt"_L1);
+    out.value(LibraryJson::formatDate(capturedAt));
+    out.key("collections"_L1);
+    out.value(collections);
+    if (crawlSessionID) {
+        out.key("crawlSessionID"_L1);
+        out.value(*crawlSessionID);
+    }
+    out.key("domain"_L1);
+    out.value(domain);
+    out.key("flags"_L1);
+    out.beginObject();
+    out.key("favorite"_L1);
+    out.value(flags.favorite);
+    out.key("hasScripts"_L1);
+    out.value(flags.hasScripts);
+    out.key("ocrDone"_L1);
+    out.value(flags.ocrDone);
+    out.key("pin"_L1);
+    out.value(flags.pin);
+    out.key("read"_L1);
+    out.value(flags.read);
+    out.key("scriptsEnabledInViewer"_L1);
+    out.value(flags.scriptsEnabledInViewer);
+    out.endObject();
+    out.key("formats"_L1);
+    out.beginObject();
+    out.key("article"_L1);
+    out.value(formats.article);
+    out.key("html"_L1);
+    out.value(formats.html);
+    out.key("markdown"_L1);
+    out.value(formats.markdown);
+    out.key("mhtml"_L1);
+    out.value(formats.mhtml);
+    out.key("pdf"_L1);
+    out.value(formats.pdf);
+    out.key("screenshot"_L1);
+    out.value(formats.screenshot);
+    out.key("webarchive"_L1);
+    out.value(formats.webarchive);
+    out.endObject();
+    if (isCrawlLandingPage) {
+        out.key("isCrawlLandingPage"_L1);
+        out.value(*isCrawlLandingPage);
+    }
+    out.key("physicalFolderPath"_L1);
+    out.value(physicalFolderPath);
+    out.key("sizeBytes"_L1);
+    out.value(sizeBytes);
+    out.key("snapshots"_L1);
+    out.beginArray();
+    for (const SnapshotMeta &snapshot : snapshots) {
+        out.beginObject();
+        out.key("byteSize"_L1);
+        out.value(snapshot.byteSize);
+        out.key("contentHash"_L1);
+        out.value(snapshot.contentHash);
+        out.key("createdAt"_L1);
+        out.value(LibraryJson::formatDate(snapshot.createdAt));
+        out.key("relativePath"_L1);
+        out.value(snapshot.relativePath);
+        out.key("type"_L1);
+        out.value(rawValue(snapshot.type));
+        out.endObject();
+    }
+    out.endArray();
+    out.key("tags"_L1);
+    out.value(tags);
+    out.key("title"_L1);
+    out.value(title);
+    out.key("updatedAt"_L1);
+    out.value(LibraryJson::formatDate(updatedAt));
+    out.key("url"_L1);
+    out.value(url);
+    out.key("uuid"_L1);
+    out.value(uuid);
+    out.endObject();
+    return out.take();
 }
 
 Expected<ItemMeta, QString> ItemMeta::fromJson(const QJsonObject &object)
