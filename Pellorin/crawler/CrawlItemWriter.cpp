@@ -483,7 +483,8 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
         item.setIsCrawlLandingPage(crawlURLKey(pageURL) == startKey || crawlURLKey(finalURL) == startKey);
     }
 
-    auto placed = m_services.fileStructure().placeNewItemDirectory(ItemFolderKey::from(item), m_config.crawlFolderRelativePath());
+    // The crawl folder was confined to the library when it was made.
+    auto placed = m_services.fileStructure().placeNewItemDirectoryIn(ItemFolderKey::from(item), *m_crawlFolderURL);
     if (!placed)
         return unexpected(fileSystemError(placed.error().message()));
     page.folder = *placed;

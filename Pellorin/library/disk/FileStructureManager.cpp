@@ -491,6 +491,18 @@ Expected<QString, FileStructureError> FileStructureManager::placeNewItemDirector
     return directory;
 }
 
+Expected<QString, FileStructureError> FileStructureManager::placeNewItemDirectoryIn(const ItemFolderKey &item,
+                                                                                    const QString &confinedFolder)
+{
+    if (!libraryRootURL())
+        return unexpected(FileStructureError::libraryNotInitialized());
+    if (!ItemUuid::isCanonical(item.uuid))
+        return unexpected(FileStructureError(FileStructureError::Kind::invalidMetadata));
+    const QString directory = confinedFolder + QLatin1Char('/') + itemDirectoryName(item);
+    cacheItemDirectory(item.uuid, directory);
+    return directory;
+}
+
 // ---------------------------------------------------------------------------
 // meta.json and trash
 

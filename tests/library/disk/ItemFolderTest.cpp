@@ -217,6 +217,27 @@ TEST(ItemFolders, CreateReusesAnExistingFolder)
     EXPECT_TRUE(printed.contains(QStringLiteral("⚠️ No library root URL available in FileStructureManager")));
 }
 
+TEST(ItemFolders, ANewItemPlacedInAConfinedFolderIsFoundThere)
+{
+    TestLibrary library;
+    const ItemMeta meta = testMeta(uuidA);
+    const QString folder = library.archiv + QStringLiteral("/Work/Crawl");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto placed = library.layout.placeNewItemDirectoryIn(keyOf(meta), folder);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(*placed, library.layout.placeNewItemDirectory(keyOf(meta), QStringLiteral("Work/Crawl")).value());
+    ASSERT_TRUE(QDir().mkpath(*placed));
+    EXPECT_EQ(library.layout.itemDirectory(keyOf(meta)), std::optional(*placed));
+
+    ItemMeta bad = testMeta(uuidA);
+    bad.uuid = QStringLiteral("../x");
+    EXPECT_EQ(library.layout.placeNewItemDirectoryIn(keyOf(bad), folder).error().kind(),
+              FileStructureError::Kind::invalidMetadata);
+    FileStructureManager bare;
+    EXPECT_EQ(bare.placeNewItemDirectoryIn(keyOf(meta), folder).error().kind(),
+              FileStructureError::Kind::libraryNotInitialized);
+}
+
 TEST(ItemFolders, HostileInputsAreRefusedWithoutHarm)
 {
     TestLibrary library;
