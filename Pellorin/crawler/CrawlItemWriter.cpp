@@ -493,7 +493,7 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
 }
 
 Expected<QByteArray, QString> CrawlItemWriter::describePage(
-    const NewPage &page, const QByteArray &snapshotBytes, const QList<CrawlAssetStore::StoredAsset> &assets)
+    NewPage &page, const QByteArray &snapshotBytes, const QList<CrawlAssetStore::StoredAsset> &assets)
 {
     const std::shared_ptr<Item> &item = page.item;
     auto snapshot = std::make_shared<Snapshot>(item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"),
@@ -505,7 +505,10 @@ Expected<QByteArray, QString> CrawlItemWriter::describePage(
         assetBytes += asset.data.size();
     item->setSizeBytes(assetBytes + snapshotBytes.size());
     item->setUpdatedAt(QDateTime::currentDateTimeUtc());
-    auto meta = itemMetadata(*item);
+    // Built once: the sync record of the stored item is the same, and the
+    // item's snapshots would be looked up again in the store for it.
+    page.meta = ItemMeta::from(*item);
+    auto meta = itemMetadata(page.meta);
     if (!meta)
         return unexpected(meta.error().message());
     return *meta;
@@ -528,7 +531,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
     }
     m_pendingIndex.append(SearchIndexSupport::BatchOp::index(SearchIndexSupport::makeIndexEntry(*item),
         Corlith::SearchContent { SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters), std::nullopt }));
-    m_services.syncRecorder().recordItemUpsert(ItemMeta::from(*item), page.folder, false);
+    m_services.syncRecorder().recordItemUpsert(page.meta, page.folder, false);
 
     ++m_unsavedChanges;
     if (m_unsavedChanges >= saveEvery) {
@@ -678,9 +681,9 @@ void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAs
     }
 }
 
-Expected<QByteArray, FileStructureError> CrawlItemWriter::itemMetadata(const Item &item)
+Expected<QByteArray, FileStructureError> CrawlItemWriter::itemMetadata(const ItemMeta &meta)
 {
-    return ItemMeta::from(item).encode();
+    return meta.encode();
 }
 
 void CrawlItemWriter::flushIndex()

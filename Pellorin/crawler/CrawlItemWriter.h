@@ -10,6 +10,7 @@
 #include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/LibraryServices.h"
 #include "Pellorin/library/disk/FileStructureError.h"
+#include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Expected.h"
 #include "platform/html/HtmlSerializer.h"
@@ -135,7 +136,7 @@ public:
 protected:
     // The bytes of a new page's meta.json, written with the page's other
     // files; a seam where tests make it fail.
-    virtual Expected<QByteArray, FileStructureError> itemMetadata(const Item &item);
+    virtual Expected<QByteArray, FileStructureError> itemMetadata(const ItemMeta &meta);
 
 private:
     // A page between the making of its folder and the storing of its item.
@@ -144,6 +145,8 @@ private:
     // whole page or nothing the library would take for an item.
     struct NewPage {
         std::shared_ptr<Item> item;
+        // The item's record as meta.json holds it, once the page is described.
+        ItemMeta meta;
         QString folder;
         QString staging;
     };
@@ -170,7 +173,7 @@ private:
     // as snapshot.html, and the meta.json that goes with them; an error text
     // when the page cannot be saved.
     Expected<QByteArray, QString> describePage(
-        const NewPage &page, const QByteArray &snapshot, const QList<CrawlAssetStore::StoredAsset> &assets);
+        NewPage &page, const QByteArray &snapshot, const QList<CrawlAssetStore::StoredAsset> &assets);
     // The assets, snapshot.html and meta.json; touches nothing but the folder
     // (and the files it links to), so any thread. An error text, empty when
     // every file was written.
