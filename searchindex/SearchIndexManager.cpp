@@ -220,6 +220,7 @@ void SearchIndexManager::open(const QString &databasePath)
         databasePath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
 
     std::lock_guard lock(m_mutex);
+    m_statements.clear();
     m_connection = std::move(database);
     forgetRowids();
     // Readers (a backup, a second look at the file) never block a write, and
@@ -233,6 +234,22 @@ void SearchIndexManager::open(const QString &databasePath)
     addFilterColumns(*m_connection);
 }
 
+SQLite::Statement &SearchIndexManager::statement(const char *sql)
+{
+    SQLite::Database &db = connection();
+    for (auto &[text, prepared] : m_statements) {
+        if (text == sql) {
+            // A step that failed last time answers its reset with that
+            // failure again: it was reported then.
+            prepared->tryReset();
+            prepared->clearBindings();
+            return *prepared;
+        }
+    }
+    m_statements.emplace_back(sql, std::make_unique<SQLite::Statement>(db, sql));
+    return *m_statements.back().second;
+}
+
 void SearchIndexManager::forgetRowids()
 {
     m_rowids.reset();
@@ -242,7 +259,14 @@ void SearchIndexManager::forgetRowids()
 QList<qint64> SearchIndexManager::rowsOf(const QString &itemUuid)
 {
     SQLite::Database &db = connection();
-    const qint64 version = singleValue(db, "PRAGMA data_version");
+    qint64 version = 0;
+    {
+        SQLite::Statement &dataVersion = statement("PRAGMA data_version");
+        if (dataVersion.executeStep())
+            version = dataVersion.getColumn(0).getInt64();
+        // A statement left on its row would hold a read of the file open.
+        dataVersion.tryReset();
+    }
     if (version != m_dataVersion)
         m_rowids.reset();
     if (!m_rowids) {
@@ -311,7 +335,7 @@ void SearchIndexManager::deleteFullTextRows(const QString &itemUuid)
     const QList<qint64> rows = rowsOf(itemUuid);
     if (rows.isEmpty())
         return;
-    SQLite::Statement remove(connection(), "DELETE FROM search_index WHERE rowid = ? AND item_uuid = ?");
+    SQLite::Statement &remove = statement("DELETE FROM search_index WHERE rowid = ? AND item_uuid = ?");
     for (qint64 rowid : rows) {
         remove.bind(1, int64_t(rowid));
         bindText(remove, 2, itemUuid);
@@ -331,7 +355,7 @@ void SearchIndexManager::index(const IndexEntry &entry, const SearchContent &con
         writeTransaction([&] {
             deleteFullTextRows(entry.uuid);
 
-            SQLite::Statement insert(db,
+            SQLite::Statement &insert = statement(
                 "INSERT INTO search_index (item_uuid, title, body, domain, date, tags, ocr_text) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?)");
             bindText(insert, 1, entry.uuid);
@@ -387,7 +411,6 @@ bool SearchIndexManager::updateMetadata(const IndexEntry &entry)
 
 void SearchIndexManager::upsertMetadata(const IndexEntry &entry, qint64 fullTextRowid)
 {
-    SQLite::Database &db = connection();
     const QString authors = jsonText(QJsonArray::fromStringList(entry.authors), "[]");
     QJsonObject formatObject;
     for (auto it = entry.formats.cbegin(); it != entry.formats.cend(); ++it)
@@ -397,14 +420,14 @@ void SearchIndexManager::upsertMetadata(const IndexEntry &entry, qint64 fullText
     // The metadata row takes the full-text row's rowid, so that a search
     // finds it from a match without reading the full-text row. A row of
     // another item that holds that rowid (its text went) moves aside.
-    SQLite::Statement moveAside(db,
+    SQLite::Statement &moveAside = statement(
         "UPDATE item_metadata SET rowid = (SELECT max(rowid) FROM item_metadata) + 1 "
         "WHERE rowid = ? AND item_uuid <> ?");
     moveAside.bind(1, int64_t(fullTextRowid));
     bindText(moveAside, 2, entry.uuid);
     moveAside.exec();
 
-    SQLite::Statement upsert(db,
+    SQLite::Statement &upsert = statement(
         "INSERT OR REPLACE INTO item_metadata (item_uuid, url, canonical_url, authors, "
         "captured_at, updated_at, size_bytes, is_favorite, is_pinned, is_read, ocr_done, formats, domain, date, rowid) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
