@@ -236,6 +236,8 @@ CrawlItemWriter::CrawlItemWriter(
     m_manifest.configuration = m_config;
     m_manifest.createdAt = QDateTime::currentDateTimeUtc();
     m_collectionAbsolutePath = collectionPathFor(m_config, m_services.collectionManager());
+    if (const auto start = normalizeCrawlURL(m_config.startURL))
+        m_startKey = stringOf(*start);
     m_indexThread.setMaxThreadCount(1);
     m_indexThread.setObjectName(QStringLiteral("crawl-index"));
     m_manifestThread.setMaxThreadCount(1);
@@ -469,8 +471,11 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     NewPage page;
-    page.item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
-        stringOf(pageURL), stringOf(finalURL), itemTitle, QStringList(), finalURL.host(), now, m_config.tags);
+    page.pageKey = crawlURLKey(pageURL);
+    page.finalKey = finalURL == pageURL ? page.pageKey : crawlURLKey(finalURL);
+    const QString pageAddress = stringOf(pageURL);
+    page.item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), pageAddress,
+        finalURL == pageURL ? pageAddress : stringOf(finalURL), itemTitle, QStringList(), finalURL.host(), now, m_config.tags);
     Item &item = *page.item;
     item.setHasHtmlFormat(true);
     item.setHasScripts(false);
@@ -478,17 +483,15 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
     item.setPhysicalFolderPath(m_config.crawlFolderRelativePath());
     if (m_collectionAbsolutePath)
         item.setCollections({ *m_collectionAbsolutePath });
-    if (const auto start = normalizeCrawlURL(m_config.startURL)) {
-        const QString startKey = stringOf(*start);
-        item.setIsCrawlLandingPage(crawlURLKey(pageURL) == startKey || crawlURLKey(finalURL) == startKey);
-    }
+    if (m_startKey)
+        item.setIsCrawlLandingPage(page.pageKey == *m_startKey || page.finalKey == *m_startKey);
 
     // The crawl folder was confined to the library when it was made.
     auto placed = m_services.fileStructure().placeNewItemDirectoryIn(ItemFolderKey::from(item), *m_crawlFolderURL);
     if (!placed)
         return unexpected(fileSystemError(placed.error().message()));
     page.folder = *placed;
-    page.staging = QFileInfo(*placed).path() + QStringLiteral("/.partial-") + item.uuid();
+    page.staging = *m_crawlFolderURL + QStringLiteral("/.partial-") + item.uuid();
     return page;
 }
 
@@ -546,12 +549,12 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
 
     CrawlPageRecord record;
     record.url = crawlRecordURL(pageURL);
-    record.finalURL = crawlRecordURL(finalURL);
+    record.finalURL = finalURL == pageURL ? record.url : crawlRecordURL(finalURL);
     record.itemUUID = item->uuid();
     record.itemDirName = QFileInfo(page.folder).fileName();
     record.depth = depth;
     record.browserHint = browserHint;
-    for (const QString &key : { crawlURLKey(pageURL), crawlURLKey(finalURL) }) {
+    for (const QString &key : { page.pageKey, page.finalKey }) {
         if (auto pending = m_pendingAliases.constFind(key); pending != m_pendingAliases.constEnd()) {
             mergeAliases(record, *pending);
             m_pendingAliases.erase(pending);

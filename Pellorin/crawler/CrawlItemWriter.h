@@ -147,6 +147,9 @@ private:
         std::shared_ptr<Item> item;
         // The item's record as meta.json holds it, once the page is described.
         ItemMeta meta;
+        // The crawl keys of the address asked for and of the one that answered.
+        QString pageKey;
+        QString finalKey;
         QString folder;
         QString staging;
     };
@@ -229,6 +232,8 @@ private:
     // Redirect sources whose target has no record yet, by the target's key.
     QHash<QString, QStringList> m_pendingAliases;
     QHash<QString, QList<HtmlSerializer::ValueSpan>> m_linkSpans;
+    // The crawl key of the start address: the page of that key is the landing page.
+    std::optional<QString> m_startKey;
     // Index entries go in batches, one transaction each, on a thread of their
     // own, in the order of the pages: a commit per page would hold up the
     // thread that saves them.

@@ -40,6 +40,9 @@ struct CrawlManifest::Encoder::Records {
     // By position in the page list: the record as it was encoded, and its
     // bytes at the depth of the list's entries.
     QList<std::pair<CrawlPageRecord, QByteArray>> encoded;
+    // The last document encoded and the "updatedAt" it holds.
+    QByteArray lastBytes;
+    std::optional<QDateTime> lastUpdatedAt;
 };
 
 CrawlManifest::Encoder::Encoder()
@@ -150,7 +153,18 @@ QByteArray CrawlManifest::Encoder::encode(const CrawlManifest &manifest) const
     out.key("version"_L1);
     out.value(manifest.version);
     out.endObject();
-    return out.take();
+    m_records->lastBytes = out.take();
+    m_records->lastUpdatedAt = manifest.updatedAt;
+    return m_records->lastBytes;
+}
+
+bool CrawlManifest::Encoder::gaveLast(const QByteArray &bytes, std::optional<QDateTime> &updatedAt) const
+{
+    QMutexLocker lock(&m_records->mutex);
+    if (m_records->lastBytes.isEmpty() || bytes != m_records->lastBytes)
+        return false;
+    updatedAt = m_records->lastUpdatedAt;
+    return true;
 }
 
 QJsonObject CrawlManifest::toJson() const
@@ -260,8 +274,18 @@ Expected<bool, QString> CrawlManifest::write(
     const QString path = filePath(crawlFolder);
     CrawlManifest candidate = *this;
     if (auto existing = readWholeFile(path, maxManifestBytes)) {
-        if (auto header = SyncHeader::decode(*existing)) {
-            candidate.updatedAt = header->updatedAt;
+        // The file as this encoder last gave it needs no parsing to tell its
+        // update time.
+        std::optional<QDateTime> storedUpdate;
+        bool known = encoder.gaveLast(*existing, storedUpdate);
+        if (!known) {
+            if (auto header = SyncHeader::decode(*existing)) {
+                storedUpdate = header->updatedAt;
+                known = true;
+            }
+        }
+        if (known) {
+            candidate.updatedAt = storedUpdate;
             if (encoder.encode(candidate) == *existing)
                 return false;
         }

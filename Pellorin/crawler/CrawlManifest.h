@@ -62,6 +62,9 @@ struct CrawlManifest {
     public:
         Encoder();
         QByteArray encode(const CrawlManifest &manifest) const;
+        // Whether `bytes` are what the last encode gave, and then the
+        // "updatedAt" they hold: a file this encoder wrote needs no reading.
+        bool gaveLast(const QByteArray &bytes, std::optional<QDateTime> &updatedAt) const;
 
     private:
         struct Records;

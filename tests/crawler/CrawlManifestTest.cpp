@@ -218,50 +218,66 @@ TEST(CrawlManifest, AnyMalformedPartMakesTheWholeFileUnreadable)
 
 TEST(CrawlManifest, WritesOnlyWhatChangedAndKeepsTheStoredUpdateTime)
 {
-    TempFolder folder;
-    CrawlRecorder recorder;
-    CrawlManifest manifest = goldenManifest();
-    manifest.updatedAt.reset();
-    const QString path = CrawlManifest::filePath(folder.path());
+    // Each write with an encoder of its own, and all with one kept encoder,
+    // as a running crawl's writer does: it knows the file it wrote last.
+    for (const bool keptEncoder : { false, true }) {
+        SCOPED_TRACE(keptEncoder ? "one kept encoder" : "an encoder per write");
+        const CrawlManifest::Encoder kept = CrawlManifest::makeEncoder();
+        const auto encoder = [&] { return keptEncoder ? kept : CrawlManifest::makeEncoder(); };
+        TempFolder folder;
+        CrawlRecorder recorder;
+        CrawlManifest manifest = goldenManifest();
+        manifest.updatedAt.reset();
+        const QString path = CrawlManifest::filePath(folder.path());
 
-    const QDateTime first = at("2026-04-01T10:00:00Z");
-    ASSERT_EQ(manifest.write(folder.path(), recorder, first).value_or(false), true);
-    const QByteArray written = readTestFile(path);
-    EXPECT_EQ(CrawlManifest::read(folder.path()).value_or(CrawlManifest()).updatedAt, first);
-    ASSERT_EQ(recorder.manifests.size(), 1);
-    EXPECT_EQ(recorder.manifests[0].folder, folder.path());
-    EXPECT_EQ(recorder.manifests[0].data, written);
-    EXPECT_FALSE(manifest.updatedAt.has_value()) << "the caller's value is not changed";
+        const QDateTime first = at("2026-04-01T10:00:00Z");
+        ASSERT_EQ(manifest.write(folder.path(), recorder, first, encoder()).value_or(false), true);
+        const QByteArray written = readTestFile(path);
+        EXPECT_EQ(CrawlManifest::read(folder.path()).value_or(CrawlManifest()).updatedAt, first);
+        ASSERT_EQ(recorder.manifests.size(), 1);
+        EXPECT_EQ(recorder.manifests[0].folder, folder.path());
+        EXPECT_EQ(recorder.manifests[0].data, written);
+        EXPECT_FALSE(manifest.updatedAt.has_value()) << "the caller's value is not changed";
 
-    // The same content, with no update time or another one in memory: the
-    // file, its update time and sync all stay as they were.
-    for (const std::optional<QDateTime> &inMemory : { std::optional<QDateTime>(), std::optional(at("2030-01-01T00:00:00Z")) }) {
-        CrawlManifest same = manifest;
-        same.updatedAt = inMemory;
-        EXPECT_EQ(same.write(folder.path(), recorder, at("2026-04-02T10:00:00Z")).value_or(true), false);
-        EXPECT_EQ(readTestFile(path), written);
+        // The same content, with no update time or another one in memory: the
+        // file, its update time and sync all stay as they were.
+        for (const std::optional<QDateTime> &inMemory : { std::optional<QDateTime>(), std::optional(at("2030-01-01T00:00:00Z")) }) {
+            CrawlManifest same = manifest;
+            same.updatedAt = inMemory;
+            EXPECT_EQ(same.write(folder.path(), recorder, at("2026-04-02T10:00:00Z"), encoder()).value_or(true), false);
+            EXPECT_EQ(readTestFile(path), written);
+        }
+        EXPECT_EQ(recorder.manifests.size(), 1);
+
+        // The same content written by someone else at another time: their
+        // update time stays.
+        CrawlManifest theirs = manifest;
+        theirs.updatedAt = at("2026-04-01T12:00:00Z");
+        const QByteArray theirBytes = CrawlManifest::makeEncoder().encode(theirs);
+        writeTestFile(path, theirBytes);
+        EXPECT_EQ(manifest.write(folder.path(), recorder, at("2026-04-02T10:00:00Z"), encoder()).value_or(true), false);
+        EXPECT_EQ(readTestFile(path), theirBytes);
+
+        // A changed counter is a change.
+        manifest.stats.failed += 1;
+        const QDateTime later = at("2026-04-03T10:00:00Z");
+        EXPECT_EQ(manifest.write(folder.path(), recorder, later, encoder()).value_or(false), true);
+        auto reread = CrawlManifest::read(folder.path());
+        ASSERT_TRUE(reread);
+        EXPECT_EQ(reread->updatedAt, later);
+        EXPECT_EQ(reread->stats.failed, 2);
+        EXPECT_EQ(recorder.manifests.size(), 2);
+
+        // A file that does not read is replaced as new.
+        writeTestFile(path, "{ half a file");
+        EXPECT_EQ(manifest.write(folder.path(), recorder, later, encoder()).value_or(false), true);
+        EXPECT_TRUE(CrawlManifest::read(folder.path()).has_value());
+
+        // A folder that is not there: an error, and nothing for sync.
+        const auto missing = manifest.write(folder.filePath(u"gone"_qs), recorder, later, encoder());
+        EXPECT_FALSE(missing.has_value());
+        EXPECT_EQ(recorder.manifests.size(), 3);
     }
-    EXPECT_EQ(recorder.manifests.size(), 1);
-
-    // A changed counter is a change.
-    manifest.stats.failed += 1;
-    const QDateTime later = at("2026-04-03T10:00:00Z");
-    EXPECT_EQ(manifest.write(folder.path(), recorder, later).value_or(false), true);
-    auto reread = CrawlManifest::read(folder.path());
-    ASSERT_TRUE(reread);
-    EXPECT_EQ(reread->updatedAt, later);
-    EXPECT_EQ(reread->stats.failed, 2);
-    EXPECT_EQ(recorder.manifests.size(), 2);
-
-    // A file that does not read is replaced as new.
-    writeTestFile(path, "{ half a file");
-    EXPECT_EQ(manifest.write(folder.path(), recorder, later).value_or(false), true);
-    EXPECT_TRUE(CrawlManifest::read(folder.path()).has_value());
-
-    // A folder that is not there: an error, and nothing for sync.
-    const auto missing = manifest.write(folder.filePath(u"gone"_qs), recorder, later);
-    EXPECT_FALSE(missing.has_value());
-    EXPECT_EQ(recorder.manifests.size(), 3);
 }
 
 TEST(CrawlManifest, SyncHeaderNamesOnlyFoldersThatStayInsideTheCrawl)
