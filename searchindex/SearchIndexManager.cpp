@@ -420,15 +420,31 @@ void SearchIndexManager::upsertMetadata(const IndexEntry &entry, qint64 fullText
     // The metadata row takes the full-text row's rowid, so that a search
     // finds it from a match without reading the full-text row. A row of
     // another item that holds that rowid (its text went) moves aside.
-    SQLite::Statement &moveAside = statement(
-        "UPDATE item_metadata SET rowid = (SELECT max(rowid) FROM item_metadata) + 1 "
-        "WHERE rowid = ? AND item_uuid <> ?");
-    moveAside.bind(1, int64_t(fullTextRowid));
-    bindText(moveAside, 2, entry.uuid);
-    moveAside.exec();
+    //
+    // Written as a look, a delete and a plain insert of one row each rather
+    // than a replace: a statement that may change several rows opens a
+    // savepoint, and each savepoint makes the full-text table write out the
+    // words it holds in memory, which gives every item of a batch a segment
+    // of its own to write and merge.
+    SQLite::Statement &holder = statement("SELECT 1 FROM item_metadata WHERE rowid = ? AND item_uuid <> ?");
+    holder.bind(1, int64_t(fullTextRowid));
+    bindText(holder, 2, entry.uuid);
+    const bool taken = holder.executeStep();
+    holder.tryReset();
+    if (taken) {
+        SQLite::Statement &moveAside = statement(
+            "UPDATE item_metadata SET rowid = (SELECT max(rowid) FROM item_metadata) + 1 "
+            "WHERE rowid = ? AND item_uuid <> ?");
+        moveAside.bind(1, int64_t(fullTextRowid));
+        bindText(moveAside, 2, entry.uuid);
+        moveAside.exec();
+    }
+    SQLite::Statement &previous = statement("DELETE FROM item_metadata WHERE item_uuid = ?");
+    bindText(previous, 1, entry.uuid);
+    previous.exec();
 
     SQLite::Statement &upsert = statement(
-        "INSERT OR REPLACE INTO item_metadata (item_uuid, url, canonical_url, authors, "
+        "INSERT INTO item_metadata (item_uuid, url, canonical_url, authors, "
         "captured_at, updated_at, size_bytes, is_favorite, is_pinned, is_read, ocr_done, formats, domain, date, rowid) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bindText(upsert, 1, entry.uuid);
