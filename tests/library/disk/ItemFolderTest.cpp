@@ -85,6 +85,16 @@ TEST(ItemFolders, NameLayout)
     meta.title = QStringLiteral("   ");
     EXPECT_EQ(FileStructureManager::itemDirectoryName(keyOf(meta)),
               QStringLiteral("2024-03-05_140709_example.org___") + uuidA);
+
+    // Names made one after another keep each its own second, whichever
+    // came before.
+    const QDateTime base = meta.capturedAt;
+    for (const qint64 ms : {999, 1000, 0, -1, 61000, 61500, 0}) {
+        meta.capturedAt = base.addMSecs(ms);
+        EXPECT_TRUE(FileStructureManager::itemDirectoryName(keyOf(meta))
+                        .startsWith(meta.capturedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss_"))))
+            << ms;
+    }
 }
 
 TEST(ItemFolders, LookupChainFindsMovedRenamedAndUuidOnlyFolders)
