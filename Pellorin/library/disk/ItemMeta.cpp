@@ -76,6 +76,11 @@ void ItemMeta::sortSnapshots(QList<SnapshotMeta> &snapshots)
 
 ItemMeta ItemMeta::from(const Item &item)
 {
+    return from(item, item.snapshots());
+}
+
+ItemMeta ItemMeta::from(const Item &item, const std::vector<std::shared_ptr<Snapshot>> &snapshots)
+{
     ItemMeta meta;
     meta.uuid = item.uuid();
     meta.url = item.url();
@@ -96,7 +101,7 @@ ItemMeta ItemMeta::from(const Item &item)
                   item.scriptsEnabledInViewer()};
     meta.formats = {item.hasArticleFormat(), item.hasHtmlFormat(), item.hasPdfFormat(), item.hasScreenshotFormat(),
                     item.hasMhtmlFormat(), item.hasWebarchiveFormat(), item.hasMarkdownFormat()};
-    for (const auto &snapshot : item.snapshots()) {
+    for (const auto &snapshot : snapshots) {
         if (auto entry = SnapshotMeta::from(*snapshot))
             meta.snapshots.append(std::move(*entry));
     }
