@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace LibraryJson {
 namespace {
@@ -311,6 +312,20 @@ Expected<QJsonObject, QString> decodeObject(const QByteArray &data)
 
 QString formatDate(const QDateTime &date)
 {
+    // Written from the date's parts where the year has four digits: a
+    // format string is parsed anew on every call, and records carry dates by
+    // the thousand.
+    if (date.isValid()) {
+        const QDateTime utc = date.toUTC();
+        const QDate day = utc.date();
+        const QTime time = utc.time();
+        if (day.year() >= 1 && day.year() <= 9999) {
+            char text[24];
+            const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", day.year(),
+                day.month(), day.day(), time.hour(), time.minute(), time.second());
+            return QString::fromLatin1(text, length);
+        }
+    }
     QDateTime utc = date.toUTC();
     utc.setTime(QTime(utc.time().hour(), utc.time().minute(), utc.time().second()));
     return utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z');

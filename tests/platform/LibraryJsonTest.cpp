@@ -78,6 +78,16 @@ TEST(LibraryJson, DatesFormatInUtcWholeSeconds)
     EXPECT_EQ(formatDate(at(2026, 12, 16, 2, 43, 0, 999)), QStringLiteral("2026-12-16T02:43:00Z"));
     const QDateTime berlin(QDate(2026, 12, 16), QTime(3, 43, 0), QTimeZone(3600));
     EXPECT_EQ(formatDate(berlin), QStringLiteral("2026-12-16T02:43:00Z"));
+    EXPECT_EQ(formatDate(at(999, 1, 2, 3, 4, 5, 600)), QStringLiteral("0999-01-02T03:04:05Z"));
+    EXPECT_EQ(formatDate(at(9999, 12, 31, 23, 59, 59, 999)), QStringLiteral("9999-12-31T23:59:59Z"));
+    const QDateTime lateEvening(QDate(2027, 1, 1), QTime(0, 30, 0), QTimeZone(3600));
+    EXPECT_EQ(formatDate(lateEvening), QStringLiteral("2026-12-31T23:30:00Z"));
+    // Years of other lengths and no date at all read as they always did.
+    for (const QDateTime &date : {at(10000, 1, 1, 0, 0, 0), at(-5, 6, 7, 8, 9, 10), QDateTime()}) {
+        QDateTime utc = date.toUTC();
+        utc.setTime(QTime(utc.time().hour(), utc.time().minute(), utc.time().second()));
+        EXPECT_EQ(formatDate(date), utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z'));
+    }
 }
 
 TEST(LibraryJson, DateParsingTable)
