@@ -11,8 +11,6 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <QJsonArray>
-#include <QJsonObject>
 
 #include <sqlite3.h>
 
@@ -82,18 +80,26 @@ int64_t wholeSeconds(const QDateTime &date)
     return date.isValid() ? int64_t(date.toMSecsSinceEpoch() / 1000) : 0;
 }
 
-QString jsonText(const QJsonValue &value, const char *fallback)
+QString jsonText(const QByteArray &bytes, const char *fallback)
 {
-    const QByteArray bytes = LibraryJson::encode(value, {.compact = true});
     QString text = QString::fromUtf8(bytes);
     if (text.toUtf8() != bytes)
         return QString::fromLatin1(fallback);
     return text;
 }
 
+// A list as one line of JSON, written straight from the texts: each item
+// indexed has three of these.
+QString listText(const QStringList &texts)
+{
+    LibraryJson::Writer out({ .compact = true });
+    out.value(texts);
+    return jsonText(out.take(), "[]");
+}
+
 QString tagsText(const IndexEntry &entry)
 {
-    return jsonText(QJsonArray::fromStringList(entry.tags), "[]");
+    return listText(entry.tags);
 }
 
 std::optional<QString> optionalTextColumn(const SQLite::Statement &row, int index)
@@ -411,11 +417,16 @@ bool SearchIndexManager::updateMetadata(const IndexEntry &entry)
 
 void SearchIndexManager::upsertMetadata(const IndexEntry &entry, qint64 fullTextRowid)
 {
-    const QString authors = jsonText(QJsonArray::fromStringList(entry.authors), "[]");
-    QJsonObject formatObject;
-    for (auto it = entry.formats.cbegin(); it != entry.formats.cend(); ++it)
-        formatObject.insert(it.key(), it.value());
-    const QString formats = jsonText(formatObject, "{}");
+    const QString authors = listText(entry.authors);
+    // The map's order is the sorted order of keys that the encoding writes.
+    LibraryJson::Writer formatObject({ .compact = true });
+    formatObject.beginObject();
+    for (auto it = entry.formats.cbegin(); it != entry.formats.cend(); ++it) {
+        formatObject.key(it.key());
+        formatObject.value(it.value());
+    }
+    formatObject.endObject();
+    const QString formats = jsonText(formatObject.take(), "{}");
 
     // The metadata row takes the full-text row's rowid, so that a search
     // finds it from a match without reading the full-text row. A row of
