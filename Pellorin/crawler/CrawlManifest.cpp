@@ -63,27 +63,19 @@ QByteArray encodeRecord(const CrawlPageRecord &record)
     out.reserve(512);
     out.beginObject();
     if (!record.aliases.isEmpty()) {
-        out.key("aliases"_L1);
-        out.value(record.aliases);
+        out.field("aliases"_L1, record.aliases);
     }
     if (record.browserHint) {
-        out.key("browserHint"_L1);
-        out.value(*record.browserHint);
+        out.field("browserHint"_L1, *record.browserHint);
     }
-    out.key("depth"_L1);
-    out.value(record.depth);
+    out.field("depth"_L1, record.depth);
     if (record.engine) {
-        out.key("engine"_L1);
-        out.value(*record.engine);
+        out.field("engine"_L1, *record.engine);
     }
-    out.key("finalURL"_L1);
-    out.value(record.finalURL);
-    out.key("itemDirName"_L1);
-    out.value(record.itemDirName);
-    out.key("itemUUID"_L1);
-    out.value(record.itemUUID);
-    out.key("url"_L1);
-    out.value(record.url);
+    out.field("finalURL"_L1, record.finalURL);
+    out.field("itemDirName"_L1, record.itemDirName);
+    out.field("itemUUID"_L1, record.itemUUID);
+    out.field("url"_L1, record.url);
     out.endObject();
     return out.take();
 }
@@ -120,38 +112,28 @@ QByteArray CrawlManifest::Encoder::encode(const CrawlManifest &manifest) const
         }
         out.endObject();
     }
-    out.key("configuration"_L1);
-    out.value(QJsonValue(manifest.configuration.toJson()));
-    out.key("createdAt"_L1);
-    out.value(LibraryJson::formatDate(manifest.createdAt));
+    out.field("configuration"_L1, QJsonValue(manifest.configuration.toJson()));
+    out.field("createdAt"_L1, LibraryJson::formatDate(manifest.createdAt));
     if (manifest.finishedAt) {
-        out.key("finishedAt"_L1);
-        out.value(LibraryJson::formatDate(*manifest.finishedAt));
+        out.field("finishedAt"_L1, LibraryJson::formatDate(*manifest.finishedAt));
     }
     out.key("pages"_L1);
     out.beginArray();
     for (qsizetype i = 0; i < manifest.pages.size(); ++i)
         out.encoded(kept.at(i).second);
     out.endArray();
-    out.key("sessionID"_L1);
-    out.value(manifest.sessionID);
-    out.key("startURL"_L1);
-    out.value(withoutUserInfo(manifest.startURL));
+    out.field("sessionID"_L1, manifest.sessionID);
+    out.field("startURL"_L1, withoutUserInfo(manifest.startURL));
     out.key("stats"_L1);
     out.beginObject();
-    out.key("downloaded"_L1);
-    out.value(manifest.stats.downloaded);
-    out.key("failed"_L1);
-    out.value(manifest.stats.failed);
-    out.key("skipped"_L1);
-    out.value(manifest.stats.skipped);
+    out.field("downloaded"_L1, manifest.stats.downloaded);
+    out.field("failed"_L1, manifest.stats.failed);
+    out.field("skipped"_L1, manifest.stats.skipped);
     out.endObject();
     if (manifest.updatedAt) {
-        out.key("updatedAt"_L1);
-        out.value(LibraryJson::formatDate(*manifest.updatedAt));
+        out.field("updatedAt"_L1, LibraryJson::formatDate(*manifest.updatedAt));
     }
-    out.key("version"_L1);
-    out.value(manifest.version);
+    out.field("version"_L1, manifest.version);
     out.endObject();
     m_records->lastBytes = out.take();
     m_records->lastUpdatedAt = manifest.updatedAt;

@@ -61,6 +61,12 @@ public:
     void value(const QStringList &texts);
     // Any value, through `encode` at this depth.
     void value(const QJsonValue &json);
+    // A key and its value.
+    template <typename Value> void field(QLatin1StringView name, const Value &value)
+    {
+        key(name);
+        this->value(value);
+    }
     // A value already encoded in this form at this depth.
     void encoded(const QByteArray &bytes);
     void reserve(qsizetype bytes) { m_out.reserve(bytes); }
