@@ -616,12 +616,20 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
     std::optional<QString> browserHint, std::optional<QString> indexText)
 {
+    return savePageAsync(std::move(pageURL), std::move(finalURL), std::move(title), html.toUtf8(), std::move(assets),
+        depth, std::move(browserHint), std::move(indexText));
+}
+
+QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
+    QString title, QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+    std::optional<QString> browserHint, std::optional<QString> indexText)
+{
     QPointer<CrawlItemWriter> self(this);
     // The turn is taken as the save is asked for: records keep that order
     // whichever page is on disk first.
     const qint64 turn = m_nextSaveTurn++;
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveInTurnAsync(turn, std::move(pageURL),
-        std::move(finalURL), std::move(title), std::move(html), std::move(assets), depth, std::move(browserHint),
+        std::move(finalURL), std::move(title), std::move(utf8Html), std::move(assets), depth, std::move(browserHint),
         std::move(indexText));
     auto saved = co_await std::move(saving);
     if (self && !saved)
@@ -630,7 +638,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAsync(qint64 turn, QUrl pageURL,
-    QUrl finalURL, QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+    QUrl finalURL, QString title, QByteArray snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
     std::optional<QString> browserHint, std::optional<QString> indexText)
 {
     QPointer<CrawlItemWriter> self(this);
@@ -647,14 +655,12 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
     // The page is described in full before anything is written, so that
     // its files, meta.json among them, are written and moved into place in
     // one go off this thread.
-    QByteArray snapshot = html.toUtf8();
     const auto meta = describePage(*page, snapshot, assets);
     if (!meta)
         co_return unexpected(fileSystemError(meta.error()));
     // Only what the index needs is kept while the files are written: the
-    // bytes go with the writing, and the text goes now.
-    const QString text = indexText ? *indexText : SearchIndexSupport::plainText(html);
-    html = QString();
+    // bytes go with the writing.
+    const QString text = indexText ? *indexText : SearchIndexSupport::plainTextUtf8(snapshot);
     indexText.reset();
     QFuture<QString> saving = writeAndMove(*page, std::exchange(snapshot, QByteArray()), *meta, assets);
     for (CrawlAssetStore::StoredAsset &asset : assets)

@@ -76,6 +76,10 @@ public:
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
         QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth, std::optional<QString> browserHint,
         std::optional<QString> indexText);
+    // The same with the page's text in UTF-8, as its file holds it.
+    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
+        QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+        std::optional<QString> browserHint, std::optional<QString> indexText);
 
     // Admits another write of the crawl into the library: waits while a
     // restore swaps its folders, and fails once a replace has taken away the
@@ -190,7 +194,7 @@ private:
         const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saveInTurnAsync(qint64 turn, QUrl pageURL, QUrl finalURL,
-        QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+        QString title, QByteArray snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
         std::optional<QString> browserHint, std::optional<QString> indexText);
     // The outcome of the save of `turn` (no record: it failed); records go
     // into the manifest in the order their saves were asked for.

@@ -605,8 +605,10 @@ QString assetFileName(const QUrl &assetURL)
     return name.left(dot) + u'-' + hash + name.mid(dot);
 }
 
-Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
-    QList<HtmlSerializer::ValueSpan> *linkSpans)
+namespace {
+
+// The tree of rewriteForOffline, changed in place.
+std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames)
 {
     HtmlDocument &doc = page.document;
     const QUrl &base = page.effectiveBase;
@@ -764,14 +766,28 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
             remove(*it);
     }
     if (HtmlNode *head = doc.head()) {
-        if (head->select(QStringLiteral("meta[charset]")).isEmpty()) {
-            if (auto error = HtmlDocument::prependFragment(*head, QStringLiteral("<meta charset=\"utf-8\">")))
-                return unexpected(*error);
-        }
+        if (head->select(QStringLiteral("meta[charset]")).isEmpty())
+            return HtmlDocument::prependFragment(*head, QStringLiteral("<meta charset=\"utf-8\">"));
     }
-    if (linkSpans)
-        return HtmlSerializer::serialize(doc.root(), QStringLiteral("a"), QStringLiteral("href"), *linkSpans);
-    return doc.outerHtml();
+    return std::nullopt;
+}
+
+} // namespace
+
+Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames)
+{
+    if (auto error = prepareForOffline(page, assetNames))
+        return unexpected(*error);
+    return page.document.outerHtml();
+}
+
+Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
+    QList<HtmlSerializer::ValueSpan> &linkSpans, qsizetype expectedBytes)
+{
+    if (auto error = prepareForOffline(page, assetNames))
+        return unexpected(*error);
+    return HtmlSerializer::serializeUtf8(
+        page.document.root(), QStringLiteral("a"), QStringLiteral("href"), linkSpans, expectedBytes);
 }
 
 } // namespace HTMLLinkExtractor

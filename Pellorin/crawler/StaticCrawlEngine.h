@@ -78,7 +78,7 @@ public:
         QUrl pageURL;
         QUrl finalURL;
         QString title;
-        QString html;
+        QByteArray html; // UTF-8
         QList<CrawlAssetStore::StoredAsset> assets;
         qint64 depth = 0;
         std::optional<QString> hints;
