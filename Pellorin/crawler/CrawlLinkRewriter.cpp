@@ -204,16 +204,6 @@ std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, con
 
 namespace {
 
-// A fragment that reads the same in every form of an address.
-bool isPlainFragment(QStringView fragment)
-{
-    return std::all_of(fragment.begin(), fragment.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
-            || u == u'.' || u == u'_' || u == u'~';
-    });
-}
-
 // What the links of one page become, each address found once however many
 // of its places the page links to (a page of references links to the same
 // few pages hundreds of times). The same as rewrittenHref without renames.

@@ -753,11 +753,31 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
         if (output != css)
             element->setAttribute(QStringLiteral("style"), output);
     }
+    // A page links to the same few addresses again and again, with one
+    // fragment or another: each address is resolved once.
+    QHash<QString, std::optional<QString>> resolvedAddresses;
+    const auto resolvedOnce = [&](const QString &reference) -> const std::optional<QString> & {
+        auto found = resolvedAddresses.constFind(reference);
+        if (found == resolvedAddresses.constEnd()) {
+            const auto url = resolveCrawlReference(reference, base);
+            found = resolvedAddresses.insert(
+                reference, url ? std::optional(url->toString(QUrl::FullyEncoded)) : std::nullopt);
+        }
+        return *found;
+    };
     for (HtmlNode *anchor : std::as_const(anchors)) {
         if (gone.contains(anchor))
             continue;
-        if (auto resolved = resolveCrawlReference(anchor->attributeValue(QStringLiteral("href")), base))
-            anchor->setAttribute(QStringLiteral("href"), resolved->toString(QUrl::FullyEncoded));
+        const QString href = anchor->attributeValue(QStringLiteral("href"));
+        const QString trimmed = href.trimmed();
+        const qsizetype cut = trimmed.indexOf(u'#');
+        if (cut > 0 && isPlainFragment(QStringView(trimmed).sliced(cut + 1))) {
+            // A fragment of these characters reads the same resolved.
+            if (const auto &address = resolvedOnce(trimmed.left(cut)))
+                anchor->setAttribute(QStringLiteral("href"), *address + trimmed.sliced(cut));
+        } else if (const auto &address = resolvedOnce(href)) {
+            anchor->setAttribute(QStringLiteral("href"), *address);
+        }
     }
     // Last first, so that an element inside another removed one is gone
     // before its container.

@@ -63,6 +63,7 @@ public:
     int indexInParent() const;
 
     HtmlNode *appendChild(std::unique_ptr<HtmlNode> child);
+    void reserveChildren(size_t count) { m_children.reserve(count); }
     HtmlNode *insertChild(int index, std::unique_ptr<HtmlNode> child);
     // Detaches this node from its parent and hands it to the caller.
     std::unique_ptr<HtmlNode> detach();

@@ -3,6 +3,7 @@
 
 #include "platform/html/HtmlNode.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -52,9 +53,21 @@ struct Utf16Sink {
     }
 };
 
-struct Utf8Sink {
-    QByteArray &out;
-    qsizetype size() const { return out.size(); }
+// Bytes are written past the array's size into room made ahead, in steps
+// that double, and the array is cut to what was written at the end: sizing
+// the array for every piece costs more than writing most pieces.
+class Utf8Sink {
+public:
+    explicit Utf8Sink(QByteArray &out)
+        : m_out(out)
+        , m_used(out.size())
+    {
+    }
+    Utf8Sink(const Utf8Sink &) = delete;
+    Utf8Sink &operator=(const Utf8Sink &) = delete;
+    ~Utf8Sink() { m_out.truncate(m_used); }
+
+    qsizetype size() const { return m_used; }
     void append(QStringView text)
     {
         appendEscaped(text, [](char16_t) -> const char * { return nullptr; });
@@ -64,19 +77,16 @@ struct Utf8Sink {
     {
         const char16_t *data = reinterpret_cast<const char16_t *>(text.data());
         const qsizetype size = text.size();
-        // At most three bytes per unit (a pair of surrogates takes four for two).
-        const qsizetype start = out.size();
-        out.resize(start + 3 * size);
-        char *to = out.data() + start;
+        // At most three bytes per unit (a pair of surrogates takes four for
+        // two); a replacement makes room of its own.
+        char *to = room(3 * size);
         for (qsizetype i = 0; i < size; ++i) {
             const char16_t u = data[i];
             if (u < 0x80 || u == 0xA0) {
                 if (const char *replacement = escaped(u)) {
                     const qsizetype length = qsizetype(std::strlen(replacement));
-                    // A replacement is longer than the room its unit kept.
-                    const qsizetype written = to - out.data();
-                    out.resize(out.size() + length);
-                    to = out.data() + written;
+                    m_used = to - m_out.data();
+                    to = room(length + 3 * (size - i - 1));
                     std::memcpy(to, replacement, size_t(length));
                     to += length;
                     continue;
@@ -102,8 +112,20 @@ struct Utf8Sink {
                 *to++ = char(0x80 | (u & 0x3F));
             }
         }
-        out.truncate(to - out.data());
+        m_used = to - m_out.data();
     }
+
+private:
+    // Where the next `bytes` bytes go.
+    char *room(qsizetype bytes)
+    {
+        if (m_out.size() - m_used < bytes)
+            m_out.resize(std::max({ m_used + bytes, 2 * m_out.size(), m_out.capacity() }));
+        return m_out.data() + m_used;
+    }
+
+    QByteArray &m_out;
+    qsizetype m_used;
 };
 
 // Text escapes "<" and ">"; an attribute value escapes the double quote.
@@ -250,9 +272,11 @@ QByteArray serializeUtf8(
     QByteArray out;
     if (expectedBytes > 0)
         out.reserve(expectedBytes);
-    Utf8Sink sink { out };
-    SpanRequest request { tag, attribute, spans };
-    write(node, sink, &request);
+    {
+        Utf8Sink sink(out);
+        SpanRequest request { tag, attribute, spans };
+        write(node, sink, &request);
+    }
     return out;
 }
 
