@@ -225,31 +225,49 @@ public:
         // fragment goes with it as written.
         const qsizetype cut = href.indexOf(u'#');
         const QString address = cut < 0 ? href : href.left(cut);
-        auto folder = m_folders.constFind(address);
-        if (folder == m_folders.constEnd())
-            folder = m_folders.insert(address, folderOf(address));
-        if (!*folder)
+        auto target = m_targets.constFind(address);
+        if (target == m_targets.constEnd())
+            target = m_targets.insert(address, targetOf(address));
+        if (!*target)
             return std::nullopt;
-        QString fragmentPart;
+        QStringView fragmentPart;
         if (cut >= 0) {
-            const QStringView fragment = QStringView(href).sliced(cut + 1);
-            if (!isPlainFragment(fragment))
+            fragmentPart = QStringView(href).sliced(cut);
+            if (!isPlainFragment(fragmentPart.sliced(1)))
                 return rewrittenHref(value, m_pageURL, m_index, m_own, {});
-            fragmentPart = u'#' + fragment.toString();
         }
-        return linkTo(**folder, fragmentPart, m_own, href);
+        // As linkTo makes it, from the saved page's link made once.
+        QString replacement;
+        if (!(*target)->own) {
+            replacement.reserve((*target)->link.size() + fragmentPart.size());
+            replacement.append((*target)->link).append(fragmentPart);
+        } else
+            replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart.toString();
+        if (replacement == href)
+            return std::nullopt;
+        return replacement;
     }
 
 private:
-    std::optional<QString> folderOf(const QString &address) const
+    struct Target {
+        bool own = false; // the page itself
+        QString link; // localLink of the saved page, without fragment
+    };
+
+    std::optional<Target> targetOf(const QString &address) const
     {
-        return indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
+        const auto folder = indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
+        if (!folder)
+            return std::nullopt;
+        if (*folder == m_own)
+            return Target { true, {} };
+        return Target { false, CrawlLinkRewriter::localLink(*folder) };
     }
 
     const QUrl &m_pageURL;
     const URLIndex &m_index;
     const QString &m_own;
-    QHash<QString, std::optional<QString>> m_folders;
+    QHash<QString, std::optional<Target>> m_targets;
 };
 
 } // namespace

@@ -53,6 +53,15 @@ const QRegularExpression &jsLayoutLibraryPattern()
     return pattern;
 }
 
+// Whether an element is named `tag`, case aside; most names differ in length,
+// which settles it without comparing letters. Every element of a page is
+// asked this several times.
+bool isNamed(const HtmlNode *element, QStringView tag)
+{
+    const QString &name = element->tagName();
+    return name.size() == tag.size() && name.compare(tag, Qt::CaseInsensitive) == 0;
+}
+
 bool isPlaceholderSource(const QString &src)
 {
     const QString lower = src.toLower();
@@ -252,7 +261,7 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
     // by a direct test: the walk goes over the whole of a page without one.
     HtmlNode *baseElement = nullptr;
     doc.root().forEachElement([&](HtmlNode *element) {
-        if (element->tagName().compare(u"base", Qt::CaseInsensitive) == 0
+        if (isNamed(element, u"base")
             && element->hasAttribute(QStringLiteral("href")))
             baseElement = element;
         return baseElement == nullptr;
@@ -282,9 +291,7 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
                 addStylesheet(reference.reference);
         }
     };
-    const auto is = [](const HtmlNode *element, QStringView tag) {
-        return element->tagName().compare(tag, Qt::CaseInsensitive) == 0;
-    };
+    const auto is = isNamed;
     const QString href = QStringLiteral("href");
     const QString srcset = QStringLiteral("srcset");
     const QString styleAttribute = QStringLiteral("style");
@@ -544,7 +551,7 @@ std::optional<QString> jsLayoutHints(const ParsedPage &page)
     int placeholders = 0;
     AppShellSigns appShell;
     doc.root().forEachElement([&](HtmlNode *element) {
-        if (element->tagName().compare(u"script", Qt::CaseInsensitive) == 0) {
+        if (isNamed(element, u"script")) {
             script = true;
             if (!gridLibrary && element->hasAttribute(QStringLiteral("src"))
                 && jsLayoutLibraryPattern().match(element->attributeValue(QStringLiteral("src"))).hasMatch())
@@ -647,9 +654,7 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
         const QString srcset = QStringLiteral("srcset");
         const QString href = QStringLiteral("href");
         const QString style = QStringLiteral("style");
-        const auto is = [](const HtmlNode *element, QStringView tag) {
-            return element->tagName().compare(tag, Qt::CaseInsensitive) == 0;
-        };
+        const auto is = isNamed;
         doc.root().forEachElement([&](HtmlNode *element) {
             if (is(element, u"img")) {
                 if (element->hasAttribute(src))
