@@ -35,6 +35,11 @@ public:
     HtmlNode(const HtmlNode &) = delete;
     HtmlNode &operator=(const HtmlNode &) = delete;
 
+    // Nodes come from blocks of their own rather than one by one from the
+    // allocator (see HtmlNode.cpp).
+    static void *operator new(size_t size);
+    static void operator delete(void *node) noexcept;
+
     Type type() const { return m_type; }
     bool isElement() const { return m_type == Type::element; }
     Namespace elementNamespace() const { return m_namespace; }

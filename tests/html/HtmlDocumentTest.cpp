@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <thread>
+#include <vector>
+
 namespace {
 
 HtmlDocument parsed(const QString &html)
@@ -102,6 +106,35 @@ TEST(HtmlDocument, SharedNamesAndWhiteSpaceStayEachDocumentsOwn)
     EXPECT_EQ(first.outerHtml(), source);
     EXPECT_TRUE(second.outerHtml().startsWith(
         u"<!DOCTYPE html><html><head></head><body><ul>\nchanged<lix class=\"d\" data-x=\"1\">i</lix>\n <li "_qs));
+}
+
+// Trees built on threads that end before them, read and freed on another,
+// and nodes kept after the rest of their tree is gone.
+TEST(HtmlDocument, TreesOutliveTheThreadsThatBuiltThemAndNodesTheirTrees)
+{
+    QString source = u"<ul>"_qs;
+    for (int i = 0; i < 3000; ++i)
+        source += u"<li class=c>item %1</li>"_qs.arg(i);
+    source += u"</ul>"_qs;
+    const QString expected = parsed(source).outerHtml();
+    std::vector<std::optional<HtmlDocument>> documents(4);
+    std::vector<std::thread> threads;
+    for (auto &document : documents) {
+        threads.emplace_back([&document, &source] {
+            for (int round = 0; round < 3; ++round)
+                document = std::move(HtmlDocument::parse(source).value());
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    std::unique_ptr<HtmlNode> kept;
+    for (auto &document : documents) {
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->outerHtml(), expected);
+        kept = document->selectFirst(u"li"_qs)->detach();
+        document.reset();
+    }
+    EXPECT_EQ(kept->outerHtml(), u"<li class=\"c\">item 0</li>");
 }
 
 TEST(HtmlDocument, SerialisedOutputParsesBackToTheSameTree)
