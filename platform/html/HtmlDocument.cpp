@@ -314,7 +314,7 @@ std::unique_ptr<HtmlNode> convertElementShell(const GumboElement &element)
         out->reserveAttributes(qsizetype(element.attributes.length));
     for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto *attr = static_cast<const GumboAttribute *>(element.attributes.data[i]);
-        out->setAttribute(attributeNameOf(*attr), fromPiece(attr->value));
+        out->appendAttribute(attributeNameOf(*attr), fromPiece(attr->value));
     }
     return out;
 }

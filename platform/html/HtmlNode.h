@@ -56,6 +56,8 @@ public:
     void setAttribute(const QString &name, const QString &value);
     void removeAttribute(const QString &name);
     void reserveAttributes(qsizetype count) { m_attributes.reserve(count); }
+    // An attribute the element does not have yet (the parser gives each name once).
+    void appendAttribute(const QString &name, const QString &value) { m_attributes.append({ name, value }); }
 
     // Text, comment, doctype name or raw data.
     const QString &data() const { return m_data; }

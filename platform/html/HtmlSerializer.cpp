@@ -129,23 +129,7 @@ private:
 };
 
 // Text escapes "<" and ">"; an attribute value escapes the double quote.
-const char *textEscape(char16_t u)
-{
-    switch (u) {
-    case u'&':
-        return "&amp;";
-    case 0xA0:
-        return "&nbsp;";
-    case u'<':
-        return "&lt;";
-    case u'>':
-        return "&gt;";
-    default:
-        return nullptr;
-    }
-}
-
-const char *attributeEscape(char16_t u)
+template <bool attribute> const char *escapeOf(char16_t u)
 {
     switch (u) {
     case u'&':
@@ -153,11 +137,18 @@ const char *attributeEscape(char16_t u)
     case 0xA0:
         return "&nbsp;";
     case u'"':
-        return "&quot;";
+        return attribute ? "&quot;" : nullptr;
+    case u'<':
+        return attribute ? nullptr : "&lt;";
+    case u'>':
+        return attribute ? nullptr : "&gt;";
     default:
         return nullptr;
     }
 }
+
+constexpr auto textEscape = escapeOf<false>;
+constexpr auto attributeEscape = escapeOf<true>;
 
 QString escape(const QString &text, bool attribute)
 {

@@ -137,6 +137,14 @@ TEST(HtmlDocument, TreesOutliveTheThreadsThatBuiltThemAndNodesTheirTrees)
     EXPECT_EQ(kept->outerHtml(), u"<li class=\"c\">item 0</li>");
 }
 
+// A name given twice counts once, the first; names of other namespaces are names of their own.
+TEST(HtmlDocument, EachAttributeNameOnce)
+{
+    const HtmlDocument doc = parsed(u"<p id=a ID=b Class=c id=d><svg xlink:href=1 href=2 viewbox=v></svg>"_qs);
+    EXPECT_EQ(doc.body()->innerHtml(),
+        u"<p id=\"a\" class=\"c\"><svg xlink:href=\"1\" href=\"2\" viewBox=\"v\"></svg></p>"_qs);
+}
+
 TEST(HtmlDocument, SerialisedOutputParsesBackToTheSameTree)
 {
     const QString source = u"<ul><li>one<li>two & <i>three</i></ul><table><tr><td>cell</table><p>a<p>b"_qs;
