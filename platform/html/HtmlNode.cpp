@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -38,33 +38,38 @@ bool holdsData(const HtmlNode &element)
 // the nodes of trees built side by side make the threads queue for it at
 // every node. Here a thread cuts its nodes from a block of its own; a block
 // counts its nodes, plus one while a thread still cuts from it, and goes back
-// to the allocator with the last of them, wherever that is freed. Blocks are
-// aligned to their size, so a node finds its block from its address.
+// to the allocator with the last of them, wherever that is freed. Each node
+// is preceded by the address of its block (where the allocator would keep a
+// size of its own instead, so a node takes no more room than before).
 class NodeBlock {
 public:
     static constexpr size_t bytes = 32 * 1024;
 
     static NodeBlock *make()
     {
-        void *memory = std::aligned_alloc(bytes, bytes);
+        void *memory = std::malloc(bytes);
         return memory ? new (memory) NodeBlock : nullptr;
     }
 
     static NodeBlock *of(void *node)
     {
-        return reinterpret_cast<NodeBlock *>(reinterpret_cast<std::uintptr_t>(node) & ~std::uintptr_t(bytes - 1));
+        NodeBlock *block = nullptr;
+        std::memcpy(&block, static_cast<char *>(node) - prefix, sizeof block);
+        return block;
     }
 
     // Only by the thread that cuts from this block; nothing when it is full.
     void *take(size_t size)
     {
-        size = (size + alignment - 1) & ~(alignment - 1);
+        size = prefix + ((size + alignment - 1) & ~(alignment - 1));
         if (m_next + size > bytes)
             return nullptr;
-        void *out = reinterpret_cast<char *>(this) + m_next;
+        char *place = reinterpret_cast<char *>(this) + m_next;
         m_next += size;
         m_references.fetch_add(1, std::memory_order_relaxed);
-        return out;
+        NodeBlock *self = this;
+        std::memcpy(place, &self, sizeof self);
+        return place + prefix;
     }
 
     void release()
@@ -77,6 +82,7 @@ public:
 
 private:
     static constexpr size_t alignment = alignof(std::max_align_t);
+    static constexpr size_t prefix = alignment;
 
     NodeBlock() = default;
 
