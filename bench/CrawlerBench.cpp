@@ -129,12 +129,12 @@ void crawlWorkOnSitePages(benchmark::State &state)
                 continue;
             benchmark::DoNotOptimize(HTMLLinkExtractor::jsLayoutHints(**parsed));
             QList<HtmlSerializer::ValueSpan> spans;
-            auto text = HTMLLinkExtractor::rewriteForOffline(**parsed, {}, &spans);
+            auto text = HTMLLinkExtractor::rewriteForOfflineUtf8(**parsed, {}, spans, page.bytes.size());
             parsed->reset();
             if (!text)
                 continue;
-            benchmark::DoNotOptimize(SearchIndexSupport::plainText(*text));
-            const QByteArray utf8 = text->toUtf8();
+            benchmark::DoNotOptimize(SearchIndexSupport::plainTextUtf8(*text));
+            const QByteArray &utf8 = *text;
             const auto relinked = CrawlLinkRewriter::spliceLinks(utf8, spans, page.url, index, page.folder);
             written += relinked.text ? relinked.text->size() : utf8.size();
         }

@@ -11,8 +11,6 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <QJsonArray>
-#include <QJsonObject>
 
 #include <sqlite3.h>
 
@@ -82,18 +80,26 @@ int64_t wholeSeconds(const QDateTime &date)
     return date.isValid() ? int64_t(date.toMSecsSinceEpoch() / 1000) : 0;
 }
 
-QString jsonText(const QJsonValue &value, const char *fallback)
+QString jsonText(const QByteArray &bytes, const char *fallback)
 {
-    const QByteArray bytes = LibraryJson::encode(value, {.compact = true});
     QString text = QString::fromUtf8(bytes);
     if (text.toUtf8() != bytes)
         return QString::fromLatin1(fallback);
     return text;
 }
 
+// A list as one line of JSON, written straight from the texts: each item
+// indexed has three of these.
+QString listText(const QStringList &texts)
+{
+    LibraryJson::Writer out({ .compact = true });
+    out.value(texts);
+    return jsonText(out.take(), "[]");
+}
+
 QString tagsText(const IndexEntry &entry)
 {
-    return jsonText(QJsonArray::fromStringList(entry.tags), "[]");
+    return listText(entry.tags);
 }
 
 std::optional<QString> optionalTextColumn(const SQLite::Statement &row, int index)
@@ -220,6 +226,7 @@ void SearchIndexManager::open(const QString &databasePath)
         databasePath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
 
     std::lock_guard lock(m_mutex);
+    m_statements.clear();
     m_connection = std::move(database);
     forgetRowids();
     // Readers (a backup, a second look at the file) never block a write, and
@@ -233,6 +240,22 @@ void SearchIndexManager::open(const QString &databasePath)
     addFilterColumns(*m_connection);
 }
 
+SQLite::Statement &SearchIndexManager::statement(const char *sql)
+{
+    SQLite::Database &db = connection();
+    for (auto &[text, prepared] : m_statements) {
+        if (text == sql) {
+            // A step that failed last time answers its reset with that
+            // failure again: it was reported then.
+            prepared->tryReset();
+            prepared->clearBindings();
+            return *prepared;
+        }
+    }
+    m_statements.emplace_back(sql, std::make_unique<SQLite::Statement>(db, sql));
+    return *m_statements.back().second;
+}
+
 void SearchIndexManager::forgetRowids()
 {
     m_rowids.reset();
@@ -242,7 +265,14 @@ void SearchIndexManager::forgetRowids()
 QList<qint64> SearchIndexManager::rowsOf(const QString &itemUuid)
 {
     SQLite::Database &db = connection();
-    const qint64 version = singleValue(db, "PRAGMA data_version");
+    qint64 version = 0;
+    {
+        SQLite::Statement &dataVersion = statement("PRAGMA data_version");
+        if (dataVersion.executeStep())
+            version = dataVersion.getColumn(0).getInt64();
+        // A statement left on its row would hold a read of the file open.
+        dataVersion.tryReset();
+    }
     if (version != m_dataVersion)
         m_rowids.reset();
     if (!m_rowids) {
@@ -311,7 +341,7 @@ void SearchIndexManager::deleteFullTextRows(const QString &itemUuid)
     const QList<qint64> rows = rowsOf(itemUuid);
     if (rows.isEmpty())
         return;
-    SQLite::Statement remove(connection(), "DELETE FROM search_index WHERE rowid = ? AND item_uuid = ?");
+    SQLite::Statement &remove = statement("DELETE FROM search_index WHERE rowid = ? AND item_uuid = ?");
     for (qint64 rowid : rows) {
         remove.bind(1, int64_t(rowid));
         bindText(remove, 2, itemUuid);
@@ -331,7 +361,7 @@ void SearchIndexManager::index(const IndexEntry &entry, const SearchContent &con
         writeTransaction([&] {
             deleteFullTextRows(entry.uuid);
 
-            SQLite::Statement insert(db,
+            SQLite::Statement &insert = statement(
                 "INSERT INTO search_index (item_uuid, title, body, domain, date, tags, ocr_text) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?)");
             bindText(insert, 1, entry.uuid);
@@ -387,25 +417,45 @@ bool SearchIndexManager::updateMetadata(const IndexEntry &entry)
 
 void SearchIndexManager::upsertMetadata(const IndexEntry &entry, qint64 fullTextRowid)
 {
-    SQLite::Database &db = connection();
-    const QString authors = jsonText(QJsonArray::fromStringList(entry.authors), "[]");
-    QJsonObject formatObject;
-    for (auto it = entry.formats.cbegin(); it != entry.formats.cend(); ++it)
-        formatObject.insert(it.key(), it.value());
-    const QString formats = jsonText(formatObject, "{}");
+    const QString authors = listText(entry.authors);
+    // The map's order is the sorted order of keys that the encoding writes.
+    LibraryJson::Writer formatObject({ .compact = true });
+    formatObject.beginObject();
+    for (auto it = entry.formats.cbegin(); it != entry.formats.cend(); ++it) {
+        formatObject.key(it.key());
+        formatObject.value(it.value());
+    }
+    formatObject.endObject();
+    const QString formats = jsonText(formatObject.take(), "{}");
 
     // The metadata row takes the full-text row's rowid, so that a search
     // finds it from a match without reading the full-text row. A row of
     // another item that holds that rowid (its text went) moves aside.
-    SQLite::Statement moveAside(db,
-        "UPDATE item_metadata SET rowid = (SELECT max(rowid) FROM item_metadata) + 1 "
-        "WHERE rowid = ? AND item_uuid <> ?");
-    moveAside.bind(1, int64_t(fullTextRowid));
-    bindText(moveAside, 2, entry.uuid);
-    moveAside.exec();
+    //
+    // Written as a look, a delete and a plain insert of one row each rather
+    // than a replace: a statement that may change several rows opens a
+    // savepoint, and each savepoint makes the full-text table write out the
+    // words it holds in memory, which gives every item of a batch a segment
+    // of its own to write and merge.
+    SQLite::Statement &holder = statement("SELECT 1 FROM item_metadata WHERE rowid = ? AND item_uuid <> ?");
+    holder.bind(1, int64_t(fullTextRowid));
+    bindText(holder, 2, entry.uuid);
+    const bool taken = holder.executeStep();
+    holder.tryReset();
+    if (taken) {
+        SQLite::Statement &moveAside = statement(
+            "UPDATE item_metadata SET rowid = (SELECT max(rowid) FROM item_metadata) + 1 "
+            "WHERE rowid = ? AND item_uuid <> ?");
+        moveAside.bind(1, int64_t(fullTextRowid));
+        bindText(moveAside, 2, entry.uuid);
+        moveAside.exec();
+    }
+    SQLite::Statement &previous = statement("DELETE FROM item_metadata WHERE item_uuid = ?");
+    bindText(previous, 1, entry.uuid);
+    previous.exec();
 
-    SQLite::Statement upsert(db,
-        "INSERT OR REPLACE INTO item_metadata (item_uuid, url, canonical_url, authors, "
+    SQLite::Statement &upsert = statement(
+        "INSERT INTO item_metadata (item_uuid, url, canonical_url, authors, "
         "captured_at, updated_at, size_bytes, is_favorite, is_pinned, is_read, ocr_done, formats, domain, date, rowid) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bindText(upsert, 1, entry.uuid);

@@ -15,6 +15,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -92,6 +94,8 @@ protected:
 private:
     void upsertMetadata(const IndexEntry &entry, qint64 fullTextRowid);
     SQLite::Database &connection();
+    // A statement of `sql` (a literal) on the connection, reset with no values bound.
+    SQLite::Statement &statement(const char *sql);
     QList<qint64> rowsOf(const QString &itemUuid);
     void deleteFullTextRows(const QString &itemUuid);
     // Runs `body` in a transaction of its own, or in the caller's when one is open.
@@ -102,6 +106,10 @@ private:
 
     mutable std::recursive_mutex m_mutex;
     std::unique_ptr<SQLite::Database> m_connection;
+    // The statements every indexed item runs, prepared once per connection
+    // (by their text's address); declared after the connection, so that they
+    // go before it.
+    std::vector<std::pair<const char *, std::unique_ptr<SQLite::Statement>>> m_statements;
     int m_transactionDepth = 0;
     bool m_replacedOlderForm = false;
 

@@ -130,7 +130,9 @@ QString standardized(const QString &path)
 }
 
 // depth: that of `folder` below Archiv (0 for Archiv itself).
-void walkArchiv(const QString &folder, const QString &relative, int depth, bool wantItems, QStringList &found)
+// Fills `folders` (relative to Archiv, parents first) and `items` (their
+// paths) where given: one walk serves both.
+void walkArchiv(const QString &folder, const QString &relative, int depth, QStringList *folders, QStringList *items)
 {
     if (depth > LibraryBackupService::maxListedDepth)
         return;
@@ -142,13 +144,13 @@ void walkArchiv(const QString &folder, const QString &relative, int depth, bool 
             continue;
         const QString path = relative.isEmpty() ? entry.name : relative + QLatin1Char('/') + entry.name;
         if (LibraryFileOps::exists(entry.path + QStringLiteral("/meta.json"))) {
-            if (wantItems)
-                found.append(entry.path);
+            if (items)
+                items->append(entry.path);
             continue;
         }
-        if (!wantItems)
-            found.append(path);
-        walkArchiv(entry.path, path, depth + 1, wantItems, found);
+        if (folders)
+            folders->append(path);
+        walkArchiv(entry.path, path, depth + 1, folders, items);
     }
 }
 
@@ -324,23 +326,26 @@ struct StagedArchiv {
 };
 
 // A staged record as a merge takes it: its collections made relative.
-StagedItem stagedItem(const QString &folder, const Expected<QByteArray, QString> &bytes)
+StagedItem stagedItem(const QString &folder, ItemMeta meta)
 {
     StagedItem item{folder, std::nullopt, QString(), QString()};
-    auto meta = bytes ? ItemMeta::decode(*bytes) : Expected<ItemMeta, QString>(unexpected(bytes.error()));
-    if (!meta) {
-        item.error = meta.error();
-        return item;
-    }
     QStringList paths;
-    for (const QString &path : std::as_const(meta->collections)) {
+    for (const QString &path : std::as_const(meta.collections)) {
         if (const auto relative = LibraryBackupService::backupCollectionPath(path))
             paths.append(*relative);
     }
-    meta->collections = paths;
-    item.form = RestoreJournal::formOf(*meta);
-    item.meta = std::move(*meta);
+    meta.collections = paths;
+    item.form = RestoreJournal::formOf(meta);
+    item.meta = std::move(meta);
     return item;
+}
+
+StagedItem stagedItem(const QString &folder, const Expected<QByteArray, QString> &bytes)
+{
+    auto meta = bytes ? ItemMeta::decode(*bytes) : Expected<ItemMeta, QString>(unexpected(bytes.error()));
+    if (!meta)
+        return StagedItem{folder, std::nullopt, meta.error(), QString()};
+    return stagedItem(folder, std::move(*meta));
 }
 
 } // namespace
@@ -397,9 +402,11 @@ BackupArchive::RecordRewrite recordsWithMemberships(const QString &staging, cons
                 relatives.append(relative);
         }
         meta->collections = relatives;
-        const std::optional<ItemMeta> placed = applier->recordOfNewItem(*meta);
+        std::optional<ItemMeta> placed = applier->recordOfNewItem(*meta);
         QByteArray record = placed ? placed->encode() : bytes;
-        StagedItem item = stagedItem(QString(), record);
+        // What reading the record back would give: decoding it again is
+        // most of a record's cost.
+        StagedItem item = placed ? stagedItem(QString(), std::move(*placed)) : stagedItem(QString(), record);
         QMutexLocker locker(&unpacked->lock);
         unpacked->byFolder.insert(folder, std::move(item));
         return record;
@@ -412,7 +419,8 @@ StagedArchiv readStagedArchiv(const QString &staging, const QString &collections
     const QString archiv = staging + QLatin1Char('/') + archivName;
     StagedArchiv staged;
     staged.memberships = readStagedMemberships(collectionsFolder, libraryCollections);
-    staged.folders = LibraryBackupService::collectFolders(archiv);
+    QStringList folders;
+    walkArchiv(archiv, QString(), 0, &staged.folders, &folders);
     for (const QString &path : std::as_const(staged.folders)) {
         const auto bytes = readWholeFile(archiv + QLatin1Char('/') + path + QStringLiteral("/crawl.json"));
         if (!bytes)
@@ -421,7 +429,6 @@ StagedArchiv readStagedArchiv(const QString &staging, const QString &collections
         if (header)
             staged.crawls.append({path, header->sessionID, *bytes});
     }
-    const QStringList folders = LibraryBackupService::collectItemFolders(archiv);
     staged.items = QtConcurrent::blockingMapped<QList<StagedItem>>(folders, [&](const QString &folder) {
         // A record read as it was unpacked is not read again.
         if (unpacked && folder.startsWith(staging + QLatin1Char('/'))) {
@@ -452,6 +459,7 @@ struct MergeRun {
     qsizetype done = 0;
     BackupImportCounts counts;
     QStringList failedUuids; // items with a record that could not be applied
+    QSet<QString> importedUuids;
 };
 
 // Items the store does not hold yet come in with the backup's memberships
@@ -529,6 +537,7 @@ void countApplied(MergeRun *run, qsizetype index, const std::optional<Expected<S
         run->failedUuids.append(item.meta->uuid);
     } else if (**applied == SyncApplyResult::applied || **applied == SyncApplyResult::appliedPayloadOnly) {
         ++run->counts.imported;
+        run->importedUuids.insert(item.meta->uuid);
     } else {
         ++run->counts.kept;
     }
@@ -1006,7 +1015,13 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
         run.progress(total, total);
     PausePoint::reach("restore-merge-flushed");
 
-    co_await importMemberships(staging + QLatin1Char('/') + collectionsName, container);
+    // Arriving items that came in are listed already, and their records say so.
+    QHash<QString, QStringList> given;
+    for (auto listed = listedAhead.cbegin(); listed != listedAhead.cend(); ++listed) {
+        if (run.importedUuids.contains(listed.key()))
+            given.insert(listed.key(), listed.value());
+    }
+    co_await importMemberships(staging + QLatin1Char('/') + collectionsName, container, std::move(given));
     co_await reloadCollections(collections());
     timed(QStringLiteral("memberships"), clock);
     postImportNotifications();
@@ -1255,14 +1270,14 @@ QCoro::Task<> LibraryBackupService::complete(QString libraryRoot, Interrupted in
 QStringList LibraryBackupService::collectFolders(const QString &archiv)
 {
     QStringList found;
-    walkArchiv(archiv, QString(), 0, false, found);
+    walkArchiv(archiv, QString(), 0, &found, nullptr);
     return found;
 }
 
 QStringList LibraryBackupService::collectItemFolders(const QString &archiv)
 {
     QStringList found;
-    walkArchiv(archiv, QString(), 0, true, found);
+    walkArchiv(archiv, QString(), 0, nullptr, &found);
     return found;
 }
 
@@ -1342,7 +1357,8 @@ QCoro::Task<> LibraryBackupService::importCollections(QString stagedCollections)
 }
 
 QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
-                                                      std::shared_ptr<ModelContainer> container)
+                                                      std::shared_ptr<ModelContainer> container,
+                                                      QHash<QString, QStringList> given)
 {
     const std::optional<QString> root = layout().libraryRootURL();
     if (!root || !container)
@@ -1360,15 +1376,22 @@ QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
     QStringList order;
     ModelContext &context = container->mainContext();
     for (const StagedMembership &membership : memberships) {
-        const auto fetched = ItemStore::fetchAll(membership.uuids, context);
+        QStringList uuids;
+        for (const QString &uuid : membership.uuids) {
+            if (!given.value(uuid).contains(membership.target))
+                uuids.append(uuid);
+        }
+        if (uuids.isEmpty())
+            continue;
+        const auto fetched = ItemStore::fetchAll(uuids, context);
         if (!fetched || fetched->isEmpty())
             continue;
         const QList<std::shared_ptr<Item>> &members = *fetched;
-        QStringList uuids;
+        QStringList stored;
         for (const std::shared_ptr<Item> &item : members)
-            uuids.append(item->uuid());
+            stored.append(item->uuid());
         // One write of the collection's record for all its members.
-        if (auto written = collections().addMembers(uuids, membership.target, true); !written) {
+        if (auto written = collections().addMembers(stored, membership.target, true); !written) {
             Log::warning(QStringLiteral("Backup import: memberships of %1 failed: %2")
                              .arg(membership.relative, written.error().message()));
             continue;

@@ -13,6 +13,7 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -134,7 +135,10 @@ public:
     static QStringList collectFolders(const QString &archiv);
     static QStringList collectItemFolders(const QString &archiv);
     QCoro::Task<> importCollections(QString stagedCollections);
-    QCoro::Task<> importMemberships(QString collectionsFolder, std::shared_ptr<ModelContainer> container);
+    // `given`: memberships (uuid -> collection folders) the item and the
+    // collection already hold, left out.
+    QCoro::Task<> importMemberships(QString collectionsFolder, std::shared_ptr<ModelContainer> container,
+                                    QHash<QString, QStringList> given = {});
     // `path` below `base` ("" for `base` itself), links resolved; nothing when outside.
     static std::optional<QString> relativePath(const QString &path, const QString &base);
     // A sidecar's collection path as the backup's library wrote it, made

@@ -236,6 +236,8 @@ CrawlItemWriter::CrawlItemWriter(
     m_manifest.configuration = m_config;
     m_manifest.createdAt = QDateTime::currentDateTimeUtc();
     m_collectionAbsolutePath = collectionPathFor(m_config, m_services.collectionManager());
+    if (const auto start = normalizeCrawlURL(m_config.startURL))
+        m_startKey = stringOf(*start);
     m_indexThread.setMaxThreadCount(1);
     m_indexThread.setObjectName(QStringLiteral("crawl-index"));
     m_manifestThread.setMaxThreadCount(1);
@@ -469,8 +471,11 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     NewPage page;
-    page.item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
-        stringOf(pageURL), stringOf(finalURL), itemTitle, QStringList(), finalURL.host(), now, m_config.tags);
+    page.pageKey = crawlURLKey(pageURL);
+    page.finalKey = finalURL == pageURL ? page.pageKey : crawlURLKey(finalURL);
+    const QString pageAddress = stringOf(pageURL);
+    page.item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), pageAddress,
+        finalURL == pageURL ? pageAddress : stringOf(finalURL), itemTitle, QStringList(), finalURL.host(), now, m_config.tags);
     Item &item = *page.item;
     item.setHasHtmlFormat(true);
     item.setHasScripts(false);
@@ -478,21 +483,20 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
     item.setPhysicalFolderPath(m_config.crawlFolderRelativePath());
     if (m_collectionAbsolutePath)
         item.setCollections({ *m_collectionAbsolutePath });
-    if (const auto start = normalizeCrawlURL(m_config.startURL)) {
-        const QString startKey = stringOf(*start);
-        item.setIsCrawlLandingPage(crawlURLKey(pageURL) == startKey || crawlURLKey(finalURL) == startKey);
-    }
+    if (m_startKey)
+        item.setIsCrawlLandingPage(page.pageKey == *m_startKey || page.finalKey == *m_startKey);
 
-    auto placed = m_services.fileStructure().placeNewItemDirectory(ItemFolderKey::from(item), m_config.crawlFolderRelativePath());
+    // The crawl folder was confined to the library when it was made.
+    auto placed = m_services.fileStructure().placeNewItemDirectoryIn(ItemFolderKey::from(item), *m_crawlFolderURL);
     if (!placed)
         return unexpected(fileSystemError(placed.error().message()));
     page.folder = *placed;
-    page.staging = QFileInfo(*placed).path() + QStringLiteral("/.partial-") + item.uuid();
+    page.staging = *m_crawlFolderURL + QStringLiteral("/.partial-") + item.uuid();
     return page;
 }
 
 Expected<QByteArray, QString> CrawlItemWriter::describePage(
-    const NewPage &page, const QByteArray &snapshotBytes, const QList<CrawlAssetStore::StoredAsset> &assets)
+    NewPage &page, const QByteArray &snapshotBytes, const QList<CrawlAssetStore::StoredAsset> &assets)
 {
     const std::shared_ptr<Item> &item = page.item;
     auto snapshot = std::make_shared<Snapshot>(item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"),
@@ -504,7 +508,10 @@ Expected<QByteArray, QString> CrawlItemWriter::describePage(
         assetBytes += asset.data.size();
     item->setSizeBytes(assetBytes + snapshotBytes.size());
     item->setUpdatedAt(QDateTime::currentDateTimeUtc());
-    auto meta = itemMetadata(*item);
+    // Built once: the sync record of the stored item is the same, and the
+    // item's snapshots would be looked up again in the store for it.
+    page.meta = ItemMeta::from(*item);
+    auto meta = itemMetadata(page.meta);
     if (!meta)
         return unexpected(meta.error().message());
     return *meta;
@@ -527,7 +534,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
     }
     m_pendingIndex.append(SearchIndexSupport::BatchOp::index(SearchIndexSupport::makeIndexEntry(*item),
         Corlith::SearchContent { SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters), std::nullopt }));
-    m_services.syncRecorder().recordItemUpsert(ItemMeta::from(*item), page.folder, false);
+    m_services.syncRecorder().recordItemUpsert(page.meta, page.folder, false);
 
     ++m_unsavedChanges;
     if (m_unsavedChanges >= saveEvery) {
@@ -542,12 +549,12 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
 
     CrawlPageRecord record;
     record.url = crawlRecordURL(pageURL);
-    record.finalURL = crawlRecordURL(finalURL);
+    record.finalURL = finalURL == pageURL ? record.url : crawlRecordURL(finalURL);
     record.itemUUID = item->uuid();
     record.itemDirName = QFileInfo(page.folder).fileName();
     record.depth = depth;
     record.browserHint = browserHint;
-    for (const QString &key : { crawlURLKey(pageURL), crawlURLKey(finalURL) }) {
+    for (const QString &key : { page.pageKey, page.finalKey }) {
         if (auto pending = m_pendingAliases.constFind(key); pending != m_pendingAliases.constEnd()) {
             mergeAliases(record, *pending);
             m_pendingAliases.erase(pending);
@@ -616,12 +623,20 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
     std::optional<QString> browserHint, std::optional<QString> indexText)
 {
+    return savePageAsync(std::move(pageURL), std::move(finalURL), std::move(title), html.toUtf8(), std::move(assets),
+        depth, std::move(browserHint), std::move(indexText));
+}
+
+QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
+    QString title, QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+    std::optional<QString> browserHint, std::optional<QString> indexText)
+{
     QPointer<CrawlItemWriter> self(this);
     // The turn is taken as the save is asked for: records keep that order
     // whichever page is on disk first.
     const qint64 turn = m_nextSaveTurn++;
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveInTurnAsync(turn, std::move(pageURL),
-        std::move(finalURL), std::move(title), std::move(html), std::move(assets), depth, std::move(browserHint),
+        std::move(finalURL), std::move(title), std::move(utf8Html), std::move(assets), depth, std::move(browserHint),
         std::move(indexText));
     auto saved = co_await std::move(saving);
     if (self && !saved)
@@ -630,7 +645,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAsync(qint64 turn, QUrl pageURL,
-    QUrl finalURL, QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+    QUrl finalURL, QString title, QByteArray snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
     std::optional<QString> browserHint, std::optional<QString> indexText)
 {
     QPointer<CrawlItemWriter> self(this);
@@ -647,14 +662,12 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
     // The page is described in full before anything is written, so that
     // its files, meta.json among them, are written and moved into place in
     // one go off this thread.
-    QByteArray snapshot = html.toUtf8();
     const auto meta = describePage(*page, snapshot, assets);
     if (!meta)
         co_return unexpected(fileSystemError(meta.error()));
     // Only what the index needs is kept while the files are written: the
-    // bytes go with the writing, and the text goes now.
-    const QString text = indexText ? *indexText : SearchIndexSupport::plainText(html);
-    html = QString();
+    // bytes go with the writing.
+    const QString text = indexText ? *indexText : SearchIndexSupport::plainTextUtf8(snapshot);
     indexText.reset();
     QFuture<QString> saving = writeAndMove(*page, std::exchange(snapshot, QByteArray()), *meta, assets);
     for (CrawlAssetStore::StoredAsset &asset : assets)
@@ -677,9 +690,9 @@ void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAs
     }
 }
 
-Expected<QByteArray, FileStructureError> CrawlItemWriter::itemMetadata(const Item &item)
+Expected<QByteArray, FileStructureError> CrawlItemWriter::itemMetadata(const ItemMeta &meta)
 {
-    return ItemMeta::from(item).encode();
+    return meta.encode();
 }
 
 void CrawlItemWriter::flushIndex()
@@ -733,10 +746,10 @@ void CrawlItemWriter::writeManifest(bool grown, bool inBackground)
     if (changed && inBackground) {
         // The pass goes with the write: a restore waits for it to land.
         m_manifestWrittenPages = copy.pages.size();
-        m_manifestThread.start([this, write, copy, folder = *m_crawlFolderURL,
+        m_manifestThread.start([this, write, copy, folder = *m_crawlFolderURL, encoder = m_manifestEncoder,
                                    held = std::make_shared<LibrarySwapGate::Pass>(std::move(pass)),
                                    now = QDateTime::currentDateTimeUtc()] {
-            auto written = copy.writeChangedFile(folder, now);
+            auto written = copy.writeChangedFile(folder, now, encoder);
             QMetaObject::invokeMethod(
                 this,
                 [this, write, folder, written = std::move(written)] {
@@ -754,8 +767,10 @@ void CrawlItemWriter::writeManifest(bool grown, bool inBackground)
         });
         return;
     }
-    auto written = changed ? copy.writeChanged(*m_crawlFolderURL, m_services.syncRecorder())
-                           : copy.write(*m_crawlFolderURL, m_services.syncRecorder());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    auto written = changed
+        ? copy.writeChanged(*m_crawlFolderURL, m_services.syncRecorder(), now, m_manifestEncoder)
+        : copy.write(*m_crawlFolderURL, m_services.syncRecorder(), now, m_manifestEncoder);
     if (!written) {
         m_manifestWrittenPages = -1;
         Log::warning(u"CrawlItemWriter: writing crawl.json failed: "_qs + written.error());

@@ -10,6 +10,7 @@
 #include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/LibraryServices.h"
 #include "Pellorin/library/disk/FileStructureError.h"
+#include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Expected.h"
 #include "platform/html/HtmlSerializer.h"
@@ -76,6 +77,10 @@ public:
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
         QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth, std::optional<QString> browserHint,
         std::optional<QString> indexText);
+    // The same with the page's text in UTF-8, as its file holds it.
+    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
+        QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+        std::optional<QString> browserHint, std::optional<QString> indexText);
 
     // Admits another write of the crawl into the library: waits while a
     // restore swaps its folders, and fails once a replace has taken away the
@@ -135,7 +140,7 @@ public:
 protected:
     // The bytes of a new page's meta.json, written with the page's other
     // files; a seam where tests make it fail.
-    virtual Expected<QByteArray, FileStructureError> itemMetadata(const Item &item);
+    virtual Expected<QByteArray, FileStructureError> itemMetadata(const ItemMeta &meta);
 
 private:
     // A page between the making of its folder and the storing of its item.
@@ -144,6 +149,11 @@ private:
     // whole page or nothing the library would take for an item.
     struct NewPage {
         std::shared_ptr<Item> item;
+        // The item's record as meta.json holds it, once the page is described.
+        ItemMeta meta;
+        // The crawl keys of the address asked for and of the one that answered.
+        QString pageKey;
+        QString finalKey;
         QString folder;
         QString staging;
     };
@@ -170,7 +180,7 @@ private:
     // as snapshot.html, and the meta.json that goes with them; an error text
     // when the page cannot be saved.
     Expected<QByteArray, QString> describePage(
-        const NewPage &page, const QByteArray &snapshot, const QList<CrawlAssetStore::StoredAsset> &assets);
+        NewPage &page, const QByteArray &snapshot, const QList<CrawlAssetStore::StoredAsset> &assets);
     // The assets, snapshot.html and meta.json; touches nothing but the folder
     // (and the files it links to), so any thread. An error text, empty when
     // every file was written.
@@ -190,7 +200,7 @@ private:
         const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saveInTurnAsync(qint64 turn, QUrl pageURL, QUrl finalURL,
-        QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+        QString title, QByteArray snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
         std::optional<QString> browserHint, std::optional<QString> indexText);
     // The outcome of the save of `turn` (no record: it failed); records go
     // into the manifest in the order their saves were asked for.
@@ -226,6 +236,8 @@ private:
     // Redirect sources whose target has no record yet, by the target's key.
     QHash<QString, QStringList> m_pendingAliases;
     QHash<QString, QList<HtmlSerializer::ValueSpan>> m_linkSpans;
+    // The crawl key of the start address: the page of that key is the landing page.
+    std::optional<QString> m_startKey;
     // Index entries go in batches, one transaction each, on a thread of their
     // own, in the order of the pages: a commit per page would hold up the
     // thread that saves them.
@@ -236,6 +248,8 @@ private:
     // the writes land in the order they were asked for; every other write
     // waits for it first.
     QThreadPool m_manifestThread;
+    // Keeps each page's record encoded between writes of crawl.json.
+    CrawlManifest::Encoder m_manifestEncoder;
     // Page files are written here, off the shared pool where pages are
     // parsed, and flushed by the moves. Two threads keep up with a local
     // server; more only contend for the folders' locks.

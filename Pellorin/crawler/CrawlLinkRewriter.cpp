@@ -204,16 +204,6 @@ std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, con
 
 namespace {
 
-// A fragment that reads the same in every form of an address.
-bool isPlainFragment(QStringView fragment)
-{
-    return std::all_of(fragment.begin(), fragment.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
-            || u == u'.' || u == u'_' || u == u'~';
-    });
-}
-
 // What the links of one page become, each address found once however many
 // of its places the page links to (a page of references links to the same
 // few pages hundreds of times). The same as rewrittenHref without renames.
@@ -235,31 +225,49 @@ public:
         // fragment goes with it as written.
         const qsizetype cut = href.indexOf(u'#');
         const QString address = cut < 0 ? href : href.left(cut);
-        auto folder = m_folders.constFind(address);
-        if (folder == m_folders.constEnd())
-            folder = m_folders.insert(address, folderOf(address));
-        if (!*folder)
+        auto target = m_targets.constFind(address);
+        if (target == m_targets.constEnd())
+            target = m_targets.insert(address, targetOf(address));
+        if (!*target)
             return std::nullopt;
-        QString fragmentPart;
+        QStringView fragmentPart;
         if (cut >= 0) {
-            const QStringView fragment = QStringView(href).sliced(cut + 1);
-            if (!isPlainFragment(fragment))
+            fragmentPart = QStringView(href).sliced(cut);
+            if (!isPlainFragment(fragmentPart.sliced(1)))
                 return rewrittenHref(value, m_pageURL, m_index, m_own, {});
-            fragmentPart = u'#' + fragment.toString();
         }
-        return linkTo(**folder, fragmentPart, m_own, href);
+        // As linkTo makes it, from the saved page's link made once.
+        QString replacement;
+        if (!(*target)->own) {
+            replacement.reserve((*target)->link.size() + fragmentPart.size());
+            replacement.append((*target)->link).append(fragmentPart);
+        } else
+            replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart.toString();
+        if (replacement == href)
+            return std::nullopt;
+        return replacement;
     }
 
 private:
-    std::optional<QString> folderOf(const QString &address) const
+    struct Target {
+        bool own = false; // the page itself
+        QString link; // localLink of the saved page, without fragment
+    };
+
+    std::optional<Target> targetOf(const QString &address) const
     {
-        return indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
+        const auto folder = indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
+        if (!folder)
+            return std::nullopt;
+        if (*folder == m_own)
+            return Target { true, {} };
+        return Target { false, CrawlLinkRewriter::localLink(*folder) };
     }
 
     const QUrl &m_pageURL;
     const URLIndex &m_index;
     const QString &m_own;
-    QHash<QString, std::optional<QString>> m_folders;
+    QHash<QString, std::optional<Target>> m_targets;
 };
 
 } // namespace
@@ -268,56 +276,11 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
     const URLIndex &index, const QString &ownItemDirName)
 {
     static constexpr QByteArrayView opening = "href=\"";
-    const auto *data = reinterpret_cast<const uchar *>(utf8.constData());
+    // A text that is not UTF-8 was never written by the download.
+    if (!QByteArrayView(utf8).isValidUtf8())
+        return {};
+    const char *data = utf8.constData();
     const qsizetype size = utf8.size();
-    // The spans count UTF-16 units of the text as it was written; its bytes
-    // are walked once to find where they lie, checking the UTF-8 on the way.
-    qsizetype byte = 0;
-    qsizetype unit = 0;
-    const auto step = [&]() -> bool {
-        const uchar lead = data[byte];
-        int length = 1;
-        int units = 1;
-        uchar low = 0x80;
-        uchar high = 0xBF;
-        if (lead < 0x80) {
-            ++byte;
-            ++unit;
-            return true;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80; // no overlong forms
-            high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            units = 2;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (byte + length > size || data[byte + 1] < low || data[byte + 1] > high)
-            return false;
-        for (int k = 2; k < length; ++k) {
-            if ((data[byte + k] & 0xC0) != 0x80)
-                return false;
-        }
-        byte += length;
-        unit += units;
-        return true;
-    };
-    // To the byte where the unit `target` begins; false past the end, inside
-    // a character or at bytes that are not UTF-8.
-    const auto advanceTo = [&](qsizetype target) {
-        while (unit < target) {
-            if (byte >= size || !step())
-                return false;
-        }
-        return unit == target;
-    };
     QByteArray out;
     qsizetype copied = 0;
     qsizetype previousEnd = 0;
@@ -325,31 +288,23 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
     for (const HtmlSerializer::ValueSpan &span : spans) {
         // Each span where the serializer put it: after an href's opening
         // quote, before its closing one, after the previous span.
-        if (span.offset < previousEnd + opening.size() || span.length < 0 || !advanceTo(span.offset))
+        const qsizetype start = span.offset;
+        const qsizetype end = start + span.length;
+        if (start < previousEnd + opening.size() || span.length < 0 || end >= size
+            || QByteArrayView(data + start - opening.size(), opening.size()) != opening || data[end] != '"')
             return {};
-        const qsizetype start = byte;
-        if (start < opening.size() || QByteArrayView(utf8).sliced(start - opening.size(), opening.size()) != opening
-            || !advanceTo(span.offset + span.length) || byte >= size || data[byte] != '"')
-            return {};
-        const qsizetype end = byte;
-        const auto value = HtmlSerializer::unescapeAttribute(QString::fromUtf8(utf8.constData() + start, end - start));
+        const auto value = HtmlSerializer::unescapeAttribute(QString::fromUtf8(data + start, end - start));
         if (!value)
             return {};
-        previousEnd = span.offset + span.length;
+        previousEnd = end;
         const auto replacement = hrefs.rewritten(*value);
         if (!replacement)
             continue;
         if (out.isEmpty())
             out.reserve(size + size / 8);
-        out.append(utf8.constData() + copied, start - copied);
+        out.append(data + copied, start - copied);
         out.append(HtmlSerializer::escapeAttribute(*replacement).toUtf8());
         copied = end;
-    }
-    // The rest must be UTF-8 too: a text that is not was never written by
-    // the download.
-    while (byte < size) {
-        if (!step())
-            return {};
     }
     if (copied == 0)
         return { true, std::nullopt };

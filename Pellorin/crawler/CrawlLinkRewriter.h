@@ -55,8 +55,9 @@ std::optional<QString> rewrittenHref(const QString &href, const QUrl &pageURL, c
     const QString &ownItemDirName, const FolderRenames &renames);
 
 // The same as rewriteHTML for the UTF-8 bytes of a text whose links lie at
-// `spans` (counted in UTF-16 units of the text), by replacing each href where
-// it lies instead of decoding and parsing the page again.
+// `spans` (counted in its bytes, as HtmlSerializer::serializeUtf8 notes
+// them), by replacing each href where it lies instead of decoding and
+// parsing the page again.
 struct SplicedLinks {
     bool fits = false; // false: the spans do not match the bytes, or they are not UTF-8 (parse it instead)
     std::optional<QByteArray> text; // nothing when no link changed

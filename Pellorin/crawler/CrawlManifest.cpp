@@ -7,7 +7,12 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QMutex>
 #include <QUrl>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,11 +35,118 @@ QString withoutUserInfo(const QString &text)
 
 } // namespace
 
+struct CrawlManifest::Encoder::Records {
+    QMutex mutex;
+    // By position in the page list: the record as it was encoded, and its
+    // bytes at the depth of the list's entries.
+    QList<std::pair<CrawlPageRecord, QByteArray>> encoded;
+    // The last document encoded and the "updatedAt" it holds.
+    QByteArray lastBytes;
+    std::optional<QDateTime> lastUpdatedAt;
+};
+
+CrawlManifest::Encoder::Encoder()
+    : m_records(std::make_shared<Records>())
+{
+}
+
+namespace {
+
+constexpr LibraryJson::WriteOptions manifestOptions { .compact = false, .escapeSlashes = true };
+// Where the entries of "pages" stand in the document.
+constexpr int pageDepth = 2;
+
+// A page's entry as the whole document's encoding writes it, keys in sorted order.
+QByteArray encodeRecord(const CrawlPageRecord &record)
+{
+    LibraryJson::Writer out(manifestOptions, pageDepth);
+    out.reserve(512);
+    out.beginObject();
+    if (!record.aliases.isEmpty()) {
+        out.field("aliases"_L1, record.aliases);
+    }
+    if (record.browserHint) {
+        out.field("browserHint"_L1, *record.browserHint);
+    }
+    out.field("depth"_L1, record.depth);
+    if (record.engine) {
+        out.field("engine"_L1, *record.engine);
+    }
+    out.field("finalURL"_L1, record.finalURL);
+    out.field("itemDirName"_L1, record.itemDirName);
+    out.field("itemUUID"_L1, record.itemUUID);
+    out.field("url"_L1, record.url);
+    out.endObject();
+    return out.take();
+}
+
+} // namespace
+
 QByteArray CrawlManifest::Encoder::encode(const CrawlManifest &manifest) const
 {
-    LibraryJson::WriteOptions options;
-    options.escapeSlashes = true;
-    return LibraryJson::encode(manifest.toJson(), options);
+    // The keys of toJson(), in sorted order; the pages' records come from
+    // what earlier encodes kept wherever a record is unchanged.
+    QMutexLocker lock(&m_records->mutex);
+    auto &kept = m_records->encoded;
+    kept.resize(std::min(kept.size(), manifest.pages.size()));
+    qsizetype pageBytes = 0;
+    for (qsizetype i = 0; i < manifest.pages.size(); ++i) {
+        const CrawlPageRecord &record = manifest.pages.at(i);
+        if (i == kept.size())
+            kept.append({ record, encodeRecord(record) });
+        else if (!(kept.at(i).first == record))
+            kept[i] = { record, encodeRecord(record) };
+        pageBytes += kept.at(i).second.size() + 6;
+    }
+
+    LibraryJson::Writer out(manifestOptions);
+    out.reserve(pageBytes + 128 * manifest.assetAddresses.size() + 4096);
+    out.beginObject();
+    if (!manifest.assetAddresses.isEmpty()) {
+        // QMap's order is the sorted order of keys that `encode` writes.
+        out.key("assets"_L1);
+        out.beginObject();
+        for (auto it = manifest.assetAddresses.cbegin(); it != manifest.assetAddresses.cend(); ++it) {
+            out.key(it.key());
+            out.value(withoutUserInfo(it.value()));
+        }
+        out.endObject();
+    }
+    out.field("configuration"_L1, QJsonValue(manifest.configuration.toJson()));
+    out.field("createdAt"_L1, LibraryJson::formatDate(manifest.createdAt));
+    if (manifest.finishedAt) {
+        out.field("finishedAt"_L1, LibraryJson::formatDate(*manifest.finishedAt));
+    }
+    out.key("pages"_L1);
+    out.beginArray();
+    for (qsizetype i = 0; i < manifest.pages.size(); ++i)
+        out.encoded(kept.at(i).second);
+    out.endArray();
+    out.field("sessionID"_L1, manifest.sessionID);
+    out.field("startURL"_L1, withoutUserInfo(manifest.startURL));
+    out.key("stats"_L1);
+    out.beginObject();
+    out.field("downloaded"_L1, manifest.stats.downloaded);
+    out.field("failed"_L1, manifest.stats.failed);
+    out.field("skipped"_L1, manifest.stats.skipped);
+    out.endObject();
+    if (manifest.updatedAt) {
+        out.field("updatedAt"_L1, LibraryJson::formatDate(*manifest.updatedAt));
+    }
+    out.field("version"_L1, manifest.version);
+    out.endObject();
+    m_records->lastBytes = out.take();
+    m_records->lastUpdatedAt = manifest.updatedAt;
+    return m_records->lastBytes;
+}
+
+bool CrawlManifest::Encoder::gaveLast(const QByteArray &bytes, std::optional<QDateTime> &updatedAt) const
+{
+    QMutexLocker lock(&m_records->mutex);
+    if (m_records->lastBytes.isEmpty() || bytes != m_records->lastBytes)
+        return false;
+    updatedAt = m_records->lastUpdatedAt;
+    return true;
 }
 
 QJsonObject CrawlManifest::toJson() const
@@ -139,14 +251,23 @@ Expected<CrawlManifest, QString> CrawlManifest::read(const QString &crawlFolder)
 }
 
 Expected<bool, QString> CrawlManifest::write(
-    const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now) const
+    const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now, const Encoder &encoder) const
 {
     const QString path = filePath(crawlFolder);
-    const Encoder encoder = makeEncoder();
     CrawlManifest candidate = *this;
     if (auto existing = readWholeFile(path, maxManifestBytes)) {
-        if (auto header = SyncHeader::decode(*existing)) {
-            candidate.updatedAt = header->updatedAt;
+        // The file as this encoder last gave it needs no parsing to tell its
+        // update time.
+        std::optional<QDateTime> storedUpdate;
+        bool known = encoder.gaveLast(*existing, storedUpdate);
+        if (!known) {
+            if (auto header = SyncHeader::decode(*existing)) {
+                storedUpdate = header->updatedAt;
+                known = true;
+            }
+        }
+        if (known) {
+            candidate.updatedAt = storedUpdate;
             if (encoder.encode(candidate) == *existing)
                 return false;
         }
@@ -160,20 +281,21 @@ Expected<bool, QString> CrawlManifest::write(
 }
 
 Expected<bool, QString> CrawlManifest::writeChanged(
-    const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now) const
+    const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now, const Encoder &encoder) const
 {
-    auto bytes = writeChangedFile(crawlFolder, now);
+    auto bytes = writeChangedFile(crawlFolder, now, encoder);
     if (!bytes)
         return unexpected(bytes.error());
     recorder.recordCrawlManifest(crawlFolder, *bytes);
     return true;
 }
 
-Expected<QByteArray, QString> CrawlManifest::writeChangedFile(const QString &crawlFolder, const QDateTime &now) const
+Expected<QByteArray, QString> CrawlManifest::writeChangedFile(
+    const QString &crawlFolder, const QDateTime &now, const Encoder &encoder) const
 {
     CrawlManifest stamped = *this;
     stamped.updatedAt = now;
-    QByteArray bytes = makeEncoder().encode(stamped);
+    QByteArray bytes = encoder.encode(stamped);
     if (auto written = writeFileAtomically(filePath(crawlFolder), bytes); !written)
         return unexpected(written.error());
     return bytes;

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class SyncChangeRecorder;
@@ -53,9 +54,21 @@ struct CrawlManifest {
     };
 
     // The one encoder of crawl.json. The unchanged check encodes with it too,
-    // so that an unchanged manifest gives exactly the bytes on disk.
-    struct Encoder {
+    // so that an unchanged manifest gives exactly the bytes on disk. Copies
+    // share what they have encoded: a crawl writes the file again and again
+    // as pages are added, and each page's record is encoded once while it
+    // stays as it was. Any thread, one encode at a time per shared set.
+    class Encoder {
+    public:
+        Encoder();
         QByteArray encode(const CrawlManifest &manifest) const;
+        // Whether `bytes` are what the last encode gave, and then the
+        // "updatedAt" they hold: a file this encoder wrote needs no reading.
+        bool gaveLast(const QByteArray &bytes, std::optional<QDateTime> &updatedAt) const;
+
+    private:
+        struct Records;
+        std::shared_ptr<Records> m_records;
     };
     static Encoder makeEncoder() { return {}; }
 
@@ -92,16 +105,17 @@ struct CrawlManifest {
     // to `recorder`. Returns whether the file was written; this value is not
     // changed.
     Expected<bool, QString> write(const QString &crawlFolder, SyncChangeRecorder &recorder,
-        const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+        const QDateTime &now = QDateTime::currentDateTimeUtc(), const Encoder &encoder = makeEncoder()) const;
     Expected<bool, QString> write(const QString &crawlFolder) const;
     // The same for a caller that knows the file holds another content (it
     // wrote the file itself, before this manifest gained records): written
     // without reading the file first.
     Expected<bool, QString> writeChanged(const QString &crawlFolder, SyncChangeRecorder &recorder,
-        const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+        const QDateTime &now = QDateTime::currentDateTimeUtc(), const Encoder &encoder = makeEncoder()) const;
     // The write of `writeChanged` alone, on any thread: the bytes written,
     // which the caller hands to the recorder on its own thread.
-    Expected<QByteArray, QString> writeChangedFile(const QString &crawlFolder, const QDateTime &now) const;
+    Expected<QByteArray, QString> writeChangedFile(
+        const QString &crawlFolder, const QDateTime &now, const Encoder &encoder = makeEncoder()) const;
 
     bool operator==(const CrawlManifest &) const = default;
 };

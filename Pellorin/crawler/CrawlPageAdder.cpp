@@ -13,6 +13,7 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/Snapshot.h"
 #include "platform/core/Log.h"
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/FetchDescriptor.h"
@@ -330,6 +331,18 @@ void recordCrawlForSync(const QStringList &dirNames, const CrawlManifest &manife
                          .arg(rest.size()));
         return;
     }
+    // The snapshots of all these items in one look-up, rather than one per
+    // item; only when everything is saved, since unsaved ones are not found so.
+    std::optional<QHash<QString, std::vector<std::shared_ptr<Snapshot>>>> snapshotsByItem;
+    if (!modelContext.hasChanges()) {
+        if (auto snapshots = modelContext.fetch(FetchDescriptor<Snapshot> { Snapshot::Key::itemUuid.in(rest) })) {
+            snapshotsByItem.emplace();
+            for (const auto &snapshot : *snapshots) {
+                if (!snapshot->isDeleted())
+                    (*snapshotsByItem)[snapshot->itemUuid()].push_back(snapshot);
+            }
+        }
+    }
     FileStructureManager &layout = services.fileStructure();
     for (const auto &item : *items) {
         if (item->isDeleted() || !item->context())
@@ -340,7 +353,17 @@ void recordCrawlForSync(const QStringList &dirNames, const CrawlManifest &manife
             if (directory && QFileInfo::exists(*directory))
                 folder = *directory;
         }
-        recorder.recordItemUpsert(ItemMeta::from(*item), folder, false);
+        if (!snapshotsByItem) {
+            recorder.recordItemUpsert(ItemMeta::from(*item), folder, false);
+            continue;
+        }
+        // Those of the item itself: a snapshot names its item twice.
+        std::vector<std::shared_ptr<Snapshot>> own;
+        for (const auto &snapshot : snapshotsByItem->value(item->uuid())) {
+            if (snapshot->item() == item)
+                own.push_back(snapshot);
+        }
+        recorder.recordItemUpsert(ItemMeta::from(*item, own), folder, false);
     }
 }
 

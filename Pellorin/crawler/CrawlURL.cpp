@@ -4,6 +4,8 @@
 #include <QHostAddress>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 bool isDefaultPort(const QString &scheme, int port)
@@ -54,6 +56,15 @@ std::optional<QUrl> resolveCrawlReference(const QString &reference, const QUrl &
     if (!resolved.isValid())
         return std::nullopt;
     return resolved;
+}
+
+bool isPlainFragment(QStringView fragment)
+{
+    return std::all_of(fragment.begin(), fragment.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
+            || u == u'.' || u == u'_' || u == u'~';
+    });
 }
 
 std::optional<QUrl> normalizeCrawlURL(const QUrl &url)

@@ -26,6 +26,10 @@ std::optional<QUrl> crawlFetchURL(const QUrl &url);
 // nothing for an empty text or a fragment-only reference.
 std::optional<QUrl> resolveCrawlReference(const QString &reference, const QUrl &base);
 
+// A fragment that reads the same in every form of an address (letters,
+// digits, "-._~"): it can go after an address resolved without it.
+bool isPlainFragment(QStringView fragment);
+
 // A link text from a page, trimmed and resolved against `base`, in normal form.
 // Nothing for an empty text, a fragment-only link or another scheme.
 std::optional<QUrl> resolveCrawlLink(const QString &link, const QUrl &base);

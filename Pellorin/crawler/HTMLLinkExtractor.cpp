@@ -53,6 +53,15 @@ const QRegularExpression &jsLayoutLibraryPattern()
     return pattern;
 }
 
+// Whether an element is named `tag`, case aside; most names differ in length,
+// which settles it without comparing letters. Every element of a page is
+// asked this several times.
+bool isNamed(const HtmlNode *element, QStringView tag)
+{
+    const QString &name = element->tagName();
+    return name.size() == tag.size() && name.compare(tag, Qt::CaseInsensitive) == 0;
+}
+
 bool isPlaceholderSource(const QString &src)
 {
     const QString lower = src.toLower();
@@ -252,7 +261,7 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
     // by a direct test: the walk goes over the whole of a page without one.
     HtmlNode *baseElement = nullptr;
     doc.root().forEachElement([&](HtmlNode *element) {
-        if (element->tagName().compare(u"base", Qt::CaseInsensitive) == 0
+        if (isNamed(element, u"base")
             && element->hasAttribute(QStringLiteral("href")))
             baseElement = element;
         return baseElement == nullptr;
@@ -282,9 +291,7 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
                 addStylesheet(reference.reference);
         }
     };
-    const auto is = [](const HtmlNode *element, QStringView tag) {
-        return element->tagName().compare(tag, Qt::CaseInsensitive) == 0;
-    };
+    const auto is = isNamed;
     const QString href = QStringLiteral("href");
     const QString srcset = QStringLiteral("srcset");
     const QString styleAttribute = QStringLiteral("style");
@@ -544,7 +551,7 @@ std::optional<QString> jsLayoutHints(const ParsedPage &page)
     int placeholders = 0;
     AppShellSigns appShell;
     doc.root().forEachElement([&](HtmlNode *element) {
-        if (element->tagName().compare(u"script", Qt::CaseInsensitive) == 0) {
+        if (isNamed(element, u"script")) {
             script = true;
             if (!gridLibrary && element->hasAttribute(QStringLiteral("src"))
                 && jsLayoutLibraryPattern().match(element->attributeValue(QStringLiteral("src"))).hasMatch())
@@ -605,8 +612,10 @@ QString assetFileName(const QUrl &assetURL)
     return name.left(dot) + u'-' + hash + name.mid(dot);
 }
 
-Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
-    QList<HtmlSerializer::ValueSpan> *linkSpans)
+namespace {
+
+// The tree of rewriteForOffline, changed in place.
+std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames)
 {
     HtmlDocument &doc = page.document;
     const QUrl &base = page.effectiveBase;
@@ -645,9 +654,7 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
         const QString srcset = QStringLiteral("srcset");
         const QString href = QStringLiteral("href");
         const QString style = QStringLiteral("style");
-        const auto is = [](const HtmlNode *element, QStringView tag) {
-            return element->tagName().compare(tag, Qt::CaseInsensitive) == 0;
-        };
+        const auto is = isNamed;
         doc.root().forEachElement([&](HtmlNode *element) {
             if (is(element, u"img")) {
                 if (element->hasAttribute(src))
@@ -751,11 +758,31 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
         if (output != css)
             element->setAttribute(QStringLiteral("style"), output);
     }
+    // A page links to the same few addresses again and again, with one
+    // fragment or another: each address is resolved once.
+    QHash<QString, std::optional<QString>> resolvedAddresses;
+    const auto resolvedOnce = [&](const QString &reference) -> const std::optional<QString> & {
+        auto found = resolvedAddresses.constFind(reference);
+        if (found == resolvedAddresses.constEnd()) {
+            const auto url = resolveCrawlReference(reference, base);
+            found = resolvedAddresses.insert(
+                reference, url ? std::optional(url->toString(QUrl::FullyEncoded)) : std::nullopt);
+        }
+        return *found;
+    };
     for (HtmlNode *anchor : std::as_const(anchors)) {
         if (gone.contains(anchor))
             continue;
-        if (auto resolved = resolveCrawlReference(anchor->attributeValue(QStringLiteral("href")), base))
-            anchor->setAttribute(QStringLiteral("href"), resolved->toString(QUrl::FullyEncoded));
+        const QString href = anchor->attributeValue(QStringLiteral("href"));
+        const QString trimmed = href.trimmed();
+        const qsizetype cut = trimmed.indexOf(u'#');
+        if (cut > 0 && isPlainFragment(QStringView(trimmed).sliced(cut + 1))) {
+            // A fragment of these characters reads the same resolved.
+            if (const auto &address = resolvedOnce(trimmed.left(cut)))
+                anchor->setAttribute(QStringLiteral("href"), *address + trimmed.sliced(cut));
+        } else if (const auto &address = resolvedOnce(href)) {
+            anchor->setAttribute(QStringLiteral("href"), *address);
+        }
     }
     // Last first, so that an element inside another removed one is gone
     // before its container.
@@ -764,14 +791,28 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
             remove(*it);
     }
     if (HtmlNode *head = doc.head()) {
-        if (head->select(QStringLiteral("meta[charset]")).isEmpty()) {
-            if (auto error = HtmlDocument::prependFragment(*head, QStringLiteral("<meta charset=\"utf-8\">")))
-                return unexpected(*error);
-        }
+        if (head->select(QStringLiteral("meta[charset]")).isEmpty())
+            return HtmlDocument::prependFragment(*head, QStringLiteral("<meta charset=\"utf-8\">"));
     }
-    if (linkSpans)
-        return HtmlSerializer::serialize(doc.root(), QStringLiteral("a"), QStringLiteral("href"), *linkSpans);
-    return doc.outerHtml();
+    return std::nullopt;
+}
+
+} // namespace
+
+Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames)
+{
+    if (auto error = prepareForOffline(page, assetNames))
+        return unexpected(*error);
+    return page.document.outerHtml();
+}
+
+Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
+    QList<HtmlSerializer::ValueSpan> &linkSpans, qsizetype expectedBytes)
+{
+    if (auto error = prepareForOffline(page, assetNames))
+        return unexpected(*error);
+    return HtmlSerializer::serializeUtf8(
+        page.document.root(), QStringLiteral("a"), QStringLiteral("href"), linkSpans, expectedBytes);
 }
 
 } // namespace HTMLLinkExtractor

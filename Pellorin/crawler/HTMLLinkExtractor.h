@@ -89,8 +89,10 @@ QString assetFileName(const QUrl &assetURL);
 // srcset candidates that were not saved, removes scripts and base elements
 // and declares UTF-8; returns the whole document.
 // `assetNames` maps asset addresses (as in `assets`) to their stored names.
-// `linkSpans`, when given, gets where each link's href lies in the text.
-Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
-    QList<HtmlSerializer::ValueSpan> *linkSpans = nullptr);
+Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames);
+// The same in UTF-8, as the saved file holds it; `linkSpans` gets where each
+// link's href lies in its bytes. `expectedBytes`: room taken at the start.
+Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
+    QList<HtmlSerializer::ValueSpan> &linkSpans, qsizetype expectedBytes = 0);
 
 } // namespace HTMLLinkExtractor

@@ -60,7 +60,7 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> readAside(qint6
 }
 
 struct OfflineText {
-    std::optional<QString> text;
+    std::optional<QByteArray> text; // UTF-8
     QList<HtmlSerializer::ValueSpan> linkSpans; // where the text's links lie, for the relink
     QString indexText; // the plain text the search index gets
     QString error;
@@ -541,14 +541,16 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
             keep(nested);
     }
 
-    QCoro::Task<OfflineText> rewriting = readAside(fetched.pageBytes, [page, assetNames] {
+    QCoro::Task<OfflineText> rewriting = readAside(fetched.pageBytes, [page, assetNames, bytes = fetched.pageBytes] {
         OfflineText out;
-        auto rewritten = HTMLLinkExtractor::rewriteForOffline(*page, assetNames, &out.linkSpans);
+        // The saved text is about as long as the page read.
+        auto rewritten
+            = HTMLLinkExtractor::rewriteForOfflineUtf8(*page, assetNames, out.linkSpans, bytes + bytes / 16 + 1024);
         if (!rewritten) {
             out.error = rewritten.error().message();
             return out;
         }
-        out.indexText = SearchIndexSupport::plainText(*rewritten);
+        out.indexText = SearchIndexSupport::plainTextUtf8(*rewritten);
         out.text = std::move(*rewritten);
         return out;
     });
@@ -568,7 +570,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     // The save goes on while this worker fetches the next page: its files
     // wait for the disk, which the fetching need not.
     // Bounded by count and by the texts held: under load the writer may lag.
-    const qint64 textBytes = offline.text->size() * qint64(sizeof(QChar));
+    const qint64 textBytes = offline.text->size();
     while (run.savesInFlight > 0
         && (run.savesInFlight >= maxSavesInFlight || run.saveBytes + textBytes > maxSaveBytesInFlight))
         co_await run.saveEnded.wait();

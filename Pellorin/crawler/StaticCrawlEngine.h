@@ -78,17 +78,19 @@ public:
         QUrl pageURL;
         QUrl finalURL;
         QString title;
-        QString html;
+        QByteArray html; // UTF-8
         QList<CrawlAssetStore::StoredAsset> assets;
         qint64 depth = 0;
         std::optional<QString> hints;
         QString indexText;
         QList<HtmlSerializer::ValueSpan> linkSpans;
     };
-    // Pages saved at once while the workers fetch on: enough to fill a
-    // flush pass, few enough that their texts stay small beside the run's.
-    static constexpr int maxSavesInFlight = 32;
-    static constexpr qint64 maxSaveBytesInFlight = 16 * 1024 * 1024;
+    // Pages saved at once while the workers fetch on: enough that small
+    // pages keep coming while a flush to disk takes its time (the first of a
+    // crawl may carry much else that waits to be written), and texts few
+    // enough to stay small beside the run's.
+    static constexpr int maxSavesInFlight = 128;
+    static constexpr qint64 maxSaveBytesInFlight = 8 * 1024 * 1024;
     // Page bytes whose parsed trees may be held at once; a larger page is
     // read alone. Bounds the run's memory on sites with very large pages.
     static constexpr qint64 maxTreeBytes = 2 * 1024 * 1024;

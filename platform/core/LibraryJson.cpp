@@ -8,14 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace LibraryJson {
 namespace {
 
-void appendString(QByteArray &out, const QString &text, bool escapeSlashes)
+void appendUtf8String(QByteArray &out, QByteArrayView utf8, bool escapeSlashes)
 {
-    out += '"';
-    const QByteArray utf8 = text.toUtf8();
     for (char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
@@ -39,6 +38,25 @@ void appendString(QByteArray &out, const QString &text, bool escapeSlashes)
                 out += c;
             }
         }
+    }
+}
+
+void appendString(QByteArray &out, QStringView text, bool escapeSlashes)
+{
+    out += '"';
+    // Most texts (addresses, names, dates) are ASCII: written as they are,
+    // without a UTF-8 copy of their own.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        for (QChar c : text) {
+            const char byte = char(c.unicode());
+            if (byte >= 0x20 && byte != '"' && byte != '\\' && byte != '/')
+                out += byte;
+            else
+                appendUtf8String(out, QByteArrayView(&byte, 1), escapeSlashes);
+        }
+    } else {
+        appendUtf8String(out, text.toUtf8(), escapeSlashes);
     }
     out += '"';
 }
@@ -67,7 +85,7 @@ void appendNumber(QByteArray &out, const QJsonValue &value)
 void newline(QByteArray &out, int depth)
 {
     out += '\n';
-    out += QByteArray(depth * 2, ' ');
+    out.append(qsizetype(depth) * 2, ' ');
 }
 
 void appendValue(QByteArray &out, const QJsonValue &value, const WriteOptions &options, int depth)
@@ -146,6 +164,120 @@ void appendString(QByteArray &out, const QString &text, WriteOptions options)
     appendString(out, text, options.escapeSlashes);
 }
 
+Writer::Writer(WriteOptions options, int depth)
+    : m_options(options)
+    , m_depth(depth)
+{
+}
+
+void Writer::nextEntry()
+{
+    if (m_filled.isEmpty())
+        return;
+    if (m_filled.last())
+        m_out += ',';
+    m_filled.last() = true;
+    if (!m_options.compact)
+        newline(m_out, m_depth);
+}
+
+void Writer::beforeValue()
+{
+    if (std::exchange(m_afterKey, false))
+        return;
+    // A value in an array, or the document itself.
+    nextEntry();
+}
+
+void Writer::beginObject()
+{
+    beforeValue();
+    m_out += '{';
+    m_filled.append(false);
+    ++m_depth;
+}
+
+void Writer::close(char bracket)
+{
+    --m_depth;
+    if (m_filled.takeLast() && !m_options.compact)
+        newline(m_out, m_depth);
+    m_out += bracket;
+}
+
+void Writer::endObject()
+{
+    close('}');
+}
+
+void Writer::beginArray()
+{
+    beforeValue();
+    m_out += '[';
+    m_filled.append(false);
+    ++m_depth;
+}
+
+void Writer::endArray()
+{
+    close(']');
+}
+
+void Writer::key(QLatin1StringView name)
+{
+    nextEntry();
+    m_out += '"';
+    appendUtf8String(m_out, QByteArrayView(name.data(), name.size()), m_options.escapeSlashes);
+    m_out += m_options.compact ? "\":" : "\" : ";
+    m_afterKey = true;
+}
+
+void Writer::key(const QString &name)
+{
+    nextEntry();
+    appendString(m_out, name, m_options.escapeSlashes);
+    m_out += m_options.compact ? ":" : " : ";
+    m_afterKey = true;
+}
+
+void Writer::value(const QString &text)
+{
+    beforeValue();
+    appendString(m_out, text, m_options.escapeSlashes);
+}
+
+void Writer::value(qint64 number)
+{
+    beforeValue();
+    m_out += QByteArray::number(number);
+}
+
+void Writer::value(bool flag)
+{
+    beforeValue();
+    m_out += flag ? "true" : "false";
+}
+
+void Writer::value(const QStringList &texts)
+{
+    beginArray();
+    for (const QString &text : texts)
+        value(text);
+    endArray();
+}
+
+void Writer::value(const QJsonValue &json)
+{
+    beforeValue();
+    appendValue(m_out, json, m_options, m_depth);
+}
+
+void Writer::encoded(const QByteArray &bytes)
+{
+    beforeValue();
+    m_out += bytes;
+}
+
 QByteArray encode(const QJsonValue &value, WriteOptions options)
 {
     QByteArray out;
@@ -180,6 +312,20 @@ Expected<QJsonObject, QString> decodeObject(const QByteArray &data)
 
 QString formatDate(const QDateTime &date)
 {
+    // Written from the date's parts where the year has four digits: a
+    // format string is parsed anew on every call, and records carry dates by
+    // the thousand.
+    if (date.isValid()) {
+        const QDateTime utc = date.toUTC();
+        const QDate day = utc.date();
+        const QTime time = utc.time();
+        if (day.year() >= 1 && day.year() <= 9999) {
+            char text[24];
+            const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", day.year(),
+                day.month(), day.day(), time.hour(), time.minute(), time.second());
+            return QString::fromLatin1(text, length);
+        }
+    }
     QDateTime utc = date.toUTC();
     utc.setTime(QTime(utc.time().hour(), utc.time().minute(), utc.time().second()));
     return utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z');

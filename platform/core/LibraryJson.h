@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // The one writer and reader for the library's JSON files (meta.json,
 // collection.json, crawl.json, the capture queue, sync records). Output depends
@@ -33,6 +34,58 @@ inline QByteArray encode(const QJsonObject &object, WriteOptions options = {})
 // Appends one string as `encode` writes it, quotes included: for writers of
 // large documents that put them together piece by piece, in `encode`'s order.
 void appendString(QByteArray &out, const QString &text, WriteOptions options = {});
+
+// Writes one document in `encode`'s form straight into bytes, without a
+// QJsonObject in between: for records written once per saved page, where
+// building the object costs several times what writing it does. Keys of an
+// object must be given in `encode`'s order (sorted, as QString compares),
+// and absent values left out by the caller.
+class Writer
+{
+public:
+    explicit Writer(WriteOptions options = {}, int depth = 0);
+
+    void beginObject();
+    void endObject();
+    void beginArray();
+    void endArray();
+    // The key of the next value of the open object: an ASCII name.
+    void key(QLatin1StringView name);
+    void key(const QString &name);
+    void value(const QString &text);
+    // A literal would otherwise be taken for a bool.
+    void value(const char *) = delete;
+    void value(qint64 number);
+    void value(int number) { value(qint64(number)); }
+    void value(bool flag);
+    void value(const QStringList &texts);
+    // Any value, through `encode` at this depth.
+    void value(const QJsonValue &json);
+    // A key and its value.
+    template <typename Value> void field(QLatin1StringView name, const Value &value)
+    {
+        key(name);
+        this->value(value);
+    }
+    // A value already encoded in this form at this depth.
+    void encoded(const QByteArray &bytes);
+    void reserve(qsizetype bytes) { m_out.reserve(bytes); }
+
+    QByteArray take() { return std::move(m_out); }
+
+private:
+    // Separator and line break before a value in an array, or before a key.
+    void nextEntry();
+    void beforeValue();
+    void close(char bracket);
+
+    QByteArray m_out;
+    WriteOptions m_options;
+    int m_depth;
+    // Per open object or array: whether it holds an entry yet.
+    QList<bool> m_filled;
+    bool m_afterKey = false;
+};
 
 // Parses a whole document; the error names the offset and what went wrong.
 Expected<QJsonValue, QString> decode(const QByteArray &data);

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace SafePath {
@@ -14,18 +16,43 @@ bool isSafeComponent(const QString &name)
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
 }
 
-Expected<QString, QString> confine(const QString &root, const QString &relativePath)
+QString canonicalRoot(const QString &root)
+{
+    return QFileInfo(root).canonicalFilePath();
+}
+
+namespace {
+
+// Why a relative path from outside is refused before the disk is looked at.
+std::optional<QString> refusedRelative(const QString &relativePath)
 {
     if (relativePath.isEmpty())
-        return unexpected(QStringLiteral("empty path"));
+        return QStringLiteral("empty path");
     if (relativePath.contains(QChar(u'\0')))
-        return unexpected(QStringLiteral("path holds a NUL character"));
+        return QStringLiteral("path holds a NUL character");
     if (relativePath.startsWith(QLatin1Char('/')))
-        return unexpected(QStringLiteral("absolute path refused: %1").arg(relativePath));
+        return QStringLiteral("absolute path refused: %1").arg(relativePath);
+    return std::nullopt;
+}
 
-    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-    if (canonicalRoot.isEmpty())
+} // namespace
+
+Expected<QString, QString> confine(const QString &root, const QString &relativePath)
+{
+    if (const std::optional<QString> refused = refusedRelative(relativePath))
+        return unexpected(*refused);
+    const QString canonical = canonicalRoot(root);
+    if (canonical.isEmpty())
         return unexpected(QStringLiteral("root does not exist: %1").arg(root));
+    return confineBelow(canonical, relativePath);
+}
+
+Expected<QString, QString> confineBelow(const QString &canonicalRoot, const QString &relativePath)
+{
+    if (const std::optional<QString> refused = refusedRelative(relativePath))
+        return unexpected(*refused);
+    if (canonicalRoot.isEmpty())
+        return unexpected(QStringLiteral("root does not exist"));
 
     const QStringList components = relativePath.split(QLatin1Char('/'));
     QString current = canonicalRoot;

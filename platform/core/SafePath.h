@@ -18,6 +18,13 @@ namespace SafePath {
 // not exist.
 Expected<QString, QString> confine(const QString &root, const QString &relativePath);
 
+// `root` made canonical as `confine` makes it, empty when it does not exist:
+// many paths below one root need it made once (`confineBelow`).
+QString canonicalRoot(const QString &root);
+// `confine` below a root that `canonicalRoot` gave; every component below
+// it is still checked on the disk.
+Expected<QString, QString> confineBelow(const QString &canonicalRoot, const QString &relativePath);
+
 // True when `path` (absolute) lies inside `root` after both are made canonical
 // (the root itself counts as inside only when `allowRoot`).
 bool isInside(const QString &root, const QString &path, bool allowRoot = false);

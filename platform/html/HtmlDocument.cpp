@@ -314,7 +314,7 @@ std::unique_ptr<HtmlNode> convertElementShell(const GumboElement &element)
         out->reserveAttributes(qsizetype(element.attributes.length));
     for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto *attr = static_cast<const GumboAttribute *>(element.attributes.data[i]);
-        out->setAttribute(attributeNameOf(*attr), fromPiece(attr->value));
+        out->appendAttribute(attributeNameOf(*attr), fromPiece(attr->value));
     }
     return out;
 }
@@ -350,6 +350,8 @@ void convertChildren(const GumboVector &sourceChildren, HtmlNode &target, int ba
                 continue;
             }
             HtmlNode *added = parent->appendChild(convertElementShell(child->v.element));
+            // Grown once rather than step by step: a page has many elements.
+            added->reserveChildren(child->v.element.children.length);
             stack.push_back({ &child->v.element.children, 0, added, depth });
         } else if (auto leaf = convertLeaf(*child)) {
             frame.target->appendChild(std::move(leaf));
@@ -397,6 +399,7 @@ Expected<HtmlDocument, HtmlError> HtmlDocument::parseUtf8(const QByteArray &utf8
         doctype->setData(fromPiece(source.name));
         document.m_root->appendChild(std::move(doctype));
     }
+    document.m_root->reserveChildren(source.children.length + 1);
     convertChildren(source.children, *document.m_root, 0);
     return document;
 }

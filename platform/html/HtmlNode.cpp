@@ -5,6 +5,10 @@
 #include "platform/html/HtmlSerializer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -20,7 +24,125 @@ bool holdsData(const HtmlNode &element)
     return tag == u"script" || tag == u"style";
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HTML_NODES_FROM_THE_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HTML_NODES_FROM_THE_ALLOCATOR 1
+#endif
+#endif
+
+#ifndef HTML_NODES_FROM_THE_ALLOCATOR
+// A parse makes nodes by the ten thousand and a page's tree goes all at once,
+// on whatever thread lets go of it last. Taken one by one from the allocator,
+// the nodes of trees built side by side make the threads queue for it at
+// every node. Here a thread cuts its nodes from a block of its own; a block
+// counts its nodes, plus one while a thread still cuts from it, and goes back
+// to the allocator with the last of them, wherever that is freed. Each node
+// is preceded by the address of its block (where the allocator would keep a
+// size of its own instead, so a node takes no more room than before).
+class NodeBlock {
+public:
+    static constexpr size_t bytes = 32 * 1024;
+
+    static NodeBlock *make()
+    {
+        void *memory = std::malloc(bytes);
+        return memory ? new (memory) NodeBlock : nullptr;
+    }
+
+    static NodeBlock *of(void *node)
+    {
+        NodeBlock *block = nullptr;
+        std::memcpy(&block, static_cast<char *>(node) - prefix, sizeof block);
+        return block;
+    }
+
+    // Only by the thread that cuts from this block; nothing when it is full.
+    void *take(size_t size)
+    {
+        size = prefix + ((size + alignment - 1) & ~(alignment - 1));
+        if (m_next + size > bytes)
+            return nullptr;
+        char *place = reinterpret_cast<char *>(this) + m_next;
+        m_next += size;
+        m_references.fetch_add(1, std::memory_order_relaxed);
+        NodeBlock *self = this;
+        std::memcpy(place, &self, sizeof self);
+        return place + prefix;
+    }
+
+    void release()
+    {
+        if (m_references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            this->~NodeBlock();
+            std::free(this);
+        }
+    }
+
+private:
+    static constexpr size_t alignment = alignof(std::max_align_t);
+    static constexpr size_t prefix = alignment;
+
+    NodeBlock() = default;
+
+    std::atomic<size_t> m_references { 1 };
+    size_t m_next = (sizeof(NodeBlock) + alignment - 1) & ~(alignment - 1);
+};
+
+// The block a thread cuts its nodes from.
+class ThreadNodeBlock {
+public:
+    ThreadNodeBlock() = default;
+    ThreadNodeBlock(const ThreadNodeBlock &) = delete;
+    ThreadNodeBlock &operator=(const ThreadNodeBlock &) = delete;
+    ~ThreadNodeBlock()
+    {
+        if (m_block)
+            m_block->release();
+    }
+
+    void *take(size_t size)
+    {
+        if (m_block) {
+            if (void *node = m_block->take(size))
+                return node;
+            m_block->release();
+        }
+        m_block = NodeBlock::make();
+        return m_block ? m_block->take(size) : nullptr;
+    }
+
+private:
+    NodeBlock *m_block = nullptr;
+};
+#endif
+
 } // namespace
+
+void *HtmlNode::operator new(size_t size)
+{
+#ifdef HTML_NODES_FROM_THE_ALLOCATOR
+    // The sanitizer checks each node on its own.
+    return ::operator new(size);
+#else
+    static_assert(sizeof(HtmlNode) <= NodeBlock::bytes / 64, "a block holds many nodes");
+    thread_local ThreadNodeBlock block;
+    if (void *node = block.take(size))
+        return node;
+    throw std::bad_alloc();
+#endif
+}
+
+void HtmlNode::operator delete(void *node) noexcept
+{
+#ifdef HTML_NODES_FROM_THE_ALLOCATOR
+    ::operator delete(node);
+#else
+    if (node)
+        NodeBlock::of(node)->release();
+#endif
+}
 
 HtmlNode::HtmlNode(Type type)
     : m_type(type)

@@ -35,6 +35,11 @@ public:
     HtmlNode(const HtmlNode &) = delete;
     HtmlNode &operator=(const HtmlNode &) = delete;
 
+    // Nodes come from blocks of their own rather than one by one from the
+    // allocator (see HtmlNode.cpp).
+    static void *operator new(size_t size);
+    static void operator delete(void *node) noexcept;
+
     Type type() const { return m_type; }
     bool isElement() const { return m_type == Type::element; }
     Namespace elementNamespace() const { return m_namespace; }
@@ -51,6 +56,8 @@ public:
     void setAttribute(const QString &name, const QString &value);
     void removeAttribute(const QString &name);
     void reserveAttributes(qsizetype count) { m_attributes.reserve(count); }
+    // An attribute the element does not have yet (the parser gives each name once).
+    void appendAttribute(const QString &name, const QString &value) { m_attributes.append({ name, value }); }
 
     // Text, comment, doctype name or raw data.
     const QString &data() const { return m_data; }
@@ -63,6 +70,7 @@ public:
     int indexInParent() const;
 
     HtmlNode *appendChild(std::unique_ptr<HtmlNode> child);
+    void reserveChildren(size_t count) { m_children.reserve(count); }
     HtmlNode *insertChild(int index, std::unique_ptr<HtmlNode> child);
     // Detaches this node from its parent and hands it to the caller.
     std::unique_ptr<HtmlNode> detach();

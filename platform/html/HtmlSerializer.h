@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -25,6 +26,11 @@ struct ValueSpan {
 // The node itself, noting in order where the value of `attribute` of each
 // element named `tag` lies, so it can be replaced later without a parse.
 QString serialize(const HtmlNode &node, const QString &tag, const QString &attribute, QList<ValueSpan> &spans);
+// The same as UTF-8 (the spans counted in its bytes), written as it is made:
+// what a file gets, without a whole text in UTF-16 on the way.
+// `expectedBytes` is room taken at the start (the size of the text parsed).
+QByteArray serializeUtf8(const HtmlNode &node, const QString &tag, const QString &attribute, QList<ValueSpan> &spans,
+    qsizetype expectedBytes = 0);
 // The reverse of escapeAttribute; nothing for text it cannot have written.
 std::optional<QString> unescapeAttribute(QStringView escaped);
 

@@ -422,8 +422,10 @@ public:
         if (postponeCrawlPage(meta, files))
             return;
         records.append({ meta.uuid, folder.has_value() });
+        metas.append(meta);
     }
     QList<std::pair<QString, bool>> records;
+    QList<ItemMeta> metas;
 };
 
 } // namespace
@@ -468,12 +470,18 @@ TEST(CrawlPageAdder, TheSyncHandOverRecordsHeldPagesOnceWithTheirFolderOnlyWhenA
     // folder a second time); B once, without its folder.
     EXPECT_EQ(std::count_if(forA.begin(), forA.end(), [](const auto &record) { return record.second; }), 1);
     EXPECT_EQ(forB, (QList<std::pair<QString, bool>> { { b->itemUUID, false } }));
+    // Each record is the stored item's whole, its snapshot included.
+    for (const ItemMeta &meta : std::as_const(recorder.metas)) {
+        EXPECT_EQ(meta, ItemMeta::from(*crawl.item(meta.uuid))) << meta.uuid.toStdString();
+        EXPECT_EQ(meta.snapshots.size(), 1) << meta.uuid.toStdString();
+    }
     // Saved in this run: its meta.json and row stay as they were saved.
     EXPECT_EQ(crawl.item(a->itemUUID)->updatedAt(), savedAt);
     EXPECT_EQ(readTestFile(*writer.crawlFolderURL() + u'/' + a->itemDirName + u"/meta.json"_qs), savedMeta);
 
     // Folder names of no page touch nothing.
     recorder.records.clear();
+    recorder.metas.clear();
     CrawlPageAdder::touchRelinkedItems({ u"nowhere"_qs }, writer.manifest(), crawl.library.context(), services);
     EXPECT_TRUE(recorder.records.isEmpty());
 }

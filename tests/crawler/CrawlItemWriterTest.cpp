@@ -71,11 +71,11 @@ public:
     bool fail = true;
 
 protected:
-    Expected<QByteArray, FileStructureError> itemMetadata(const Item &item) override
+    Expected<QByteArray, FileStructureError> itemMetadata(const ItemMeta &meta) override
     {
         if (fail)
             return unexpected(FileStructureError::fileSystem(u"disk full"_qs));
-        return CrawlItemWriter::itemMetadata(item);
+        return CrawlItemWriter::itemMetadata(meta);
     }
 };
 

@@ -297,18 +297,17 @@ TEST(CrawlLinkRewriter, LinksReplacedWhereTheyLieGiveTheTextAParseGives)
         auto document = HtmlDocument::parse(page, pageURL);
         ASSERT_TRUE(document);
         QList<HtmlSerializer::ValueSpan> spans;
-        const QString saved = HtmlSerializer::serialize(document->root(), u"a"_qs, u"href"_qs, spans);
-        EXPECT_EQ(saved, document->outerHtml());
-        const SplicedLinks spliced = spliceLinks(saved.toUtf8(), spans, pageURL, index, crawl.home);
-        EXPECT_TRUE(spliced.fits) << saved.toStdString();
-        const std::optional<QString> parsed = rewriteHTML(saved, pageURL, index, crawl.home, {});
-        EXPECT_EQ(spliced.text, parsed ? std::optional(parsed->toUtf8()) : std::nullopt) << saved.toStdString();
+        const QByteArray bytes = HtmlSerializer::serializeUtf8(document->root(), u"a"_qs, u"href"_qs, spans);
+        EXPECT_EQ(bytes, document->outerHtml().toUtf8());
+        const SplicedLinks spliced = spliceLinks(bytes, spans, pageURL, index, crawl.home);
+        EXPECT_TRUE(spliced.fits) << bytes.toStdString();
+        const std::optional<QString> parsed = rewriteHTML(QString::fromUtf8(bytes), pageURL, index, crawl.home, {});
+        EXPECT_EQ(spliced.text, parsed ? std::optional(parsed->toUtf8()) : std::nullopt) << bytes.toStdString();
 
         // Notes of another text, or bytes that are not UTF-8 (before, inside
         // or after the links): the page is parsed instead.
         if (spans.isEmpty())
             continue;
-        const QByteArray bytes = saved.toUtf8();
         const qsizetype firstLink = bytes.indexOf("href=\"") + 6;
         for (const QByteArray &edited : { "<!-- moved -->" + bytes, QByteArray("\xff") + bytes.mid(1),
                  bytes.left(firstLink) + "\xc3(" + bytes.mid(firstLink + 2), bytes + "\xe2\x82",
@@ -326,7 +325,7 @@ TEST(CrawlLinkRewriter, LinksReplacedWhereTheyLieGiveTheTextAParseGives)
             auto document = HtmlDocument::parse(folder->read(record.itemDirName), QUrl(record.finalURL));
             QList<HtmlSerializer::ValueSpan> pageSpans;
             folder->write(record.itemDirName,
-                HtmlSerializer::serialize(document->root(), u"a"_qs, u"href"_qs, pageSpans));
+                QString::fromUtf8(HtmlSerializer::serializeUtf8(document->root(), u"a"_qs, u"href"_qs, pageSpans)));
             if (folder == &noted)
                 spans.insert(record.itemDirName, pageSpans);
         }

@@ -4,6 +4,7 @@
 #include "CrawlLibrarySupport.h"
 #include "QtPrinters.h"
 #include "TestHelpers.h"
+#include "platform/core/LibraryJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,6 +87,39 @@ TEST(CrawlManifest, EncodesToTheGoldenFileAndReadsItBack)
     EXPECT_EQ(*decoded, expected);
     // Readers take plain slashes as well as escaped ones.
     EXPECT_EQ(CrawlManifest::decode(json(goldenObject())).value_or(CrawlManifest()), expected);
+}
+
+TEST(CrawlManifest, AnEncoderKeptAcrossWritesGivesTheBytesOfTheWholeDocument)
+{
+    // The writer of a running crawl keeps one encoder while pages are
+    // added, changed (aliases, a capture in the browser) or taken away; each
+    // encode must give the bytes of the whole manifest through the library's
+    // one encoder, as a fresh encoder does.
+    const auto general = [](const CrawlManifest &manifest) {
+        return LibraryJson::encode(manifest.toJson(), { .escapeSlashes = true });
+    };
+    const CrawlManifest::Encoder kept = CrawlManifest::makeEncoder();
+    CrawlManifest manifest = goldenManifest();
+    manifest.pages.clear();
+    manifest.finishedAt.reset();
+    EXPECT_EQ(kept.encode(manifest), general(manifest));
+    for (int i = 0; i < 5; ++i) {
+        CrawlPageRecord record = goldenManifest().pages.at(i % 2);
+        record.itemUUID += QString::number(i);
+        record.depth = i;
+        manifest.pages.append(record);
+        manifest.assetAddresses.insert(u"a%1 \u00e9.png"_qs.arg(i), u"https://docs.example.org/img/%1.png"_qs.arg(i));
+        EXPECT_EQ(kept.encode(manifest), general(manifest)) << i;
+    }
+    manifest.pages[1].aliases = { u"https://docs.example.org/3/old/"_qs, u"https://docs.example.org/3/x"_qs };
+    manifest.pages[2].browserHint.reset();
+    manifest.pages[2].engine = u"browser"_qs;
+    manifest.finishedAt = at("2026-03-14T09:31:02Z");
+    EXPECT_EQ(kept.encode(manifest), general(manifest));
+    manifest.pages.removeLast();
+    manifest.pages[0].itemDirName = u"other \"name\"/x"_qs;
+    EXPECT_EQ(kept.encode(manifest), general(manifest));
+    EXPECT_EQ(kept.encode(manifest), CrawlManifest::makeEncoder().encode(manifest));
 }
 
 TEST(CrawlManifest, OptionalAndUnknownKeysReadButUnknownOnesAreNotWrittenBack)
@@ -184,50 +218,66 @@ TEST(CrawlManifest, AnyMalformedPartMakesTheWholeFileUnreadable)
 
 TEST(CrawlManifest, WritesOnlyWhatChangedAndKeepsTheStoredUpdateTime)
 {
-    TempFolder folder;
-    CrawlRecorder recorder;
-    CrawlManifest manifest = goldenManifest();
-    manifest.updatedAt.reset();
-    const QString path = CrawlManifest::filePath(folder.path());
+    // Each write with an encoder of its own, and all with one kept encoder,
+    // as a running crawl's writer does: it knows the file it wrote last.
+    for (const bool keptEncoder : { false, true }) {
+        SCOPED_TRACE(keptEncoder ? "one kept encoder" : "an encoder per write");
+        const CrawlManifest::Encoder kept = CrawlManifest::makeEncoder();
+        const auto encoder = [&] { return keptEncoder ? kept : CrawlManifest::makeEncoder(); };
+        TempFolder folder;
+        CrawlRecorder recorder;
+        CrawlManifest manifest = goldenManifest();
+        manifest.updatedAt.reset();
+        const QString path = CrawlManifest::filePath(folder.path());
 
-    const QDateTime first = at("2026-04-01T10:00:00Z");
-    ASSERT_EQ(manifest.write(folder.path(), recorder, first).value_or(false), true);
-    const QByteArray written = readTestFile(path);
-    EXPECT_EQ(CrawlManifest::read(folder.path()).value_or(CrawlManifest()).updatedAt, first);
-    ASSERT_EQ(recorder.manifests.size(), 1);
-    EXPECT_EQ(recorder.manifests[0].folder, folder.path());
-    EXPECT_EQ(recorder.manifests[0].data, written);
-    EXPECT_FALSE(manifest.updatedAt.has_value()) << "the caller's value is not changed";
+        const QDateTime first = at("2026-04-01T10:00:00Z");
+        ASSERT_EQ(manifest.write(folder.path(), recorder, first, encoder()).value_or(false), true);
+        const QByteArray written = readTestFile(path);
+        EXPECT_EQ(CrawlManifest::read(folder.path()).value_or(CrawlManifest()).updatedAt, first);
+        ASSERT_EQ(recorder.manifests.size(), 1);
+        EXPECT_EQ(recorder.manifests[0].folder, folder.path());
+        EXPECT_EQ(recorder.manifests[0].data, written);
+        EXPECT_FALSE(manifest.updatedAt.has_value()) << "the caller's value is not changed";
 
-    // The same content, with no update time or another one in memory: the
-    // file, its update time and sync all stay as they were.
-    for (const std::optional<QDateTime> &inMemory : { std::optional<QDateTime>(), std::optional(at("2030-01-01T00:00:00Z")) }) {
-        CrawlManifest same = manifest;
-        same.updatedAt = inMemory;
-        EXPECT_EQ(same.write(folder.path(), recorder, at("2026-04-02T10:00:00Z")).value_or(true), false);
-        EXPECT_EQ(readTestFile(path), written);
+        // The same content, with no update time or another one in memory: the
+        // file, its update time and sync all stay as they were.
+        for (const std::optional<QDateTime> &inMemory : { std::optional<QDateTime>(), std::optional(at("2030-01-01T00:00:00Z")) }) {
+            CrawlManifest same = manifest;
+            same.updatedAt = inMemory;
+            EXPECT_EQ(same.write(folder.path(), recorder, at("2026-04-02T10:00:00Z"), encoder()).value_or(true), false);
+            EXPECT_EQ(readTestFile(path), written);
+        }
+        EXPECT_EQ(recorder.manifests.size(), 1);
+
+        // The same content written by someone else at another time: their
+        // update time stays.
+        CrawlManifest theirs = manifest;
+        theirs.updatedAt = at("2026-04-01T12:00:00Z");
+        const QByteArray theirBytes = CrawlManifest::makeEncoder().encode(theirs);
+        writeTestFile(path, theirBytes);
+        EXPECT_EQ(manifest.write(folder.path(), recorder, at("2026-04-02T10:00:00Z"), encoder()).value_or(true), false);
+        EXPECT_EQ(readTestFile(path), theirBytes);
+
+        // A changed counter is a change.
+        manifest.stats.failed += 1;
+        const QDateTime later = at("2026-04-03T10:00:00Z");
+        EXPECT_EQ(manifest.write(folder.path(), recorder, later, encoder()).value_or(false), true);
+        auto reread = CrawlManifest::read(folder.path());
+        ASSERT_TRUE(reread);
+        EXPECT_EQ(reread->updatedAt, later);
+        EXPECT_EQ(reread->stats.failed, 2);
+        EXPECT_EQ(recorder.manifests.size(), 2);
+
+        // A file that does not read is replaced as new.
+        writeTestFile(path, "{ half a file");
+        EXPECT_EQ(manifest.write(folder.path(), recorder, later, encoder()).value_or(false), true);
+        EXPECT_TRUE(CrawlManifest::read(folder.path()).has_value());
+
+        // A folder that is not there: an error, and nothing for sync.
+        const auto missing = manifest.write(folder.filePath(u"gone"_qs), recorder, later, encoder());
+        EXPECT_FALSE(missing.has_value());
+        EXPECT_EQ(recorder.manifests.size(), 3);
     }
-    EXPECT_EQ(recorder.manifests.size(), 1);
-
-    // A changed counter is a change.
-    manifest.stats.failed += 1;
-    const QDateTime later = at("2026-04-03T10:00:00Z");
-    EXPECT_EQ(manifest.write(folder.path(), recorder, later).value_or(false), true);
-    auto reread = CrawlManifest::read(folder.path());
-    ASSERT_TRUE(reread);
-    EXPECT_EQ(reread->updatedAt, later);
-    EXPECT_EQ(reread->stats.failed, 2);
-    EXPECT_EQ(recorder.manifests.size(), 2);
-
-    // A file that does not read is replaced as new.
-    writeTestFile(path, "{ half a file");
-    EXPECT_EQ(manifest.write(folder.path(), recorder, later).value_or(false), true);
-    EXPECT_TRUE(CrawlManifest::read(folder.path()).has_value());
-
-    // A folder that is not there: an error, and nothing for sync.
-    const auto missing = manifest.write(folder.filePath(u"gone"_qs), recorder, later);
-    EXPECT_FALSE(missing.has_value());
-    EXPECT_EQ(recorder.manifests.size(), 3);
 }
 
 TEST(CrawlManifest, SyncHeaderNamesOnlyFoldersThatStayInsideTheCrawl)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
+#include "Pellorin/crawler/CrawlURL.h"
 
 #include "QtPrinters.h"
 #include "TestHelpers.h"
@@ -225,6 +226,29 @@ TEST(HTMLLinkExtractor, RewriteWithAnEmptyMapKeepsEveryAddressFull)
         u"<html><head><meta charset=\"iso-8859-1\"><style>.x{background:url(\"https://example.com/b/a.png\")}</style></head>"
         "<body><img src=\"https://example.com/b/a.png\">"
         "<a href=\"https://example.com/b/c.html\" onclick=\"go()\">c</a></body></html>");
+}
+
+// Each link of a saved page keeps the full address it had, however often
+// the page repeats it and whatever fragment it carries.
+TEST(HTMLLinkExtractor, TheRewriteGivesEachLinkItsResolvedAddress)
+{
+    const QStringList hrefs { u"c.html#1"_qs, u"c.html#2"_qs, u" c.html#1 "_qs, u"c.html"_qs, u"c.html#"_qs,
+        u"#top"_qs, u""_qs, u"d.html#a b"_qs, u"d.html#x%20y"_qs, u"d.html#é"_qs, u"d.html#é"_qs, u"e.html?q=1#f"_qs,
+        u"?q#f"_qs, u"http://Example.COM:80#f-1.x_y~z"_qs, u"mailto:x@y#z"_qs, u"javascript:a('#')"_qs,
+        u"//other.test/p#q"_qs, u"http://[bad#x"_qs, u"../up/#u"_qs, u"caf\u00e9.html#x"_qs, u"f.html?#"_qs };
+    QString html = u"<base href=/b/>"_qs;
+    for (const QString &href : hrefs)
+        html += u"<a href=\""_qs + href.toHtmlEscaped() + u"\">x</a>"_qs;
+    auto page = parsePage(html);
+    ASSERT_TRUE(rewriteForOffline(*page, {}).has_value());
+    const auto anchors = page->document.select(u"a"_qs);
+    ASSERT_EQ(anchors.size(), hrefs.size());
+    const QUrl base(u"https://example.com/b/"_qs);
+    for (qsizetype i = 0; i < hrefs.size(); ++i) {
+        const auto resolved = resolveCrawlReference(hrefs[i], base);
+        EXPECT_EQ(anchors[i]->attributeValue(u"href"_qs),
+            resolved ? resolved->toString(QUrl::FullyEncoded) : hrefs[i]) << hrefs[i].toStdString();
+    }
 }
 
 // The scan reads a page for its links without its tree; what it finds must

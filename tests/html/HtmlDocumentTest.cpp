@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <thread>
+#include <vector>
+
 namespace {
 
 HtmlDocument parsed(const QString &html)
@@ -49,6 +53,37 @@ TEST(HtmlDocument, SerialisesByTheHtmlRules)
         "<svg viewBox=\"0 0 1 1\"><foreignObject></foreignObject></svg><pre>\n\nx</pre></body></html>"_qs);
 }
 
+// The UTF-8 form is the UTF-16 one encoded, whatever the text holds, and its
+// spans count bytes.
+TEST(HtmlDocument, SerialisesToUtf8AsTheTextEncodedWithSpansInBytes)
+{
+    const QString lone = QString(QChar(0xD800)) + u"x"_qs + QChar(0xDC00);
+    const QStringList pages {
+        u"<p title='a \"q\" & b'>1 &lt; 2 &amp; 3\u00a0</p><a href='/x?a=1&amp;b=\"2\"'>x</a>"_qs,
+        u"<h1>Ünïcode ¶ — 文字 😀</h1><a href=\"/é😀\u00a0&\">é</a>😀<a id=z>no</a><a HREF='文'>m</a>"_qs,
+        u"<style>a > b { x: '&é' }</style><pre>\n\n𝄞</pre><!-- ✓ --><a href=''>e</a>"_qs,
+        u"<p>"_qs + QString(5000, u'&') + u"é"_qs + QString(3000, QChar(0xA0)) + u"</p><a href=\"&&\">a</a>"_qs,
+    };
+    for (const QString &page : pages) {
+        HtmlDocument doc = parsed(page);
+        if (HtmlNode *anchor = doc.selectFirst(u"a"_qs))
+            anchor->setAttribute(u"title"_qs, lone); // a surrogate without its pair
+        QList<HtmlSerializer::ValueSpan> units;
+        const QString text = HtmlSerializer::serialize(doc.root(), u"a"_qs, u"href"_qs, units);
+        for (const qsizetype room : { 0, 4, 100000 }) {
+            QList<HtmlSerializer::ValueSpan> bytes;
+            const QByteArray utf8 = HtmlSerializer::serializeUtf8(doc.root(), u"a"_qs, u"href"_qs, bytes, room);
+            EXPECT_EQ(utf8, text.toUtf8()) << page.toStdString();
+            ASSERT_EQ(bytes.size(), units.size());
+            for (qsizetype i = 0; i < units.size(); ++i) {
+                EXPECT_EQ(utf8.mid(bytes[i].offset, bytes[i].length),
+                    text.mid(units[i].offset, units[i].length).toUtf8());
+                EXPECT_EQ(utf8.mid(bytes[i].offset - 6, 6), "href=\"");
+            }
+        }
+    }
+}
+
 // Names and the white space between elements that pages repeat are shared
 // between documents: each still reads and changes as its own.
 TEST(HtmlDocument, SharedNamesAndWhiteSpaceStayEachDocumentsOwn)
@@ -71,6 +106,43 @@ TEST(HtmlDocument, SharedNamesAndWhiteSpaceStayEachDocumentsOwn)
     EXPECT_EQ(first.outerHtml(), source);
     EXPECT_TRUE(second.outerHtml().startsWith(
         u"<!DOCTYPE html><html><head></head><body><ul>\nchanged<lix class=\"d\" data-x=\"1\">i</lix>\n <li "_qs));
+}
+
+// Trees built on threads that end before them, read and freed on another,
+// and nodes kept after the rest of their tree is gone.
+TEST(HtmlDocument, TreesOutliveTheThreadsThatBuiltThemAndNodesTheirTrees)
+{
+    QString source = u"<ul>"_qs;
+    for (int i = 0; i < 3000; ++i)
+        source += u"<li class=c>item %1</li>"_qs.arg(i);
+    source += u"</ul>"_qs;
+    const QString expected = parsed(source).outerHtml();
+    std::vector<std::optional<HtmlDocument>> documents(4);
+    std::vector<std::thread> threads;
+    for (auto &document : documents) {
+        threads.emplace_back([&document, &source] {
+            for (int round = 0; round < 3; ++round)
+                document = std::move(HtmlDocument::parse(source).value());
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    std::unique_ptr<HtmlNode> kept;
+    for (auto &document : documents) {
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->outerHtml(), expected);
+        kept = document->selectFirst(u"li"_qs)->detach();
+        document.reset();
+    }
+    EXPECT_EQ(kept->outerHtml(), u"<li class=\"c\">item 0</li>");
+}
+
+// A name given twice counts once, the first; names of other namespaces are names of their own.
+TEST(HtmlDocument, EachAttributeNameOnce)
+{
+    const HtmlDocument doc = parsed(u"<p id=a ID=b Class=c id=d><svg xlink:href=1 href=2 viewbox=v></svg>"_qs);
+    EXPECT_EQ(doc.body()->innerHtml(),
+        u"<p id=\"a\" class=\"c\"><svg xlink:href=\"1\" href=\"2\" viewBox=\"v\"></svg></p>"_qs);
 }
 
 TEST(HtmlDocument, SerialisedOutputParsesBackToTheSameTree)

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 using namespace LibraryJson;
+using namespace Qt::StringLiterals;
 
 namespace {
 QDateTime at(int y, int mo, int d, int h, int mi, int s, int ms = 0)
@@ -77,6 +78,16 @@ TEST(LibraryJson, DatesFormatInUtcWholeSeconds)
     EXPECT_EQ(formatDate(at(2026, 12, 16, 2, 43, 0, 999)), QStringLiteral("2026-12-16T02:43:00Z"));
     const QDateTime berlin(QDate(2026, 12, 16), QTime(3, 43, 0), QTimeZone(3600));
     EXPECT_EQ(formatDate(berlin), QStringLiteral("2026-12-16T02:43:00Z"));
+    EXPECT_EQ(formatDate(at(999, 1, 2, 3, 4, 5, 600)), QStringLiteral("0999-01-02T03:04:05Z"));
+    EXPECT_EQ(formatDate(at(9999, 12, 31, 23, 59, 59, 999)), QStringLiteral("9999-12-31T23:59:59Z"));
+    const QDateTime lateEvening(QDate(2027, 1, 1), QTime(0, 30, 0), QTimeZone(3600));
+    EXPECT_EQ(formatDate(lateEvening), QStringLiteral("2026-12-31T23:30:00Z"));
+    // Years of other lengths and no date at all read as they always did.
+    for (const QDateTime &date : {at(10000, 1, 1, 0, 0, 0), at(-5, 6, 7, 8, 9, 10), QDateTime()}) {
+        QDateTime utc = date.toUTC();
+        utc.setTime(QTime(utc.time().hour(), utc.time().minute(), utc.time().second()));
+        EXPECT_EQ(formatDate(date), utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z'));
+    }
 }
 
 TEST(LibraryJson, DateParsingTable)
@@ -150,6 +161,58 @@ TEST(LibraryJson, DecodeRefusesBrokenDocuments)
     const auto roundTrip = decodeObject(encode(nestedSample()));
     ASSERT_TRUE(roundTrip);
     EXPECT_EQ(encode(*roundTrip), encode(nestedSample()));
+}
+
+TEST(LibraryJson, WriterGivesEncodesBytesInEveryForm)
+{
+    // Nested and empty objects and arrays, escapes, non-ASCII text and a
+    // string starting at a depth, each written both ways.
+    const QString odd = QStringLiteral("a/b \"q\" \\ \u0001\n caf\u00e9 \U0001F600");
+    const QJsonObject inner{{QStringLiteral("empty"), QJsonObject{}}, {QStringLiteral("list"), QJsonArray{}},
+                            {QStringLiteral("n"), qint64(-5000000000)}};
+    const QJsonObject document{{QStringLiteral("a"), QJsonArray{odd, QStringLiteral("")}},
+                               {QStringLiteral("b"), inner},
+                               {QStringLiteral("c"), true},
+                               {QStringLiteral("d"), QJsonArray{QJsonObject{{QStringLiteral("x"), false}}}}};
+    for (const WriteOptions options : {WriteOptions{}, WriteOptions{.compact = true},
+                                       WriteOptions{.escapeSlashes = true}}) {
+        Writer out(options);
+        out.beginObject();
+        out.key("a"_L1);
+        out.value(QStringList{odd, QString()});
+        out.key("b"_L1);
+        out.beginObject();
+        out.key("empty"_L1);
+        out.beginObject();
+        out.endObject();
+        out.key("list"_L1);
+        out.value(QStringList{});
+        out.key("n"_L1);
+        out.value(qint64(-5000000000));
+        out.endObject();
+        out.key("c"_L1);
+        out.value(true);
+        out.key("d"_L1);
+        out.beginArray();
+        out.beginObject();
+        out.key("x"_L1);
+        out.value(false);
+        out.endObject();
+        out.endArray();
+        out.endObject();
+        EXPECT_EQ(out.take(), encode(document, options)) << options.compact << options.escapeSlashes;
+    }
+    // A piece written at a depth fits where the whole encoding puts it.
+    Writer piece({}, 1);
+    piece.beginObject();
+    piece.key("x"_L1);
+    piece.value(false);
+    piece.endObject();
+    Writer whole;
+    whole.beginArray();
+    whole.encoded(piece.take());
+    whole.endArray();
+    EXPECT_EQ(whole.take(), encode(QJsonArray{QJsonObject{{QStringLiteral("x"), false}}}));
 }
 
 TEST(AtomicFile, WritesWholeFileAndReplacesExisting)

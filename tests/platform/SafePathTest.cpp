@@ -38,11 +38,18 @@ TEST(SafePath, ConfineTable)
         {QStringLiteral("inner-link/Sub"), false},
     };
     const QString canonicalRoot = QDir(root.path()).canonicalPath();
+    // Reached through a link, the root is still made canonical; below a root
+    // made canonical once, every component is checked all the same.
+    QFile::link(root.path(), outside.filePath(QStringLiteral("to-root")));
+    ASSERT_EQ(SafePath::canonicalRoot(outside.filePath(QStringLiteral("to-root"))), canonicalRoot);
     for (const Case &c : cases) {
-        const auto result = SafePath::confine(root.path(), c.relative);
+        const auto result = SafePath::confine(outside.filePath(QStringLiteral("to-root")), c.relative);
+        const auto below = SafePath::confineBelow(canonicalRoot, c.relative);
         EXPECT_EQ(result.has_value(), c.accepted) << c.relative.toStdString();
-        if (result) {
+        EXPECT_EQ(below.has_value(), c.accepted) << c.relative.toStdString();
+        if (result && below) {
             EXPECT_EQ(*result, canonicalRoot + QLatin1Char('/') + c.relative);
+            EXPECT_EQ(*below, *result);
         }
     }
 }
@@ -50,6 +57,8 @@ TEST(SafePath, ConfineTable)
 TEST(SafePath, ConfineNeedsAnExistingRoot)
 {
     EXPECT_FALSE(SafePath::confine(QStringLiteral("/nonexistent-root-for-test"), QStringLiteral("a")));
+    EXPECT_TRUE(SafePath::canonicalRoot(QStringLiteral("/nonexistent-root-for-test")).isEmpty());
+    EXPECT_FALSE(SafePath::confineBelow(QString(), QStringLiteral("a")));
 }
 
 TEST(SafePath, IsInside)

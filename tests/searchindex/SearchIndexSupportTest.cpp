@@ -100,8 +100,10 @@ TEST(PlainText, Conversion)
         {QStringLiteral("&"), QStringLiteral("&")},
         {QString(), QString()},
     };
-    for (const auto &[html, expected] : cases)
+    for (const auto &[html, expected] : cases) {
         EXPECT_EQ(Support::plainText(html), expected) << html.toStdString();
+        EXPECT_EQ(Support::plainTextUtf8(html.toUtf8()), expected) << html.toStdString();
+    }
     EXPECT_EQ(Support::plainText(std::nullopt), QString());
 }
 
@@ -125,6 +127,16 @@ TEST(PlainText, BoundsOnInputAndOutput)
     // even though the output is small.
     const QString input = QStringLiteral("<i>").repeated(666'666) + QStringLiteral("xy") + QStringLiteral("tail");
     EXPECT_EQ(Support::plainText(input), QStringLiteral("xy"));
+    EXPECT_EQ(Support::plainTextUtf8(input.toUtf8()), QStringLiteral("xy"));
+    // In UTF-8 the same characters: more bytes than the limit, no more
+    // characters (the tail is kept), and more characters (it is not).
+    const QString wide = QStringLiteral("<i>").repeated(600'000) + QStringLiteral("é").repeated(150'000);
+    EXPECT_GT(wide.toUtf8().size(), 2'000'000);
+    EXPECT_EQ(Support::plainTextUtf8(wide.toUtf8()), Support::plainText(wide));
+    EXPECT_TRUE(Support::plainTextUtf8(wide.toUtf8()).endsWith(QStringLiteral("éé")));
+    const QString longer = wide + QStringLiteral("<i>").repeated(100'000) + QStringLiteral("tail");
+    EXPECT_EQ(Support::plainTextUtf8(longer.toUtf8()), Support::plainText(longer));
+    EXPECT_FALSE(Support::plainTextUtf8(longer.toUtf8()).contains(QStringLiteral("tail")));
 
     // Characters are user-perceived: a flag emoji counts once.
     const QString flags = QStringLiteral("🇩🇪").repeated(3);

@@ -19,6 +19,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <limits>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -250,9 +251,28 @@ QString FileStructureManager::sanitizeNameComponent(const QString &text)
     return cleaned;
 }
 
+namespace {
+
+// The local time of `date` as it starts an item folder's name. Items made
+// together (a crawl's pages) share their second: the conversion to local
+// time, which looks up the time zone, is made once for it.
+QString folderDate(const QDateTime &date)
+{
+    thread_local qint64 lastSecond = std::numeric_limits<qint64>::min();
+    thread_local QString lastText;
+    const qint64 second = date.isValid() ? date.toSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    if (second != lastSecond || lastText.isNull()) {
+        lastText = date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+        lastSecond = second;
+    }
+    return lastText;
+}
+
+} // namespace
+
 QString FileStructureManager::itemDirectoryName(const ItemFolderKey &item)
 {
-    const QString date = item.capturedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    const QString date = folderDate(item.capturedAt);
     return date + QLatin1Char('_') + sanitizeNameComponent(item.domain) + QLatin1Char('_')
         + sanitizeNameComponent(item.title) + QStringLiteral("__") + item.uuid;
 }
@@ -488,6 +508,18 @@ Expected<QString, FileStructureError> FileStructureManager::placeNewItemDirector
     const auto directory = newItemDirectoryPath(item, folder);
     if (directory)
         cacheItemDirectory(item.uuid, *directory);
+    return directory;
+}
+
+Expected<QString, FileStructureError> FileStructureManager::placeNewItemDirectoryIn(const ItemFolderKey &item,
+                                                                                    const QString &confinedFolder)
+{
+    if (!libraryRootURL())
+        return unexpected(FileStructureError::libraryNotInitialized());
+    if (!ItemUuid::isCanonical(item.uuid))
+        return unexpected(FileStructureError(FileStructureError::Kind::invalidMetadata));
+    const QString directory = confinedFolder + QLatin1Char('/') + itemDirectoryName(item);
+    cacheItemDirectory(item.uuid, directory);
     return directory;
 }
 

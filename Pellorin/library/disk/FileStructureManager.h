@@ -104,6 +104,11 @@ public:
     // item's, but not made: a caller that fills a folder elsewhere and moves
     // it there whole.
     Expected<QString, FileStructureError> placeNewItemDirectory(const ItemFolderKey &item, const QString &folder);
+    // The same in `confinedFolder`, a folder of the library that the caller
+    // has confined once already (a crawl's folder, which takes many new
+    // items): its path is not checked again for each item.
+    Expected<QString, FileStructureError> placeNewItemDirectoryIn(
+        const ItemFolderKey &item, const QString &confinedFolder);
 
     // --- meta.json and trash ---
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 using LibraryJson::ObjectReader;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -75,6 +76,11 @@ void ItemMeta::sortSnapshots(QList<SnapshotMeta> &snapshots)
 
 ItemMeta ItemMeta::from(const Item &item)
 {
+    return from(item, item.snapshots());
+}
+
+ItemMeta ItemMeta::from(const Item &item, const std::vector<std::shared_ptr<Snapshot>> &snapshots)
+{
     ItemMeta meta;
     meta.uuid = item.uuid();
     meta.url = item.url();
@@ -95,7 +101,7 @@ ItemMeta ItemMeta::from(const Item &item)
                   item.scriptsEnabledInViewer()};
     meta.formats = {item.hasArticleFormat(), item.hasHtmlFormat(), item.hasPdfFormat(), item.hasScreenshotFormat(),
                     item.hasMhtmlFormat(), item.hasWebarchiveFormat(), item.hasMarkdownFormat()};
-    for (const auto &snapshot : item.snapshots()) {
+    for (const auto &snapshot : snapshots) {
         if (auto entry = SnapshotMeta::from(*snapshot))
             meta.snapshots.append(std::move(*entry));
     }
@@ -153,7 +159,64 @@ QJsonObject ItemMeta::toJson() const
 
 QByteArray ItemMeta::encode() const
 {
-    return LibraryJson::encode(toJson());
+    // Written directly, keys in the sorted order of toJson()'s encoding: a
+    // crawl writes one of these for every page it saves.
+    LibraryJson::Writer out;
+    out.reserve(1024 + 256 * snapshots.size());
+    out.beginObject();
+    out.field("authors"_L1, authors);
+    if (canonicalUrl) {
+        out.field("canonicalUrl"_L1, *canonicalUrl);
+    }
+    out.field("capturedAt"_L1, LibraryJson::formatDate(capturedAt));
+    out.field("collections"_L1, collections);
+    if (crawlSessionID) {
+        out.field("crawlSessionID"_L1, *crawlSessionID);
+    }
+    out.field("domain"_L1, domain);
+    out.key("flags"_L1);
+    out.beginObject();
+    out.field("favorite"_L1, flags.favorite);
+    out.field("hasScripts"_L1, flags.hasScripts);
+    out.field("ocrDone"_L1, flags.ocrDone);
+    out.field("pin"_L1, flags.pin);
+    out.field("read"_L1, flags.read);
+    out.field("scriptsEnabledInViewer"_L1, flags.scriptsEnabledInViewer);
+    out.endObject();
+    out.key("formats"_L1);
+    out.beginObject();
+    out.field("article"_L1, formats.article);
+    out.field("html"_L1, formats.html);
+    out.field("markdown"_L1, formats.markdown);
+    out.field("mhtml"_L1, formats.mhtml);
+    out.field("pdf"_L1, formats.pdf);
+    out.field("screenshot"_L1, formats.screenshot);
+    out.field("webarchive"_L1, formats.webarchive);
+    out.endObject();
+    if (isCrawlLandingPage) {
+        out.field("isCrawlLandingPage"_L1, *isCrawlLandingPage);
+    }
+    out.field("physicalFolderPath"_L1, physicalFolderPath);
+    out.field("sizeBytes"_L1, sizeBytes);
+    out.key("snapshots"_L1);
+    out.beginArray();
+    for (const SnapshotMeta &snapshot : snapshots) {
+        out.beginObject();
+        out.field("byteSize"_L1, snapshot.byteSize);
+        out.field("contentHash"_L1, snapshot.contentHash);
+        out.field("createdAt"_L1, LibraryJson::formatDate(snapshot.createdAt));
+        out.field("relativePath"_L1, snapshot.relativePath);
+        out.field("type"_L1, rawValue(snapshot.type));
+        out.endObject();
+    }
+    out.endArray();
+    out.field("tags"_L1, tags);
+    out.field("title"_L1, title);
+    out.field("updatedAt"_L1, LibraryJson::formatDate(updatedAt));
+    out.field("url"_L1, url);
+    out.field("uuid"_L1, uuid);
+    out.endObject();
+    return out.take();
 }
 
 Expected<ItemMeta, QString> ItemMeta::fromJson(const QJsonObject &object)

@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Item;
 class Snapshot;
@@ -88,6 +90,9 @@ struct ItemMeta {
     // The record of a stored item with its snapshots in canonical order. Runs
     // in the item's store context.
     static ItemMeta from(const Item &item);
+    // The same with the item's snapshots as the caller looked them up (for
+    // many items at once).
+    static ItemMeta from(const Item &item, const std::vector<std::shared_ptr<Snapshot>> &snapshots);
 
     // Ascending by type, then by relative path, both in code-point order, so the
     // file depends only on the item and not on the order the store returns rows.

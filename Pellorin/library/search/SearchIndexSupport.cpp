@@ -308,11 +308,10 @@ QString truncatedToCharacters(const QString &text, qsizetype characters)
     return end < 0 ? text : text.left(end);
 }
 
-QString plainText(const std::optional<QString> &html)
+namespace {
+
+QString plainTextOfBytes(const QByteArray &in)
 {
-    if (!html || html->isEmpty())
-        return {};
-    const QByteArray in = truncatedToCharacters(*html, htmlCharacterLimit).toUtf8();
     const qsizetype n = in.size();
 
     QByteArray out;
@@ -377,6 +376,24 @@ QString plainText(const std::optional<QString> &html)
         }
     }
     return QString::fromUtf8(out);
+}
+
+} // namespace
+
+QString plainText(const std::optional<QString> &html)
+{
+    if (!html || html->isEmpty())
+        return {};
+    return plainTextOfBytes(truncatedToCharacters(*html, htmlCharacterLimit).toUtf8());
+}
+
+QString plainTextUtf8(const QByteArray &html)
+{
+    // No more characters than bytes: a text within the limit in bytes needs
+    // no cut, and needs no copy in UTF-16 to find one.
+    if (html.size() <= htmlCharacterLimit)
+        return plainTextOfBytes(html);
+    return plainText(QString::fromUtf8(html));
 }
 
 void apply(const QList<BatchOp> &operations)

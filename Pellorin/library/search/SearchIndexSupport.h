@@ -63,6 +63,8 @@ Corlith::IndexEntry makeIndexEntry(const Item &item);
 // decoded. The input is cut to 2,000,000 characters, the output stops at
 // about 500,000 bytes.
 QString plainText(const std::optional<QString> &html);
+// The same from the page's UTF-8 bytes.
+QString plainTextUtf8(const QByteArray &html);
 
 // The text of an item folder's page file (a self-extracting compressed page
 // expanded to the page it carries), else of its snapshot.md; else nothing.

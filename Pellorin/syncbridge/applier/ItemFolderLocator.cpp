@@ -164,7 +164,8 @@ std::optional<QString> ItemFolderLocator::searchItemFolder(const QString &uuid, 
     return std::nullopt;
 }
 
-std::optional<QString> ItemFolderLocator::parentFolder(const QString &archiv, const QString &relative) const
+std::optional<QString> ItemFolderLocator::parentFolder(const QString &archiv, const QString &relative,
+                                                      const std::optional<QString> &canonicalArchiv) const
 {
     // An empty folder path files the item in Archiv itself.
     if (relative.isEmpty())
@@ -172,19 +173,21 @@ std::optional<QString> ItemFolderLocator::parentFolder(const QString &archiv, co
     const auto normalized = normalizedRelativePath(relative);
     if (!normalized)
         return std::nullopt;
-    auto confined = SafePath::confine(archiv, *normalized);
+    auto confined = canonicalArchiv ? SafePath::confineBelow(*canonicalArchiv, *normalized)
+                                    : SafePath::confine(archiv, *normalized);
     if (!confined)
         return std::nullopt;
     return *confined;
 }
 
-Expected<QString, FileStructureError> ItemFolderLocator::targetItemFolder(const ItemMeta &meta, bool indexOnly)
+Expected<QString, FileStructureError> ItemFolderLocator::targetItemFolder(const ItemMeta &meta, bool indexOnly,
+                                                                         const std::optional<QString> &canonicalArchiv)
 {
     const auto root = m_layout.libraryRootURL();
     if (!root)
         return unexpected(FileStructureError::libraryNotInitialized());
     const QString archiv = *root + QStringLiteral("/Archiv");
-    auto parent = parentFolder(archiv, meta.physicalFolderPath);
+    auto parent = parentFolder(archiv, meta.physicalFolderPath, canonicalArchiv);
     if (!parent) {
         // A folder path that crosses a link here cannot be followed; the
         // item stays reachable in the Inbox.

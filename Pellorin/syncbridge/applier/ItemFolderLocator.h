@@ -31,7 +31,10 @@ public:
     std::optional<QString> findItemFolder(const QString &uuid, const QString &archiv, bool indexOnly);
     // The folder `meta` must occupy; an existing folder elsewhere is moved
     // there (kept where it is when the move fails). The target need not exist.
-    Expected<QString, FileStructureError> targetItemFolder(const ItemMeta &meta, bool indexOnly);
+    // `canonicalArchiv`: Archiv made canonical once for many items (see
+    // `SafePath::canonicalRoot`); made here when not given.
+    Expected<QString, FileStructureError> targetItemFolder(const ItemMeta &meta, bool indexOnly,
+                                                           const std::optional<QString> &canonicalArchiv = std::nullopt);
     // No snapshots listed, or at least one listed file present.
     static bool hasSnapshotFiles(const ItemMeta &meta, const QString &folder);
     // Puts `incoming` in place of `target` whole: moved there in one step when
@@ -48,7 +51,8 @@ private:
     void indexItemFolders(const QString &folder, int depth);
     std::optional<QString> searchItemFolder(const QString &uuid, const QString &folder, int depth);
     // <archiv>/<relative> in its normal form, confined to Archiv.
-    std::optional<QString> parentFolder(const QString &archiv, const QString &relative) const;
+    std::optional<QString> parentFolder(const QString &archiv, const QString &relative,
+                                        const std::optional<QString> &canonicalArchiv) const;
 
     FileStructureManager &m_layout;
     CrawlFolderIndex &m_crawlIndex;

@@ -27,9 +27,11 @@
 #include <QCryptographicHash>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QFile>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <cerrno>
+#include <numeric>
 #include <cstring>
 #include <utility>
 #include <fcntl.h>
@@ -506,9 +508,17 @@ void dropUnsafeSnapshots(ItemMeta &meta, bool report)
     }
 }
 
+// Made canonical once for a whole batch; none outside a batch.
+struct CanonicalRoots {
+    std::optional<QString> archiv;
+    std::optional<QString> collections;
+};
+thread_local const CanonicalRoots *t_batchRoots = nullptr;
+
 // `incoming` as this library stores it: see `recordOfNewItem`.
 ItemMeta localRecord(ItemMeta working, const std::optional<QString> &root, bool report)
 {
+    const std::optional<QString> canonicalCollections = t_batchRoots ? t_batchRoots->collections : std::nullopt;
     dropUnsafeSnapshots(working, report);
     const QStringList listed = std::exchange(working.collections, {});
     for (const QString &entry : listed) {
@@ -516,7 +526,10 @@ ItemMeta localRecord(ItemMeta working, const std::optional<QString> &root, bool 
         const auto absolute = absolutePathInCollections(entry, root);
         if (!root || !normalized || !absolute)
             continue;
-        if (!SafePath::confine(*root + QStringLiteral("/Collections"), *normalized))
+        const auto confined = canonicalCollections
+            ? SafePath::confineBelow(*canonicalCollections, *normalized)
+            : SafePath::confine(*root + QStringLiteral("/Collections"), *normalized);
+        if (!confined)
             continue;
         working.collections.append(*absolute);
     }
@@ -541,7 +554,8 @@ ItemMeta LibrarySyncApplier::recordOfNewItem(ItemMeta incoming) const
 }
 
 Expected<LibrarySyncApplier::PreparedItem, QString> LibrarySyncApplier::prepareItem(ItemMeta incoming,
-                                                                                    std::optional<QString> payloadFolder)
+                                                                                    std::optional<QString> payloadFolder,
+                                                                                    bool withForm)
 {
     if (!ItemUuid::isCanonical(incoming.uuid))
         return unexpected(QStringLiteral("item record has no valid uuid: \"%1\"").arg(incoming.uuid));
@@ -549,7 +563,8 @@ Expected<LibrarySyncApplier::PreparedItem, QString> LibrarySyncApplier::prepareI
     PreparedItem prepared;
     prepared.uuid = incoming.uuid;
     prepared.incomingSecond = wholeSeconds(incoming.updatedAt);
-    prepared.incomingForm = normalForm(incoming);
+    if (withForm)
+        prepared.incomingForm = normalForm(incoming);
     prepared.working = localRecord(std::move(incoming), m_services.fileStructure().libraryRootURL(), true);
     const ItemMeta &working = prepared.working;
     if (payloadFolder && !ItemFolderLocator::hasSnapshotFiles(working, *payloadFolder)) {
@@ -640,7 +655,7 @@ LibrarySyncApplier::PlacedItem LibrarySyncApplier::placeItem(const PreparedItem 
     if (state.exists && decision == Decision::localWins) {
         if (!payloadFolder || !state.localMeta)
             return {SyncApplyResult::skippedLocalNewer, {}, false};
-        auto folder = m_locator.targetItemFolder(*state.localMeta, false);
+        auto folder = m_locator.targetItemFolder(*state.localMeta, false, t_batchRoots ? t_batchRoots->archiv : std::nullopt);
         if (!folder)
             return failed(folder.error().message());
         if (!state.contentPending && ItemFolderLocator::hasSnapshotFiles(*state.localMeta, *folder))
@@ -665,7 +680,7 @@ LibrarySyncApplier::PlacedItem LibrarySyncApplier::placeItem(const PreparedItem 
         && hasLocalContent(*state.localMeta))
         return {SyncApplyResult::unchanged, {}, true};
 
-    auto folder = m_locator.targetItemFolder(working, !state.exists);
+    auto folder = m_locator.targetItemFolder(working, !state.exists, t_batchRoots ? t_batchRoots->archiv : std::nullopt);
     if (!folder)
         return failed(folder.error().message());
     if (payloadFolder) {
@@ -707,13 +722,16 @@ LibrarySyncApplier::PlacedItem LibrarySyncApplier::placeItem(const PreparedItem 
     return {SyncApplyResult::applied, std::move(step), true};
 }
 
-Expected<std::optional<IndexWorkQueue::Work>, QString> LibrarySyncApplier::runStoreStep(const StoreStep &step,
-                                                                                      ModelContext &context)
+Expected<std::optional<IndexWorkQueue::Work>, QString> LibrarySyncApplier::runStoreStep(
+    const StoreStep &step, ModelContext &context, std::optional<std::shared_ptr<Item>> stored)
 {
-    auto fetched = StoredItemRefresh::fetchItem(step.uuid, context);
-    if (!fetched)
-        return unexpected(fetched.error().message());
-    std::shared_ptr<Item> item = *fetched;
+    if (!stored) {
+        auto fetched = StoredItemRefresh::fetchItem(step.uuid, context);
+        if (!fetched)
+            return unexpected(fetched.error().message());
+        stored = *fetched;
+    }
+    std::shared_ptr<Item> item = *stored;
     if (step.kind == StoreStep::Kind::fill) {
         if (!item)
             return std::optional<IndexWorkQueue::Work>();
@@ -733,55 +751,90 @@ Expected<std::optional<IndexWorkQueue::Work>, QString> LibrarySyncApplier::runSt
         IndexWorkQueue::Work::index(SearchIndexSupport::makeIndexEntry(*item), step.folder, step.contentChanged));
 }
 
+namespace {
+
+// The stored rows of `uuids` in a few queries, by uuid: the first live row
+// of each, as a fetch of one item gives it.
+Expected<QHash<QString, std::shared_ptr<Item>>, QString> storedItems(const QStringList &uuids, ModelContext &context)
+{
+    // Well under any limit of bound parameters in one statement.
+    constexpr qsizetype chunk = 500;
+    QHash<QString, std::shared_ptr<Item>> found;
+    for (qsizetype at = 0; at < uuids.size(); at += chunk) {
+        auto fetched = context.fetch(FetchDescriptor<Item>{Item::Key::uuid.in(uuids.mid(at, chunk))});
+        if (!fetched)
+            return unexpected(fetched.error().message());
+        for (const std::shared_ptr<Item> &item : *fetched) {
+            if (!item->isDeleted() && !found.contains(item->uuid()))
+                found.insert(item->uuid(), item);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Incoming> &items)
 {
     AppliedBatch batch;
     QList<Expected<SyncApplyResult, QString>> &results = batch.results;
     results.fill(Expected<SyncApplyResult, QString>(unexpected(QString())), items.size());
-    QList<std::optional<PreparedItem>> prepared(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        auto made = prepareItem(items.at(i).meta, items.at(i).payloadFolder);
-        if (made)
-            prepared[i] = std::move(*made);
-        else
-            results[i] = unexpected(made.error());
-    }
 
     // A context of this thread's own: the rows are read and written here,
     // and the interface thread only hears of the save.
     auto opened = m_container->makeContext();
     if (!opened) {
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (prepared.at(i))
-                results[i] = unexpected(opened.error().message());
-        }
+        for (qsizetype i = 0; i < items.size(); ++i)
+            results[i] = unexpected(opened.error().message());
         return batch;
     }
     ModelContext &context = **opened;
+    // The batch's stored rows in one read; each is written through the same
+    // object below. A batch never holds two copies of one item.
+    QStringList uuids;
+    for (const Incoming &item : items) {
+        if (ItemUuid::isCanonical(item.meta.uuid))
+            uuids.append(item.meta.uuid);
+    }
+    const auto stored = storedItems(uuids, context);
+    if (!stored) {
+        for (qsizetype i = 0; i < items.size(); ++i)
+            results[i] = unexpected(stored.error());
+        return batch;
+    }
     QList<LocalItemState> states(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (!prepared.at(i))
-            continue;
-        auto item = StoredItemRefresh::fetchItem(prepared.at(i)->uuid, context);
-        if (!item) {
-            results[i] = unexpected(item.error().message());
-            prepared[i].reset();
-        } else if (*item) {
-            states[i] = LocalItemState{true, (*item)->updatedAt(), (*item)->contentPending(), ItemMeta::from(**item)};
-        }
+        if (const std::shared_ptr<Item> item = stored->value(items.at(i).meta.uuid))
+            states[i] = LocalItemState{true, item->updatedAt(), item->contentPending(), ItemMeta::from(*item)};
     }
 
-    // The files of different items side by side; each item's own steps in order.
+    // The records checked and the files placed for different items side by
+    // side; each item's own steps in order. An item the library does not
+    // hold needs no normal form: nothing is compared with it.
+    QList<std::optional<PreparedItem>> prepared(items.size());
     QList<PlacedItem> placed(items.size());
-    QList<qsizetype> indices;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (prepared.at(i))
-            indices.append(i);
+    QList<qsizetype> indices(items.size());
+    std::iota(indices.begin(), indices.end(), qsizetype(0));
+    // Each item's paths are still checked below them, component by component.
+    CanonicalRoots roots;
+    if (const auto root = m_services.fileStructure().libraryRootURL()) {
+        for (auto [folder, name] : {std::pair(&roots.archiv, "/Archiv"), std::pair(&roots.collections, "/Collections")}) {
+            if (QString canonical = SafePath::canonicalRoot(*root + QLatin1String(name)); !canonical.isEmpty())
+                *folder = std::move(canonical);
+        }
     }
     // The batch flushes what it wrote itself, and only that: another batch
     // under way beside it saves its rows when its own files are on disk.
     WrittenFiles written;
     QtConcurrent::blockingMap(indices, [&](qsizetype i) {
+        t_batchRoots = &roots;
+        const auto leave = qScopeGuard([] { t_batchRoots = nullptr; });
+        auto made = prepareItem(items.at(i).meta, items.at(i).payloadFolder, states.at(i).localMeta.has_value());
+        if (!made) {
+            results[i] = unexpected(made.error());
+            return;
+        }
+        prepared[i] = std::move(*made);
         t_batchWritten = &written;
         placed[i] = placeItem(*prepared.at(i), states.at(i), Succession{});
         t_batchWritten = nullptr;
@@ -789,6 +842,8 @@ LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Inco
 
     QList<qsizetype> stepped;
     for (qsizetype i : std::as_const(indices)) {
+        if (!prepared.at(i))
+            continue;
         results[i] = placed.at(i).result;
         if (placed.at(i).result && placed.at(i).step.kind != StoreStep::Kind::none)
             stepped.append(i);
@@ -820,7 +875,7 @@ LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Inco
     {
         SyncChangeRecorder::Suppression suppression(m_services.syncRecorder());
         for (qsizetype i : std::as_const(stepped)) {
-            auto done = runStoreStep(placed.at(i).step, context);
+            auto done = runStoreStep(placed.at(i).step, context, stored->value(placed.at(i).step.uuid));
             if (!done) {
                 results[i] = unexpected(done.error());
                 continue;

@@ -28,6 +28,7 @@
 #include <optional>
 
 class CollectionAliasStore;
+class Item;
 class ModelContainer;
 class ModelContext;
 
@@ -126,7 +127,10 @@ private:
         qint64 incomingSecond = 0;
         std::optional<QString> payload;
     };
-    Expected<PreparedItem, QString> prepareItem(ItemMeta incoming, std::optional<QString> payloadFolder);
+    // `withForm`: with the normal form, which only a comparison with a local
+    // copy or a succession needs.
+    Expected<PreparedItem, QString> prepareItem(ItemMeta incoming, std::optional<QString> payloadFolder,
+                                                bool withForm = true);
     // What an applied item leaves for the store.
     struct StoreStep {
         enum class Kind { none, fill, upsert };
@@ -146,7 +150,10 @@ private:
     // The decision against the local state and the item's file work.
     PlacedItem placeItem(const PreparedItem &prepared, const LocalItemState &state, const Succession &succession);
     // On the thread of `context`; the index work it leaves, if any.
-    Expected<std::optional<IndexWorkQueue::Work>, QString> runStoreStep(const StoreStep &step, ModelContext &context);
+    // `stored`: the item's live row in `context` as already read (null: none),
+    // read here when not given.
+    Expected<std::optional<IndexWorkQueue::Work>, QString> runStoreStep(
+        const StoreStep &step, ModelContext &context, std::optional<std::shared_ptr<Item>> stored = std::nullopt);
     // Interface thread only.
     void noteContentPending(const StoreStep &step);
     // Ties between two records of one device: see Succession.

@@ -85,6 +85,16 @@ TEST(ItemFolders, NameLayout)
     meta.title = QStringLiteral("   ");
     EXPECT_EQ(FileStructureManager::itemDirectoryName(keyOf(meta)),
               QStringLiteral("2024-03-05_140709_example.org___") + uuidA);
+
+    // Names made one after another keep each its own second, whichever
+    // came before.
+    const QDateTime base = meta.capturedAt;
+    for (const qint64 ms : {999, 1000, 0, -1, 61000, 61500, 0}) {
+        meta.capturedAt = base.addMSecs(ms);
+        EXPECT_TRUE(FileStructureManager::itemDirectoryName(keyOf(meta))
+                        .startsWith(meta.capturedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss_"))))
+            << ms;
+    }
 }
 
 TEST(ItemFolders, LookupChainFindsMovedRenamedAndUuidOnlyFolders)
@@ -215,6 +225,27 @@ TEST(ItemFolders, CreateReusesAnExistingFolder)
               FileStructureError::Kind::libraryNotInitialized);
     QString printed = capturedOutput([&] { EXPECT_FALSE(bare.itemDirectory(keyOf(meta))); });
     EXPECT_TRUE(printed.contains(QStringLiteral("⚠️ No library root URL available in FileStructureManager")));
+}
+
+TEST(ItemFolders, ANewItemPlacedInAConfinedFolderIsFoundThere)
+{
+    TestLibrary library;
+    const ItemMeta meta = testMeta(uuidA);
+    const QString folder = library.archiv + QStringLiteral("/Work/Crawl");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto placed = library.layout.placeNewItemDirectoryIn(keyOf(meta), folder);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(*placed, library.layout.placeNewItemDirectory(keyOf(meta), QStringLiteral("Work/Crawl")).value());
+    ASSERT_TRUE(QDir().mkpath(*placed));
+    EXPECT_EQ(library.layout.itemDirectory(keyOf(meta)), std::optional(*placed));
+
+    ItemMeta bad = testMeta(uuidA);
+    bad.uuid = QStringLiteral("../x");
+    EXPECT_EQ(library.layout.placeNewItemDirectoryIn(keyOf(bad), folder).error().kind(),
+              FileStructureError::Kind::invalidMetadata);
+    FileStructureManager bare;
+    EXPECT_EQ(bare.placeNewItemDirectoryIn(keyOf(meta), folder).error().kind(),
+              FileStructureError::Kind::libraryNotInitialized);
 }
 
 TEST(ItemFolders, HostileInputsAreRefusedWithoutHarm)

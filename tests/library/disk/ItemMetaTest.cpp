@@ -80,6 +80,26 @@ TEST(ItemMeta, GoldenFileByteIdenticalAndStableAcrossWrites)
     EXPECT_EQ(decoded->sizeBytes, 5000000000LL);
 }
 
+TEST(ItemMeta, EncodingGivesTheBytesOfTheGeneralEncoder)
+{
+    // meta.json is written field by field; its bytes must stay those of the
+    // record's JSON object through the library's one encoder.
+    ItemMeta bare;
+    ItemMeta odd = sampleMeta();
+    odd.title = QStringLiteral("tab\there \"q\" back\\slash \u0007 \U0001F600 a/b");
+    odd.url = QStringLiteral("https://example.org/a/b?q=\u00fc");
+    odd.authors.clear();
+    odd.tags = {QString(), QStringLiteral("/")};
+    odd.isCrawlLandingPage = false;
+    odd.flags = {false, true, false, true, false, true};
+    odd.formats = {false, false, true, false, true, true, false};
+    ItemMeta oneSnapshot = sampleMeta();
+    oneSnapshot.snapshots.resize(1);
+    oneSnapshot.canonicalUrl.reset();
+    for (const ItemMeta &meta : {sampleMeta(), bare, odd, oneSnapshot})
+        EXPECT_EQ(meta.encode(), LibraryJson::encode(meta.toJson())) << meta.title.toStdString();
+}
+
 TEST(ItemMeta, SnapshotsSortByTypeThenPathInCodePointOrder)
 {
     const ItemMeta meta = sampleMeta();
