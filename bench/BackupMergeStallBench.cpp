@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int itemCount = 5000;
@@ -93,6 +95,9 @@ double unzipMs()
         double fastest = 1e12;
         for (int run = 0; run < 3; ++run) {
             const QString target = scratch().filePath(QStringLiteral("unzipped"));
+            // The merge flushes what it writes and unzip does not: neither
+            // pays for writes left pending before it started.
+            ::sync();
             QElapsedTimer clock;
             clock.start();
             QProcess unzip;
@@ -152,6 +157,7 @@ void BM_MergeOfABackupWithoutMemberships(benchmark::State &state)
         };
         LibraryBackupService service(environment);
         ProgramBackup::install(service);
+        ::sync();
         state.ResumeTiming();
 
         QElapsedTimer clock;

@@ -42,6 +42,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -254,6 +255,10 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         config.crawlFolderName = u"Python Docs"_qs;
         server.clearRequests();
         resetPeakMemory();
+        // Our crawl flushes the file system; wget never does. Neither should
+        // pay for writes made before it started (the generated site, the
+        // other contender's files).
+        ::sync();
         QElapsedTimer clock;
         double cpu = processSeconds();
         clock.start();
@@ -288,6 +293,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         // --- wget on the same site ---
         QTemporaryDir mirror;
         server.clearRequests();
+        ::sync();
         cpu = processSeconds() + childSeconds();
         clock.restart();
         QProcess process;
