@@ -648,7 +648,7 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
 
     // The elements each step below changes, found in one walk over the page
     // (in document order, as a selector finds them) rather than one per step.
-    QList<HtmlNode *> images, videos, srcsets, links, styles, styled, anchors, scripts, bases;
+    QList<HtmlNode *> images, videos, srcsets, links, styles, styled, anchors, scripts, bases, metas;
     {
         const QString src = QStringLiteral("src");
         const QString srcset = QStringLiteral("srcset");
@@ -679,6 +679,8 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
                 scripts.append(element);
             } else if (is(element, u"base")) {
                 bases.append(element);
+            } else if (is(element, u"meta")) {
+                metas.append(element);
             }
             if (element->hasAttribute(style))
                 styled.append(element);
@@ -790,10 +792,20 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
         for (auto it = doomed->rbegin(); it != doomed->rend(); ++it)
             remove(*it);
     }
-    if (HtmlNode *head = doc.head()) {
-        if (head->select(QStringLiteral("meta[charset]")).isEmpty())
-            return HtmlDocument::prependFragment(*head, QStringLiteral("<meta charset=\"utf-8\">"));
+    // The page is saved as UTF-8 whatever it came in: a declaration of its
+    // old encoding would make a browser misread every non-ASCII character.
+    bool declared = false;
+    for (HtmlNode *meta : std::as_const(metas)) {
+        if (meta->hasAttribute(QStringLiteral("charset"))) {
+            meta->setAttribute(QStringLiteral("charset"), QStringLiteral("utf-8"));
+            declared = true;
+        } else if (meta->attributeValue(QStringLiteral("http-equiv")).trimmed().compare(u"content-type",
+                       Qt::CaseInsensitive) == 0) {
+            meta->setAttribute(QStringLiteral("content"), QStringLiteral("text/html; charset=utf-8"));
+        }
     }
+    if (HtmlNode *head = doc.head(); head && !declared)
+        return HtmlDocument::prependFragment(*head, QStringLiteral("<meta charset=\"utf-8\">"));
     return std::nullopt;
 }
 

@@ -223,9 +223,34 @@ TEST(HTMLLinkExtractor, RewriteWithAnEmptyMapKeepsEveryAddressFull)
     auto html = rewriteForOffline(*page, {});
     ASSERT_TRUE(html.has_value());
     EXPECT_EQ(*html,
-        u"<html><head><meta charset=\"iso-8859-1\"><style>.x{background:url(\"https://example.com/b/a.png\")}</style></head>"
+        u"<html><head><meta charset=\"utf-8\"><style>.x{background:url(\"https://example.com/b/a.png\")}</style></head>"
         "<body><img src=\"https://example.com/b/a.png\">"
         "<a href=\"https://example.com/b/c.html\" onclick=\"go()\">c</a></body></html>");
+}
+
+// A saved page is UTF-8 whatever it was served in, and says so: a browser
+// trusting a leftover declaration of the old encoding would garble the text.
+TEST(HTMLLinkExtractor, TheRewriteDeclaresTheEncodingItWrites)
+{
+    const struct {
+        QString head;
+        QString expected;
+    } cases[] = {
+        { u"<meta charset=windows-1252>"_qs, u"<meta charset=\"utf-8\">"_qs },
+        { u"<meta charset=utf-8>"_qs, u"<meta charset=\"utf-8\">"_qs },
+        { u"<meta http-equiv=Content-Type content='text/html; charset=iso-8859-1'>"_qs,
+            u"<meta charset=\"utf-8\"><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"_qs },
+        { u"<meta name=viewport content='width=device-width'>"_qs,
+            u"<meta charset=\"utf-8\"><meta name=\"viewport\" content=\"width=device-width\">"_qs },
+        { u"<title>t</title>"_qs, u"<meta charset=\"utf-8\"><title>t</title>"_qs },
+    };
+    for (const auto &c : cases) {
+        auto page = parsePage(u"<html><head>"_qs + c.head + u"</head><body><p>caf\u00e9</p></body></html>"_qs);
+        auto html = rewriteForOffline(*page, {});
+        ASSERT_TRUE(html.has_value()) << qPrintable(c.head);
+        EXPECT_EQ(*html, u"<html><head>"_qs + c.expected + u"</head><body><p>caf\u00e9</p></body></html>"_qs)
+            << qPrintable(c.head);
+    }
 }
 
 // Each link of a saved page keeps the full address it had, however often
