@@ -242,8 +242,12 @@ void CrawlReviewView::addNodes(QStandardItem *parent, const QList<CrawlTreeNode>
 {
     for (const CrawlTreeNode &node : nodes) {
         // A page the scan read is named by its title, beside the part of its address.
+        // Each part is set apart for the bidirectional layout, so that a
+        // right-to-left title cannot pull the address or the count into
+        // its own run and reorder them.
+        const auto isolated = [](const QString &part) { return QChar(0x2068) + part + QChar(0x2069); };
         const QString title = node.url ? m_titles.value(*node.url) : QString();
-        QString text = title.isEmpty() ? node.label : tr("%1 — %2").arg(title, node.label);
+        QString text = title.isEmpty() ? node.label : tr("%1 — %2").arg(isolated(title), isolated(node.label));
         if (node.children)
             text += QStringLiteral("  (%1)").arg(QLocale().toString(node.subtreeURLs.size()));
         auto *item = new QStandardItem(text);

@@ -306,8 +306,9 @@ TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLib
     ASSERT_EQ(model->rowCount(), 1);
     const QModelIndex host = model->index(0, 0);
     // The page the scan read is named by its title; the site carries its icon, as does the header.
-    EXPECT_EQ(host.data().toString(),
-              QStringLiteral("Home — 127.0.0.1:%1  (5)").arg(server.url(QStringLiteral("/")).port()));
+    // Title and address are set apart so that a right-to-left title cannot reorder the row.
+    EXPECT_EQ(host.data().toString(), QStringLiteral("\u2068Home\u2069 — \u2068127.0.0.1:%1\u2069  (5)")
+                                          .arg(server.url(QStringLiteral("/")).port()));
     const auto iconCentre = [](const QPixmap &pixmap) {
         return pixmap.isNull() ? QColor() : pixmap.toImage().pixelColor(pixmap.width() / 2, pixmap.height() / 2);
     };
