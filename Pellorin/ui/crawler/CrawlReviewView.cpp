@@ -27,6 +27,14 @@ namespace {
 constexpr int subtreeRole = Qt::UserRole + 1;
 constexpr int hostRole = Qt::UserRole + 2;
 
+// Sets a title or an address apart for the bidirectional layout, so that a
+// right-to-left title cannot pull the address or a count beside it into its
+// own run and reorder the row.
+QString isolated(const QString &part)
+{
+    return QChar(0x2068) + part + QChar(0x2069);
+}
+
 QLabel *captionLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
@@ -242,10 +250,6 @@ void CrawlReviewView::addNodes(QStandardItem *parent, const QList<CrawlTreeNode>
 {
     for (const CrawlTreeNode &node : nodes) {
         // A page the scan read is named by its title, beside the part of its address.
-        // Each part is set apart for the bidirectional layout, so that a
-        // right-to-left title cannot pull the address or the count into
-        // its own run and reorder them.
-        const auto isolated = [](const QString &part) { return QChar(0x2068) + part + QChar(0x2069); };
         const QString title = node.url ? m_titles.value(*node.url) : QString();
         QString text = title.isEmpty() ? node.label : tr("%1 — %2").arg(isolated(title), isolated(node.label));
         if (node.children)
@@ -338,7 +342,7 @@ void CrawlReviewView::refreshFiltered()
             row = new QListWidgetItem(m_list);
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         }
-        row->setText(pages[i].title.isEmpty() ? pages[i].url : tr("%1 — %2").arg(pages[i].title, pages[i].url));
+        row->setText(pages[i].title.isEmpty() ? pages[i].url : tr("%1 — %2").arg(isolated(pages[i].title), isolated(pages[i].url)));
         row->setToolTip(pages[i].url);
         row->setData(Qt::UserRole, pages[i].url);
         row->setCheckState(selection.contains(pages[i].url) ? Qt::Checked : Qt::Unchecked);

@@ -347,6 +347,12 @@ TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLib
     EXPECT_TRUE(list->isVisibleTo(window));
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(matches->text(), QStringLiteral("2 matches"));
+    // A page the scan read is named by its title there too, set apart from its address.
+    const QString home = server.url(QStringLiteral("/")).toString();
+    review->setSearchText(home);
+    EXPECT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("\u2068Home\u2069 — \u2068%1\u2069").arg(home));
+    review->setSearchText(QStringLiteral("DOCS"));
     window->findChild<QPushButton *>(QStringLiteral("crawlDeselectAll"))->click();
     EXPECT_EQ(selected->text(), QStringLiteral("3 of 5 selected"));
     list->item(0)->setCheckState(Qt::Checked);
