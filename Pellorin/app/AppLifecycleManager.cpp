@@ -11,12 +11,14 @@
 #include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -272,7 +274,8 @@ QCoro::Task<> AppLifecycleManager::loadLibraryAfterRestore(QString libraryRoot,
     co_await loadLibrary(libraryRoot);
     if (!self)
         co_return;
-    if (interrupted.state == State::storeToRebuild || interrupted.state == State::mergeToResume) {
+    if (interrupted.state == State::storeToRebuild || interrupted.state == State::mergeToResume
+        || interrupted.state == State::mergeStopped) {
         // Nothing else has run in this library since the crash: whatever a
         // folder swap left half way is that restore's, however new (its
         // staged backup stays, named by its record).
@@ -296,6 +299,15 @@ QCoro::Task<> AppLifecycleManager::loadLibraryAfterRestore(QString libraryRoot,
         break;
     case State::mergeToResume:
         message = tr("The restore of a backup into your library was interrupted. It has now been completed.");
+        break;
+    case State::mergeStopped:
+        message = interrupted.itemsDone > 0
+            ? tr("The restore of a backup into your library was interrupted after %1 of %n items. Every item of "
+                 "your library is still there; restore the backup again to bring in the rest.",
+                 nullptr, int(std::min<qint64>(interrupted.itemCount, INT_MAX)))
+                  .arg(QLocale().toString(interrupted.itemsDone))
+            : tr("The restore of a backup into your library was interrupted before any item was brought in. Every "
+                 "item of your library is still there; restore the backup again to bring its items in.");
         break;
     case State::stuck:
         message = tr("A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more "

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
@@ -323,7 +325,8 @@ Expected<bool, BackupError> writeWhole(int fd, const char *at, qint64 size, cons
 } // namespace
 
 Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const QString &staging,
-                                                   const RecordRewrite &rewriteRecord)
+                                                   const RecordRewrite &rewriteRecord,
+                                                   const ItemsUnpacked &itemsUnpacked)
 {
     auto opened = openForReading(zipPath);
     if (!opened)
@@ -412,6 +415,50 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
             return !entry.pieces.isEmpty() && entry.pieces.constFirst() == QLatin1String("Collections");
         });
 
+    // Item folders to hand over, by the plan's index of their last entry.
+    QHash<qsizetype, QStringList> finishedAt;
+    qint64 records = 0;
+    if (itemsUnpacked) {
+        QSet<QString> recordFolders;
+        QSet<QString> crawlFolders;
+        for (const PlannedEntry &entry : std::as_const(plan)) {
+            if (entry.pieces.size() <= 2 || entry.pieces.constFirst() != QLatin1String("Archiv"))
+                continue;
+            const QString parent = QStringList(entry.pieces.mid(0, entry.pieces.size() - 1)).join(QLatin1Char('/'));
+            if (entry.pieces.constLast() == QLatin1String("meta.json")) {
+                recordFolders.insert(parent);
+                if (!entry.isFolder)
+                    ++records;
+            } else if (entry.pieces.constLast() == QLatin1String("crawl.json")) {
+                crawlFolders.insert(parent);
+            }
+        }
+        // A crawl's pages wait for the end, where the crawl itself is read first.
+        QSet<QString> handed;
+        for (const QString &folder : std::as_const(recordFolders)) {
+            bool below = false;
+            for (qsizetype at = folder.indexOf(QLatin1Char('/')); at >= 0 && !below;
+                 at = folder.indexOf(QLatin1Char('/'), at + 1)) {
+                const QString ancestor = folder.left(at);
+                below = recordFolders.contains(ancestor) || crawlFolders.contains(ancestor);
+            }
+            if (!below)
+                handed.insert(folder);
+        }
+        QHash<QString, qsizetype> lastEntry;
+        for (qsizetype i = 0; i < plan.size(); ++i) {
+            const QString path = plan.at(i).pieces.join(QLatin1Char('/'));
+            if (plan.at(i).isFolder && handed.contains(path))
+                lastEntry.insert(path, i);
+            for (qsizetype at = path.indexOf(QLatin1Char('/')); at >= 0; at = path.indexOf(QLatin1Char('/'), at + 1)) {
+                if (const QString folder = path.left(at); handed.contains(folder))
+                    lastEntry.insert(folder, i);
+            }
+        }
+        for (auto last = lastEntry.cbegin(); last != lastEntry.cend(); ++last)
+            finishedAt[last.value()].append(last.key());
+    }
+
     // Large reads and writes: a page's file goes through in one or two.
     std::vector<char> buffer(static_cast<std::size_t>(chunkSize));
     qint64 unpacked = 0;
@@ -469,13 +516,47 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
             return std::nullopt;
         }));
     };
+    // Finished item folders wait for the slice that writes their record
+    // (none: nothing to wait for) and are handed over in the order they
+    // were finished, a few at a time.
+    struct Finished {
+        QString folder;
+        qsizetype slice = -1;
+    };
+    QHash<QString, qsizetype> recordSliceOf;
+    std::deque<Finished> finished;
+    QStringList ready;
+    constexpr qsizetype handOverAtOnce = 32;
+    const auto offer = [&](bool all) {
+        while (!finished.empty()) {
+            const qsizetype slice = finished.front().slice;
+            if (slice >= 0
+                && (slice >= writing.size() || !writing.at(slice).isFinished() || writing.at(slice).result()))
+                break;
+            ready.append(std::move(finished.front().folder));
+            finished.pop_front();
+        }
+        if (!ready.isEmpty() && (all || ready.size() >= handOverAtOnce))
+            itemsUnpacked(std::exchange(ready, {}), records);
+    };
+    const auto passed = [&](qsizetype index) {
+        if (!itemsUnpacked)
+            return;
+        for (const QString &folder : finishedAt.value(index))
+            finished.push_back({folder, recordSliceOf.value(folder, -1)});
+        if (!finished.empty())
+            offer(false);
+    };
     // Also on the way out after an error: nothing goes on writing into the
     // staging folder once this returns.
     const auto endRecords = qScopeGuard([&] {
         for (QFuture<std::optional<BackupError>> &slice : writing)
             slice.waitForFinished();
     });
-    for (const PlannedEntry &entry : std::as_const(plan)) {
+    for (qsizetype index = 0; index < plan.size(); ++index) {
+        if (index > 0)
+            passed(index - 1);
+        const PlannedEntry &entry = plan.at(index);
         if (!std::all_of(entry.pieces.cbegin(), entry.pieces.cend(), SafePath::isSafeComponent))
             return unexpected(BackupError::unsafeEntry(entry.name));
         const QString target = root + QLatin1Char('/') + entry.pieces.join(QLatin1Char('/'));
@@ -535,8 +616,10 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
                 QStringLiteral("%1: %2").arg(entry.name, zipMessage(zip_file_get_error(file.get())))));
         if (record) {
             pendingBytes += recordBytes.size();
-            pending.append({target, QStringList(entry.pieces.mid(0, entry.pieces.size() - 1)).join(QLatin1Char('/')),
-                            std::move(recordBytes)});
+            const QString folder = QStringList(entry.pieces.mid(0, entry.pieces.size() - 1)).join(QLatin1Char('/'));
+            if (itemsUnpacked)
+                recordSliceOf.insert(folder, writing.size());
+            pending.append({target, folder, std::move(recordBytes)});
             if (pending.size() >= recordSlice || pendingBytes >= sliceBytes) {
                 if (const std::optional<BackupError> failed = land(slicesUnderWay - 1))
                     return unexpected(*failed);
@@ -544,8 +627,12 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
             }
         }
     }
+    if (!plan.isEmpty())
+        passed(plan.size() - 1);
     handOver();
     if (const std::optional<BackupError> failed = land(0))
         return unexpected(*failed);
+    if (itemsUnpacked)
+        offer(true);
     return true;
 }

@@ -63,8 +63,17 @@ Expected<BackupManifest, BackupError> readManifest(const QString &zipPath);
 // "Collections/…" entry is unpacked before the first record. It is called
 // on several threads at once.
 using RecordRewrite = std::function<QByteArray(const QString &folder, const QByteArray &record)>;
+// With `itemsUnpacked`, item folders (below `staging`, "Archiv/…": a folder
+// holding a record, not below another one or below a folder holding a
+// "crawl.json") are handed over, in the order they are finished, as soon as
+// every entry below them is written, records included; `records` is the
+// number of item records the archive holds. Called on the unpacking's
+// thread. Folders not handed over are left for the caller to find once the
+// unpacking has ended: an archive whose item folders are interleaved hands
+// them over late or at the end, never early.
+using ItemsUnpacked = std::function<void(const QStringList &folders, qint64 records)>;
 Expected<bool, BackupError> extract(const QString &zipPath, const QString &staging,
-                                    const RecordRewrite &rewriteRecord = {});
+                                    const RecordRewrite &rewriteRecord = {}, const ItemsUnpacked &itemsUnpacked = {});
 
 // Sizes the extraction refuses: more entries than this, or declared bytes
 // beyond the free space less `freeSpaceMargin`.

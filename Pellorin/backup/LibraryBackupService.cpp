@@ -115,6 +115,16 @@ QCoro::Task<> yieldToEvents()
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
 }
 
+// Closes the gate, then waits for the writers already past it.
+QCoro::Task<> closeSwapGate(LibrarySwapGate &gate)
+{
+    gate.close();
+    while (gate.hasWriters()) {
+        auto left = qCoro(&gate, &LibrarySwapGate::writersLeft);
+        co_await std::move(left);
+    }
+}
+
 QCoro::Task<> removeInBackground(QString path)
 {
     // Named: GCC mishandles a lambda's captures inside a co_await expression.
@@ -131,8 +141,10 @@ QString standardized(const QString &path)
 
 // depth: that of `folder` below Archiv (0 for Archiv itself).
 // Fills `folders` (relative to Archiv, parents first) and `items` (their
-// paths) where given: one walk serves both.
-void walkArchiv(const QString &folder, const QString &relative, int depth, QStringList *folders, QStringList *items)
+// paths) where given: one walk serves both. Item folders in `taken` (the
+// merge has them already; they may be going away) are passed by.
+void walkArchiv(const QString &folder, const QString &relative, int depth, QStringList *folders, QStringList *items,
+                const QSet<QString> *taken = nullptr)
 {
     if (depth > LibraryBackupService::maxListedDepth)
         return;
@@ -142,6 +154,8 @@ void walkArchiv(const QString &folder, const QString &relative, int depth, QStri
     for (const LibraryFileOps::Entry &entry : *entries) {
         if (!entry.typeKnown || !entry.isFolder)
             continue;
+        if (taken && taken->contains(entry.path))
+            continue;
         const QString path = relative.isEmpty() ? entry.name : relative + QLatin1Char('/') + entry.name;
         if (LibraryFileOps::exists(entry.path + QStringLiteral("/meta.json"))) {
             if (items)
@@ -150,7 +164,7 @@ void walkArchiv(const QString &folder, const QString &relative, int depth, QStri
         }
         if (folders)
             folders->append(path);
-        walkArchiv(entry.path, path, depth + 1, folders, items);
+        walkArchiv(entry.path, path, depth + 1, folders, items, taken);
     }
 }
 
@@ -256,6 +270,42 @@ bool putBackPlacements(const QString &libraryRoot, const RestoreJournal &journal
     return allBack;
 }
 
+// Below `folder`: keeps `keep` and the folders on the way to them, removes the rest.
+void pruneStaged(const QString &folder, const QSet<QString> &keep, const QSet<QString> &above)
+{
+    const auto entries = LibraryFileOps::list(folder, false);
+    if (!entries)
+        return;
+    for (const LibraryFileOps::Entry &entry : *entries) {
+        if (keep.contains(entry.path))
+            continue;
+        if (above.contains(entry.path) && entry.typeKnown && entry.isFolder && !entry.isSymLink)
+            pruneStaged(entry.path, keep, above);
+        else
+            removeTree(entry.path);
+    }
+}
+
+// What a merge stopped while unpacking leaves of its staged Archiv: the item
+// folders of the batches under way (whole: they were handed over whole),
+// for the launch to bring to their end. The rest may be half unpacked.
+void keepOnlyPlacements(const QString &libraryRoot, const RestoreJournal &journal)
+{
+    const QString archiv = libraryRoot + QLatin1Char('/') + journal.staging + QLatin1Char('/') + archivName;
+    QSet<QString> keep;
+    QSet<QString> above;
+    for (const RestoreJournal::Placement &placement : journal.placing) {
+        const QString staged = libraryRoot + QLatin1Char('/') + placement.staged;
+        if (!staged.startsWith(archiv + QLatin1Char('/')))
+            continue;
+        keep.insert(staged);
+        for (qsizetype at = staged.lastIndexOf(QLatin1Char('/')); at > archiv.size();
+             at = staged.lastIndexOf(QLatin1Char('/'), at - 1))
+            above.insert(staged.left(at));
+    }
+    pruneStaged(archiv, keep, above);
+}
+
 void findCollectionFiles(const QString &folder, QStringList &found)
 {
     const auto entries = LibraryFileOps::list(folder, true);
@@ -353,11 +403,71 @@ StagedItem stagedItem(const QString &folder, const Expected<QByteArray, QString>
 // The records of a staged backup as they were unpacked, by their folder
 // below the staging folder; filled on the unpacking's threads.
 struct LibraryBackupService::UnpackedRecords {
-    QMutex lock;
+    mutable QMutex lock;
     QHash<QString, StagedItem> byFolder;
 };
 
+// Item folders the unpacking hands over while it goes on, for the merge to
+// apply meanwhile: filled on the unpacking's thread, taken on the main thread.
+struct LibraryBackupService::MergeFeed {
+    QMutex lock;
+    QStringList ready; // below the staging folder
+    qint64 records = 0;
+    std::optional<Expected<bool, BackupError>> ended;
+    qint64 unpackMs = 0;
+    std::shared_ptr<QPromise<void>> waiter;
+
+    void wake()
+    {
+        if (waiter) {
+            waiter->finish();
+            waiter.reset();
+        }
+    }
+    void offer(const QStringList &folders, qint64 count)
+    {
+        QMutexLocker locker(&lock);
+        ready += folders;
+        records = count;
+        wake();
+    }
+    void end(Expected<bool, BackupError> result, qint64 milliseconds)
+    {
+        QMutexLocker locker(&lock);
+        ended = std::move(result);
+        unpackMs = milliseconds;
+        wake();
+    }
+    // Finished once there is something to take or the unpacking has ended.
+    QFuture<void> next()
+    {
+        QMutexLocker locker(&lock);
+        auto promise = std::make_shared<QPromise<void>>();
+        promise->start();
+        QFuture<void> future = promise->future();
+        if (!ready.isEmpty() || ended)
+            promise->finish();
+        else
+            waiter = std::move(promise);
+        return future;
+    }
+};
+
 namespace {
+
+// The record of the staged item folder at `folder` (below the staging
+// folder) as it was unpacked; nothing when it was not kept.
+std::optional<StagedItem> unpackedItem(const LibraryBackupService::UnpackedRecords &unpacked, const QString &staging,
+                                       const QString &folder)
+{
+    QMutexLocker locker(&unpacked.lock);
+    const auto found = unpacked.byFolder.constFind(folder);
+    if (found == unpacked.byFolder.cend())
+        return std::nullopt;
+    StagedItem item = *found;
+    item.folder = staging + QLatin1Char('/') + folder;
+    return item;
+}
 
 // Item records unpacked with the memberships the backup's collections list
 // for them, in the form `applier` writes for an item the library does not
@@ -413,14 +523,18 @@ BackupArchive::RecordRewrite recordsWithMemberships(const QString &staging, cons
     };
 }
 
+// `taken`: item folders the merge has already (passed by); memberships
+// are read only `withMemberships`.
 StagedArchiv readStagedArchiv(const QString &staging, const QString &collectionsFolder, const QString &libraryCollections,
-                              const LibraryBackupService::UnpackedRecords *unpacked)
+                              const LibraryBackupService::UnpackedRecords *unpacked, const QSet<QString> &taken,
+                              bool withMemberships)
 {
     const QString archiv = staging + QLatin1Char('/') + archivName;
     StagedArchiv staged;
-    staged.memberships = readStagedMemberships(collectionsFolder, libraryCollections);
+    if (withMemberships)
+        staged.memberships = readStagedMemberships(collectionsFolder, libraryCollections);
     QStringList folders;
-    walkArchiv(archiv, QString(), 0, &staged.folders, &folders);
+    walkArchiv(archiv, QString(), 0, &staged.folders, &folders, &taken);
     for (const QString &path : std::as_const(staged.folders)) {
         const auto bytes = readWholeFile(archiv + QLatin1Char('/') + path + QStringLiteral("/crawl.json"));
         if (!bytes)
@@ -432,12 +546,8 @@ StagedArchiv readStagedArchiv(const QString &staging, const QString &collections
     staged.items = QtConcurrent::blockingMapped<QList<StagedItem>>(folders, [&](const QString &folder) {
         // A record read as it was unpacked is not read again.
         if (unpacked && folder.startsWith(staging + QLatin1Char('/'))) {
-            const auto found = unpacked->byFolder.constFind(folder.mid(staging.size() + 1));
-            if (found != unpacked->byFolder.cend()) {
-                StagedItem item = *found;
-                item.folder = folder;
-                return item;
-            }
+            if (std::optional<StagedItem> item = unpackedItem(*unpacked, staging, folder.mid(staging.size() + 1)))
+                return *item;
         }
         return stagedItem(folder, readWholeFile(folder + QStringLiteral("/meta.json")));
     });
@@ -460,67 +570,10 @@ struct MergeRun {
     BackupImportCounts counts;
     QStringList failedUuids; // items with a record that could not be applied
     QSet<QString> importedUuids;
-};
+    qsizetype expected = 0; // items the backup holds, where known before all are staged
 
-// Items the store does not hold yet come in with the backup's memberships
-// already theirs: the collections list them (one write of each record)
-// before they are applied, so each item's record is written once, with
-// them, instead of a second time when the memberships are given.
-// Returns the collections each arriving item was listed in.
-QCoro::Task<QHash<QString, QStringList>> giveNewItemsTheirMemberships(StagedArchiv &staged, ModelContext &context,
-                                                                      CollectionManager &collections)
-{
-    QHash<QString, QStringList> listedIn;
-    QSet<QString> stored;
-    const auto read = context.readValues(FetchDescriptor<Item>{}.request(), {QStringLiteral("uuid")},
-                                         [&](const StoredRow &row) { stored.insert(row.value(0).toString()); });
-    if (!read)
-        co_return listedIn;
-    QHash<QString, qsizetype> arriving; // uuid -> its one staged copy
-    for (qsizetype i = 0; i < staged.items.size(); ++i) {
-        const std::optional<ItemMeta> &meta = staged.items.at(i).meta;
-        if (!meta || stored.contains(meta->uuid))
-            continue;
-        // Two copies of one item: the batches decide which one lands; the
-        // memberships are then given afterwards, as for stored items.
-        if (arriving.contains(meta->uuid))
-            arriving[meta->uuid] = -1;
-        else
-            arriving.insert(meta->uuid, i);
-    }
-    for (const StagedMembership &membership : std::as_const(staged.memberships)) {
-        if (membership.relative.isEmpty())
-            continue;
-        QStringList members;
-        QSet<QString> listed;
-        QStringList arrivingMembers;
-        // Stored members go in with them, so the record keeps the backup's order.
-        for (const QString &uuid : membership.uuids) {
-            const bool arrives = arriving.value(uuid, -1) >= 0;
-            if ((arrives || stored.contains(uuid)) && !listed.contains(uuid)) {
-                listed.insert(uuid);
-                members.append(uuid);
-                if (arrives)
-                    arrivingMembers.append(uuid);
-            }
-        }
-        if (members.isEmpty())
-            continue;
-        if (auto written = collections.addMembers(members, membership.target, true); !written) {
-            Log::warning(QStringLiteral("Backup import: memberships of %1 failed: %2")
-                             .arg(membership.relative, written.error().message()));
-            continue;
-        }
-        for (const QString &uuid : std::as_const(arrivingMembers)) {
-            ItemMeta &meta = *staged.items[arriving.value(uuid)].meta;
-            if (!meta.collections.contains(membership.relative))
-                meta.collections.append(membership.relative);
-            listedIn[uuid].append(membership.target);
-        }
-        co_await yieldToEvents();
-    }
-    co_return listedIn;
-}
+    qsizetype total() const { return std::max(items->size(), expected); }
+};
 
 // Counts what became of the staged item at `index`: `applied` is its
 // outcome, nothing when its record could not be read.
@@ -551,7 +604,7 @@ QCoro::Task<> applyItems(MergeRun *run)
     while (run->next < run->end) {
         const qsizetype index = run->next++;
         if (index % 10 == 0 && run->progress)
-            run->progress(index, run->items->size());
+            run->progress(index, run->total());
         const StagedItem &item = run->items->at(index);
         std::optional<Expected<SyncApplyResult, QString>> applied;
         if (item.meta)
@@ -586,7 +639,7 @@ QCoro::Task<bool> landBatch(MergeRun *run, BatchInFlight batch)
     qsizetype next = 0;
     for (qsizetype index = batch.start; index < batch.end; ++index) {
         if (index % 10 == 0 && run->progress)
-            run->progress(index, run->items->size());
+            run->progress(index, run->total());
         std::optional<Expected<SyncApplyResult, QString>> outcome;
         if (run->items->at(index).meta) {
             outcome = next < applied.results.size() ? applied.results.at(next)
@@ -747,9 +800,10 @@ Expected<BackupManifest, BackupError> LibraryBackupService::readManifest(const Q
 }
 
 Expected<bool, BackupError> LibraryBackupService::extractArchive(const QString &zipPath, const QString &staging,
-                                                                 const BackupArchive::RecordRewrite &rewriteRecord)
+                                                                 const BackupArchive::RecordRewrite &rewriteRecord,
+                                                                 const BackupArchive::ItemsUnpacked &itemsUnpacked)
 {
-    return BackupArchive::extract(zipPath, staging, rewriteRecord);
+    return BackupArchive::extract(zipPath, staging, rewriteRecord, itemsUnpacked);
 }
 
 std::shared_ptr<BackupItemApplier> LibraryBackupService::makeApplier(const std::shared_ptr<ModelContainer> &container) const
@@ -803,6 +857,7 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     clock.start();
     std::shared_ptr<BackupItemApplier> applier;
     std::shared_ptr<UnpackedRecords> unpacked;
+    std::shared_ptr<MergeFeed> feed;
     BackupArchive::RecordRewrite rewrite;
     if (mode == BackupImportMode::merge) {
         applier = makeApplier(container);
@@ -811,7 +866,67 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
         // The staged collections are confined to the library's.
         LibraryFileOps::makeFolder(libraryCollections);
         rewrite = recordsWithMemberships(staging, libraryCollections, applier, unpacked);
+        // Batches are applied while later items are still being unpacked.
+        if (applier->appliesBatches())
+            feed = std::make_shared<MergeFeed>();
     }
+
+    // Captures and sync applies wait (queued) until the library is whole
+    // again, and those already writing finish first.
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    bool gateClosed = false;
+    const auto reopen = qScopeGuard([&] {
+        if (gateClosed)
+            gate.reopen();
+    });
+    // A merge's record is written before its first item moves: with a feed,
+    // before the unpacking (the staged backup is not whole until it ends).
+    const auto writeMergeJournal = [&](RestoreJournal::Phase phase) {
+        RestoreJournal journal;
+        journal.kind = RestoreJournal::Kind::merge;
+        journal.phase = phase;
+        journal.staging = stagingName;
+        return journal.write(*root);
+    };
+
+    if (feed) {
+        gateClosed = true;
+        co_await closeSwapGate(gate);
+        if (auto written = writeMergeJournal(RestoreJournal::Phase::unpacking); !written)
+            co_return unexpected(BackupError::file(written.error()));
+        PausePoint::reach("restore-merge-journal-written");
+        auto extracting = QtConcurrent::run([zipPath, staging, rewrite, feed] {
+            QElapsedTimer took;
+            took.start();
+            Expected<bool, BackupError> extracted =
+                extractArchive(zipPath, staging, rewrite, [feed](const QStringList &folders, qint64 records) {
+                    feed->offer(folders, records);
+                    PausePoint::reach("restore-unpack-handed-over");
+                });
+            feed->end(std::move(extracted), took.elapsed());
+        });
+        const BackupImportCounts counts = co_await mergeBackup(staging, container, progress, applier, unpacked, feed);
+        co_await extracting;
+        const Expected<bool, BackupError> extracted = *feed->ended;
+        const bool noArchiv = extracted && !LibraryFileOps::isFolder(staging + QLatin1Char('/') + archivName);
+        clock.restart();
+        co_await removeInBackground(staging);
+        if (auto removed = RestoreJournal::remove(*root); !removed)
+            Log::warning(QStringLiteral("Restore: ") + removed.error());
+        timed(QStringLiteral("removal"), clock);
+        if (!extracted) {
+            if (counts.imported + counts.kept + counts.failed > 0)
+                Log::warning(QStringLiteral("Backup import: the unpacking stopped after %1 of %2 item(s) were merged: %3")
+                                 .arg(counts.imported + counts.kept + counts.failed)
+                                 .arg(feed->records)
+                                 .arg(extracted.error().message()));
+            co_return unexpected(extracted.error());
+        }
+        if (noArchiv)
+            co_return unexpected(BackupError::noArchiv());
+        co_return counts;
+    }
+
     auto extracting = QtConcurrent::run([zipPath, staging, rewrite] { return extractArchive(zipPath, staging, rewrite); });
     const Expected<bool, BackupError> extracted = co_await extracting;
     if (!extracted) {
@@ -825,15 +940,8 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     PausePoint::reach("restore-unpacked");
     timed(QStringLiteral("unpack"), clock);
 
-    // Captures and sync applies wait (queued) until the library is whole
-    // again, and those already writing finish first.
-    LibrarySwapGate &gate = LibrarySwapGate::shared();
-    gate.close();
-    const auto reopen = qScopeGuard([&gate] { gate.reopen(); });
-    while (gate.hasWriters()) {
-        auto left = qCoro(&gate, &LibrarySwapGate::writersLeft);
-        co_await std::move(left);
-    }
+    gateClosed = true;
+    co_await closeSwapGate(gate);
 
     BackupImportCounts counts;
     if (mode == BackupImportMode::replace) {
@@ -845,11 +953,7 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
         reseed(true);
     } else {
         // The staged backup is what a launch after a crash finishes the merge from.
-        RestoreJournal journal;
-        journal.kind = RestoreJournal::Kind::merge;
-        journal.phase = RestoreJournal::Phase::merging;
-        journal.staging = stagingName;
-        if (auto written = journal.write(*root); !written) {
+        if (auto written = writeMergeJournal(RestoreJournal::Phase::merging); !written) {
             co_await removeInBackground(staging);
             co_return unexpected(BackupError::file(written.error()));
         }
@@ -864,79 +968,156 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     co_return counts;
 }
 
-QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString staging,
-                                                                  std::shared_ptr<ModelContainer> container,
-                                                                  Progress progress,
-                                                                  std::shared_ptr<BackupItemApplier> applier,
-                                                                  std::shared_ptr<const UnpackedRecords> unpacked)
-{
-    RestoreCounters::Scope restoring;
-    QElapsedTimer clock;
-    clock.start();
-    if (!applier)
-        applier = makeApplier(container);
-    const QString archiv = staging + QLatin1Char('/') + archivName;
-
-    // Walking and reading thousands of folders would hold the windows up.
-    const std::optional<QString> root = layout().libraryRootURL();
-    const QString stagedCollections = staging + QLatin1Char('/') + collectionsName;
-    const QString libraryCollections =
-        root ? QDir::cleanPath(*root + QLatin1Char('/') + collectionsName) : QString();
-    // The library's collections are the root their staged ones are confined to.
-    if (root)
-        LibraryFileOps::makeFolder(libraryCollections);
-    auto reading = QtConcurrent::run([staging, stagedCollections, libraryCollections, unpacked] {
-        return readStagedArchiv(staging, stagedCollections, libraryCollections, unpacked.get());
-    });
-    StagedArchiv staged = co_await reading;
-    timed(QStringLiteral("read"), clock);
-
-    if (root) {
-        LibraryFileOps::makeFolder(*root + QLatin1Char('/') + archivName);
-        for (const QString &path : staged.folders) {
-            const auto local = SafePath::confine(*root + QLatin1Char('/') + archivName, path);
-            if (!local || LibraryFileOps::exists(*local))
-                continue;
-            if (LibraryFileOps::makeFolder(*local))
-                recorder().recordFolder(*local);
-        }
-    }
-
-    for (const StagedCrawl &crawl : staged.crawls)
-        co_await applier->applyCrawlManifest(crawl.path, crawl.sessionID, crawl.bytes);
-
-    co_await importCollections(stagedCollections);
-    QHash<QString, QStringList> listedAhead;
-    if (root)
-        listedAhead = co_await giveNewItemsTheirMemberships(staged, container->mainContext(), collections());
-    timed(QStringLiteral("collections"), clock);
-
-    // Items go in batches, several at once where the applier allows it; each
-    // batch ends with one store save, so neither a save nor a wait for one
-    // grows with the backup. A batch never holds two copies of one item.
-    MergeRun run{applier.get(), &staged.items, std::move(progress)};
-    const qsizetype total = staged.items.size();
-    // Each lane holds a thread of the shared pool while its apply waits for
-    // the main thread: half the pool at most, so work the main thread waits
-    // for always finds a thread.
-    const int lanes =
-        std::clamp(applier->parallelApplies(), 1, std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2));
-    QFuture<void> removingBatch = QtConcurrent::run([] {});
-    // The applier moves the staged folders into the library: each batch's
-    // are written down first, for a launch after a crash to find them.
+// One merge under way: the items staged so far and the batches applying them.
+struct LibraryBackupService::MergeState {
+    QString staging;
+    std::optional<QString> root;
+    QString stagedCollections;
+    QString libraryCollections;
+    std::shared_ptr<BackupItemApplier> applier;
+    std::shared_ptr<ModelContainer> container;
+    QList<StagedItem> items;
+    MergeRun run;
+    int lanes = 1;
+    QFuture<void> removing = QtConcurrent::run([] {});
     std::optional<RestoreJournal> journal;
     std::optional<QString> stagingRelative;
-    if (root) {
-        if (auto read = RestoreJournal::read(*root); read && *read && (*read)->kind == RestoreJournal::Kind::merge)
-            journal = **read;
-        stagingRelative = relativePath(staging, *root);
-    }
     std::deque<BatchInFlight> flights;
-    for (qsizetype start = 0; start < total;) {
+    qsizetype start = 0; // the first item no batch has taken yet
+    bool failed = false;
+    // Set once the first items are known.
+    bool prepared = false;
+    QList<StagedMembership> memberships;
+    QSet<QString> storedBefore;
+    QHash<QString, QStringList> membershipsOf; // uuid -> collections below Collections
+    QSet<QString> madeFolders;                  // in the library's Archiv
+    bool listedAhead = false;
+    QSet<QString> listedTargets; // collections that list the backup's members
+};
+
+// Before the first item is placed the backup's collections list all their
+// members, so a new item's record and its collections agree as soon as it
+// is stored, and nothing has to bring them into step item by item. Members
+// that did not come in are taken off again at the end (after a crash, by
+// the merge that finishes it).
+QCoro::Task<> LibraryBackupService::listMembersAhead(MergeState *state)
+{
+    state->listedAhead = true;
+    if (!state->root)
+        co_return;
+    for (const StagedMembership &membership : std::as_const(state->memberships)) {
+        if (membership.relative.isEmpty())
+            continue;
+        QStringList members;
+        QSet<QString> listed;
+        // Stored members go in with them, so the record keeps the backup's order.
+        for (const QString &uuid : membership.uuids) {
+            if (!listed.contains(uuid)) {
+                listed.insert(uuid);
+                members.append(uuid);
+            }
+        }
+        if (auto written = collections().addMembers(members, membership.target, true); !written) {
+            Log::warning(QStringLiteral("Backup import: memberships of %1 failed: %2")
+                             .arg(membership.relative, written.error().message()));
+            continue;
+        }
+        state->listedTargets.insert(membership.target);
+        co_await yieldToEvents();
+    }
+}
+
+// Before the first item: the backup's collections are made, and what the
+// store holds already is read once.
+// `membershipsRead`: the staged memberships are in `state` already.
+QCoro::Task<> LibraryBackupService::prepareMerge(MergeState *state, bool membershipsRead)
+{
+    state->prepared = true;
+    if (!membershipsRead) {
+        auto reading = QtConcurrent::run([staged = state->stagedCollections, library = state->libraryCollections] {
+            return readStagedMemberships(staged, library);
+        });
+        state->memberships = co_await reading;
+    }
+    co_await importCollections(state->stagedCollections);
+    if (!state->root)
+        co_return;
+    const auto read = state->container->mainContext().readValues(
+        FetchDescriptor<Item>{}.request(), {QStringLiteral("uuid")},
+        [state](const StoredRow &row) { state->storedBefore.insert(row.value(0).toString()); });
+    if (!read)
+        Log::warning(QStringLiteral("Backup import: the stored items could not be read: ") + read.error().message());
+    for (const StagedMembership &membership : std::as_const(state->memberships)) {
+        if (membership.relative.isEmpty())
+            continue;
+        for (const QString &uuid : membership.uuids) {
+            QStringList &of = state->membershipsOf[uuid];
+            if (!of.contains(membership.relative))
+                of.append(membership.relative);
+        }
+    }
+}
+
+// Staged items join the merge. Those the store does not hold yet come in
+// with the backup's memberships already theirs, so each one's record is
+// written once, with them; the collections list them once they are in.
+namespace {
+
+void takeItems(LibraryBackupService::MergeState *state, QList<StagedItem> arriving)
+{
+    for (StagedItem &item : arriving) {
+        if (item.meta && !state->storedBefore.contains(item.meta->uuid)) {
+            for (const QString &relative : state->membershipsOf.value(item.meta->uuid)) {
+                if (!item.meta->collections.contains(relative))
+                    item.meta->collections.append(relative);
+            }
+        }
+        state->items.append(std::move(item));
+    }
+}
+
+} // namespace
+
+// The library's folders above a handed-over item, made before it is placed.
+void LibraryBackupService::makeParentFolders(MergeState *state, const QString &relative)
+{
+    if (!state->root)
+        return;
+    const QString archiv = *state->root + QLatin1Char('/') + archivName;
+    if (!state->madeFolders.contains(QString())) {
+        state->madeFolders.insert(QString());
+        LibraryFileOps::makeFolder(archiv);
+    }
+    // "Archiv/<folders…>/<item>"
+    const QStringList pieces = relative.split(QLatin1Char('/'));
+    QString path;
+    for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
+        path += (path.isEmpty() ? QString() : QStringLiteral("/")) + pieces.at(i);
+        if (state->madeFolders.contains(path))
+            continue;
+        state->madeFolders.insert(path);
+        const auto local = SafePath::confine(archiv, path);
+        if (!local || LibraryFileOps::exists(*local))
+            continue;
+        if (LibraryFileOps::makeFolder(*local))
+            recorder().recordFolder(*local);
+    }
+}
+
+// Applies the staged items no batch has taken yet, in batches; with `all`
+// false only whole batches start and the rest waits for more items.
+QCoro::Task<> LibraryBackupService::applyStaged(MergeState *state, bool all)
+{
+    MergeRun &run = state->run;
+    const QList<StagedItem> &items = state->items;
+    const qsizetype batchSize = std::max<qsizetype>(1, m_environment.mergeBatchSize);
+    while (!state->failed && state->start < items.size()) {
+        const qsizetype start = state->start;
+        const qsizetype total = items.size();
         QSet<QString> inBatch;
         qsizetype end = start;
-        while (end < total && end - start < std::max<qsizetype>(1, m_environment.mergeBatchSize)) {
-            const std::optional<ItemMeta> &meta = staged.items.at(end).meta;
+        while (end < total && end - start < batchSize) {
+            const std::optional<ItemMeta> &meta = items.at(end).meta;
             if (meta && !meta->uuid.isEmpty()) {
                 if (inBatch.contains(meta->uuid))
                     break;
@@ -944,49 +1125,49 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             }
             ++end;
         }
+        if (!all && end == total && end - start < batchSize)
+            co_return;
         // Two copies of one item never apply side by side: the later one's
         // batch waits until the earlier one's is stored.
-        bool failed = false;
-        while (!failed && std::any_of(flights.cbegin(), flights.cend(),
-                                      [&](const BatchInFlight &flight) { return flight.uuids.intersects(inBatch); }))
-            failed = !co_await landOldest(&run, &flights, &removingBatch);
-        if (!failed && journal && stagingRelative) {
+        while (!state->failed
+               && std::any_of(state->flights.cbegin(), state->flights.cend(),
+                              [&](const BatchInFlight &flight) { return flight.uuids.intersects(inBatch); }))
+            state->failed = !co_await landOldest(&run, &state->flights, &state->removing);
+        if (!state->failed && state->journal && state->stagingRelative) {
             // The record names every folder the batches under way may take.
-            journal->placing.clear();
-            for (const BatchInFlight &flight : flights)
-                planPlacements(*journal, staged.items, flight.start, flight.end, staging, *stagingRelative);
-            planPlacements(*journal, staged.items, start, end, staging, *stagingRelative);
+            RestoreJournal &journal = *state->journal;
+            journal.placing.clear();
+            for (const BatchInFlight &flight : state->flights)
+                planPlacements(journal, items, flight.start, flight.end, state->staging, *state->stagingRelative);
+            planPlacements(journal, items, start, end, state->staging, *state->stagingRelative);
+            journal.itemCount = run.total();
+            journal.itemsDone = run.done;
             // Written and flushed on a worker: the windows go on meanwhile.
-            auto writing = QtConcurrent::run([record = *journal, libraryRoot = *root] { return record.write(libraryRoot); });
+            auto writing = QtConcurrent::run([record = journal, libraryRoot = *state->root] { return record.write(libraryRoot); });
             if (const Expected<bool, QString> written = co_await writing; !written) {
                 // Unrecorded moves could not be found again after a crash.
                 Log::warning(QStringLiteral("Restore: ") + written.error());
-                failed = true;
+                state->failed = true;
             } else {
                 PausePoint::reach("restore-merge-batch-planned");
             }
         }
-        if (!failed && applier->appliesBatches()) {
+        if (!state->failed && !state->listedAhead)
+            co_await listMembersAhead(state);
+        if (!state->failed && state->applier->appliesBatches()) {
             // Later batches are placed while earlier ones flush and save.
-            flights.push_back(startBatch(&run, start, end, inBatch));
-            start = end;
-            while (!failed && qsizetype(flights.size()) >= batchesUnderWay)
-                failed = !co_await landOldest(&run, &flights, &removingBatch);
-            if (!failed)
-                continue;
+            state->flights.push_back(startBatch(&run, start, end, inBatch));
+            state->start = end;
+            while (!state->failed && qsizetype(state->flights.size()) >= batchesUnderWay)
+                state->failed = !co_await landOldest(&run, &state->flights, &state->removing);
+            continue;
         }
-        if (failed) {
-            // The disk or the store fails: what is under way lands, nothing
-            // more starts, and the record keeps naming the folders placed.
-            while (!flights.empty())
-                (void)co_await landOldest(&run, &flights, &removingBatch);
-            countNotApplied(&run, start);
+        if (state->failed)
             break;
-        }
         run.next = start;
         run.end = end;
         std::vector<QCoro::Task<>> running;
-        for (qsizetype lane = 0; lane < std::min<qsizetype>(lanes, end - start); ++lane)
+        for (qsizetype lane = 0; lane < std::min<qsizetype>(state->lanes, end - start); ++lane)
             running.push_back(applyItems(&run));
         for (QCoro::Task<> &lane : running)
             co_await std::move(lane);
@@ -994,34 +1175,185 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
         // on a worker while the next batch is applied, so the staged backup
         // is nearly empty at the end. A batch not made durable keeps them for
         // a launch after a crash to apply again.
-        if (co_await applier->flushPendingChanges())
-            removingBatch = removeStaged(removingBatch, staged.items, start, end);
-        start = end;
+        if (co_await state->applier->flushPendingChanges())
+            state->removing = removeStaged(state->removing, items, start, end);
+        state->start = end;
     }
-    while (!flights.empty())
-        (void)co_await landOldest(&run, &flights, &removingBatch);
+}
+
+QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString staging,
+                                                                  std::shared_ptr<ModelContainer> container,
+                                                                  Progress progress,
+                                                                  std::shared_ptr<BackupItemApplier> applier,
+                                                                  std::shared_ptr<const UnpackedRecords> unpacked,
+                                                                  std::shared_ptr<MergeFeed> feed)
+{
+    RestoreCounters::Scope restoring;
+    QElapsedTimer clock;
+    clock.start();
+    MergeState state;
+    state.staging = staging;
+    state.container = container;
+    state.applier = applier ? applier : makeApplier(container);
+    state.root = layout().libraryRootURL();
+    state.stagedCollections = staging + QLatin1Char('/') + collectionsName;
+    state.libraryCollections =
+        state.root ? QDir::cleanPath(*state.root + QLatin1Char('/') + collectionsName) : QString();
+    // The library's collections are the root their staged ones are confined to.
+    if (state.root)
+        LibraryFileOps::makeFolder(state.libraryCollections);
+    state.run.applier = state.applier.get();
+    state.run.items = &state.items;
+    state.run.progress = std::move(progress);
+    // Each lane holds a thread of the shared pool while its apply waits for
+    // the main thread: half the pool at most, so work the main thread waits
+    // for always finds a thread.
+    state.lanes = std::clamp(state.applier->parallelApplies(), 1,
+                             std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2));
+    // The applier moves the staged folders into the library: each batch's
+    // are written down first, for a launch after a crash to find them.
+    if (state.root) {
+        if (auto read = RestoreJournal::read(*state.root); read && *read && (*read)->kind == RestoreJournal::Kind::merge)
+            state.journal = **read;
+        state.stagingRelative = relativePath(staging, *state.root);
+    }
+
+    // Items are applied as the unpacking hands them over; what it did not
+    // hand over is found in the staged backup once it has ended.
+    QSet<QString> taken;
+    bool unpackedWhole = true;
+    if (feed) {
+        for (;;) {
+            co_await feed->next();
+            QStringList folders;
+            bool ended = false;
+            {
+                QMutexLocker locker(&feed->lock);
+                folders = std::exchange(feed->ready, {});
+                state.run.expected = feed->records;
+                if (feed->ended) {
+                    ended = true;
+                    unpackedWhole = feed->ended->has_value();
+                    if (m_environment.phaseTimed)
+                        m_environment.phaseTimed(QStringLiteral("unpack"), feed->unpackMs);
+                }
+            }
+            QList<StagedItem> arriving;
+            for (const QString &folder : std::as_const(folders)) {
+                // Deeper than a merge looks: left where the walk leaves it.
+                if (folder.count(QLatin1Char('/')) > maxListedDepth + 1)
+                    continue;
+                std::optional<StagedItem> item = unpacked ? unpackedItem(*unpacked, staging, folder) : std::nullopt;
+                if (!item)
+                    continue;
+                taken.insert(item->folder);
+                makeParentFolders(&state, folder);
+                arriving.append(std::move(*item));
+            }
+            if (!arriving.isEmpty()) {
+                if (!state.prepared) {
+                    co_await prepareMerge(&state, false);
+                    timed(QStringLiteral("collections"), clock);
+                }
+                takeItems(&state, std::move(arriving));
+                co_await applyStaged(&state, false);
+            }
+            if (ended)
+                break;
+        }
+        // A backup without items is no backup: nothing of it is merged.
+        if (unpackedWhole && !LibraryFileOps::isFolder(staging + QLatin1Char('/') + archivName))
+            unpackedWhole = false;
+        if (unpackedWhole && state.journal && state.root) {
+            // From here on the staged backup is whole: a launch after a crash
+            // finishes the merge from it.
+            state.journal->phase = RestoreJournal::Phase::merging;
+            auto writing = QtConcurrent::run([record = *state.journal, libraryRoot = *state.root] { return record.write(libraryRoot); });
+            if (const Expected<bool, QString> written = co_await writing; !written)
+                Log::warning(QStringLiteral("Restore: ") + written.error());
+        }
+        if (unpackedWhole)
+            PausePoint::reach("restore-unpacked");
+        else
+            state.failed = true;
+        timed(QStringLiteral("overlap"), clock);
+    }
+
+    if (unpackedWhole) {
+        // Walking and reading thousands of folders would hold the windows up.
+        const bool withMemberships = !state.prepared;
+        auto reading = QtConcurrent::run([staging, stagedCollections = state.stagedCollections,
+                                          libraryCollections = state.libraryCollections, unpacked, taken, withMemberships] {
+            return readStagedArchiv(staging, stagedCollections, libraryCollections, unpacked.get(), taken, withMemberships);
+        });
+        StagedArchiv staged = co_await reading;
+        timed(QStringLiteral("read"), clock);
+
+        if (state.root) {
+            LibraryFileOps::makeFolder(*state.root + QLatin1Char('/') + archivName);
+            for (const QString &path : staged.folders) {
+                const auto local = SafePath::confine(*state.root + QLatin1Char('/') + archivName, path);
+                if (!local || LibraryFileOps::exists(*local))
+                    continue;
+                if (LibraryFileOps::makeFolder(*local))
+                    recorder().recordFolder(*local);
+            }
+        }
+        for (const StagedCrawl &crawl : staged.crawls)
+            co_await state.applier->applyCrawlManifest(crawl.path, crawl.sessionID, crawl.bytes);
+        if (!state.prepared) {
+            state.memberships = std::move(staged.memberships);
+            co_await prepareMerge(&state, true);
+            timed(QStringLiteral("collections"), clock);
+        }
+        takeItems(&state, std::move(staged.items));
+    }
+    if (unpackedWhole)
+        co_await applyStaged(&state, true);
+    if (state.failed) {
+        // The disk or the store fails, or the unpacking stopped: what is under
+        // way lands, nothing more starts, and the record keeps naming the
+        // folders placed.
+        while (!state.flights.empty())
+            (void)co_await landOldest(&state.run, &state.flights, &state.removing);
+        if (unpackedWhole)
+            countNotApplied(&state.run, state.start);
+    }
+    while (!state.flights.empty())
+        (void)co_await landOldest(&state.run, &state.flights, &state.removing);
     // Crawl manifests and what an applier of single items still holds.
-    if (total == 0 || applier->appliesBatches())
-        co_await applier->flushPendingChanges();
+    if (state.items.isEmpty() || state.applier->appliesBatches())
+        co_await state.applier->flushPendingChanges();
     timed(QStringLiteral("apply"), clock);
-    co_await removingBatch;
-    // A collection lists only the arriving items that came in.
-    for (const QString &uuid : std::as_const(run.failedUuids)) {
-        for (const QString &target : listedAhead.value(uuid))
-            (void)collections().removeItem(uuid, target, false);
-    }
-    const BackupImportCounts counts = run.counts;
-    if (run.progress)
-        run.progress(total, total);
+    co_await state.removing;
+    const BackupImportCounts counts = state.run.counts;
+    if (state.run.progress)
+        state.run.progress(state.run.total(), state.run.total());
+    if (!state.prepared)
+        co_return counts;
     PausePoint::reach("restore-merge-flushed");
 
-    // Arriving items that came in are listed already, and their records say so.
+    // Arriving items that came in are listed already, and their records say
+    // so; those listed ahead that did not come in are taken off again.
     QHash<QString, QStringList> given;
-    for (auto listed = listedAhead.cbegin(); listed != listedAhead.cend(); ++listed) {
-        if (run.importedUuids.contains(listed.key()))
-            given.insert(listed.key(), listed.value());
+    for (const StagedMembership &membership : std::as_const(state.memberships)) {
+        if (membership.relative.isEmpty() || !state.listedTargets.contains(membership.target))
+            continue;
+        QStringList gone;
+        for (const QString &uuid : membership.uuids) {
+            if (state.storedBefore.contains(uuid))
+                continue;
+            if (state.run.importedUuids.contains(uuid))
+                given[uuid].append(membership.target);
+            else if (!gone.contains(uuid))
+                gone.append(uuid);
+        }
+        for (const QString &uuid : std::as_const(gone))
+            (void)collections().removeItem(uuid, membership.target, false);
+        if (!gone.isEmpty())
+            co_await yieldToEvents();
     }
-    co_await importMemberships(staging + QLatin1Char('/') + collectionsName, container, std::move(given));
+    co_await importMemberships(state.stagedCollections, container, std::move(given));
     co_await reloadCollections(collections());
     timed(QStringLiteral("memberships"), clock);
     postImportNotifications();
@@ -1184,7 +1516,15 @@ LibraryBackupService::Interrupted LibraryBackupService::recoverFolders(const QSt
     if (journal.kind == RestoreJournal::Kind::merge) {
         if (!putBackPlacements(libraryRoot, journal))
             return {Interrupted::State::stuck, QStringLiteral("a folder could not be moved back")};
-        return {Interrupted::State::mergeToResume, QString()};
+        if (journal.phase != RestoreJournal::Phase::unpacking)
+            return {Interrupted::State::mergeToResume, QString()};
+        // The staged backup is not whole: only the batches under way are
+        // brought to their end; every other staged item goes.
+        keepOnlyPlacements(libraryRoot, journal);
+        Interrupted stopped{Interrupted::State::mergeStopped, QString()};
+        stopped.itemCount = journal.itemCount;
+        stopped.itemsDone = journal.itemsDone + journal.placing.size();
+        return stopped;
     }
     if (journal.phase == RestoreJournal::Phase::swapped)
         return {Interrupted::State::storeToRebuild, QString()};
@@ -1232,7 +1572,8 @@ QCoro::Task<> LibraryBackupService::complete(QString libraryRoot, Interrupted in
                                              std::shared_ptr<ModelContainer> container)
 {
     if (!container || (interrupted.state != Interrupted::State::storeToRebuild
-                       && interrupted.state != Interrupted::State::mergeToResume))
+                       && interrupted.state != Interrupted::State::mergeToResume
+                       && interrupted.state != Interrupted::State::mergeStopped))
         co_return;
     const auto read = RestoreJournal::read(libraryRoot);
     if (!read || !*read)
@@ -1247,6 +1588,14 @@ QCoro::Task<> LibraryBackupService::complete(QString libraryRoot, Interrupted in
         co_await rebuildAfterReplacement(libraryRoot, container);
         Log::success(QStringLiteral("Restore: an interrupted replacement of the library was completed; the previous "
                                     "library is in the trash"));
+    } else if (interrupted.state == Interrupted::State::mergeStopped) {
+        // Only what the batches under way had taken is left staged.
+        if (!journal.placing.isEmpty() && LibraryFileOps::isFolder(staging + QLatin1Char('/') + archivName))
+            co_await mergeBackup(staging, container, {});
+        Log::warning(QStringLiteral("Restore: an interrupted merge of a backup was stopped after %1 of %2 item(s); "
+                                    "every local item was kept, and restoring the backup again brings in the rest")
+                         .arg(interrupted.itemsDone)
+                         .arg(interrupted.itemCount));
     } else {
         if (LibraryFileOps::isFolder(staging + QLatin1Char('/') + archivName)) {
             const BackupImportCounts counts = co_await mergeBackup(staging, container, {});

@@ -105,10 +105,15 @@ public:
             rolledBack,      // the library is as it was before it; nothing more to do
             storeToRebuild,  // a replacement's folders are in place: empty the store, load it, then `complete`
             mergeToResume,   // a merge stopped part way: load the library, then `complete`
+            mergeStopped,    // a merge stopped while still unpacking: load the library, then `complete`
+                             // ends the batch under way and sweeps the rest
             stuck,           // its record cannot be read, or a folder cannot be moved back: left as it is
         };
         State state = State::none;
         QString error;
+        // mergeStopped: the items brought in, of those the backup holds.
+        qint64 itemsDone = 0;
+        qint64 itemCount = 0;
     };
     // Run at launch before anything reads the library: puts the folders of an
     // interrupted restore back, or leaves them for `complete` to go forward.
@@ -120,13 +125,19 @@ public:
     // --- The steps of a restore ---
 
     static Expected<bool, BackupError> extractArchive(const QString &zipPath, const QString &staging,
-                                                      const BackupArchive::RecordRewrite &rewriteRecord = {});
+                                                      const BackupArchive::RecordRewrite &rewriteRecord = {},
+                                                      const BackupArchive::ItemsUnpacked &itemsUnpacked = {});
     // `applier`: the one the records were unpacked for (a new one when none);
     // `unpacked`: the records as they were unpacked (read from disk when none).
+    // `feed`: item folders handed over while the backup is still being
+    // unpacked, applied meanwhile (the rest once it has ended).
     struct UnpackedRecords;
+    struct MergeFeed;
+    struct MergeState;
     QCoro::Task<BackupImportCounts> mergeBackup(QString staging, std::shared_ptr<ModelContainer> container,
                                                 Progress progress, std::shared_ptr<BackupItemApplier> applier = {},
-                                                std::shared_ptr<const UnpackedRecords> unpacked = {});
+                                                std::shared_ptr<const UnpackedRecords> unpacked = {},
+                                                std::shared_ptr<MergeFeed> feed = {});
     QCoro::Task<Expected<bool, BackupError>> replaceLibrary(QString staging, QString libraryRoot, AppState &appState);
     QCoro::Task<Expected<bool, BackupError>> replaceLibrary(QString staging, QString libraryRoot,
                                                             LibraryStoreControl control);
@@ -154,6 +165,10 @@ private:
                                                                      std::optional<LibraryStoreControl> store,
                                                                      std::shared_ptr<ModelContainer> container,
                                                                      Progress progress);
+    QCoro::Task<> prepareMerge(MergeState *state, bool membershipsRead);
+    QCoro::Task<> listMembersAhead(MergeState *state);
+    void makeParentFolders(MergeState *state, const QString &relative);
+    QCoro::Task<> applyStaged(MergeState *state, bool all);
     // The steps of a replacement after its folders are in place.
     // True when every move was taken back.
     static bool rollBackMoves(const QString &libraryRoot, const RestoreJournal &journal);

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -43,6 +44,8 @@ QString phaseName(RestoreJournal::Phase phase)
         return QStringLiteral("swapped");
     case RestoreJournal::Phase::merging:
         return QStringLiteral("merging");
+    case RestoreJournal::Phase::unpacking:
+        return QStringLiteral("unpacking");
     }
     return QString();
 }
@@ -96,9 +99,13 @@ Expected<std::optional<RestoreJournal>, QString> RestoreJournal::read(const QStr
         journal.phase = Phase::swapped;
     else if (phase == QLatin1String("merging"))
         journal.phase = Phase::merging;
+    else if (phase == QLatin1String("unpacking") && journal.kind == Kind::merge)
+        journal.phase = Phase::unpacking;
     else
         return unexpected(QStringLiteral("%1: unknown phase \"%2\"").arg(file, phase));
     journal.staging = object.value(QStringLiteral("staging")).toString();
+    journal.itemCount = std::max<qint64>(0, object.value(QStringLiteral("items")).toInteger());
+    journal.itemsDone = std::max<qint64>(0, object.value(QStringLiteral("done")).toInteger());
     journal.preRestore = object.value(QStringLiteral("preRestore")).toString();
     if (!isSafeRelative(journal.staging) || (!journal.preRestore.isEmpty() && !isSafeRelative(journal.preRestore)))
         return unexpected(QStringLiteral("%1: a folder it names lies outside the library").arg(file));
@@ -138,6 +145,10 @@ Expected<bool, QString> RestoreJournal::write(const QString &libraryRoot) const
                        {QStringLiteral("moves"), moveList}};
     if (!preRestore.isEmpty())
         object.insert(QStringLiteral("preRestore"), preRestore);
+    if (kind == Kind::merge) {
+        object.insert(QStringLiteral("items"), itemCount);
+        object.insert(QStringLiteral("done"), itemsDone);
+    }
     if (!placing.isEmpty()) {
         QJsonArray placingList;
         for (const Placement &placement : placing)

@@ -19,8 +19,10 @@ struct ItemMeta;
 struct RestoreJournal {
     enum class Kind { replace, merge };
     // replace: `moving` until every move is made, then `swapped` while the
-    // store is rebuilt from the new folders. merge: always `merging`.
-    enum class Phase { moving, swapped, merging };
+    // store is rebuilt from the new folders. merge: `unpacking` while batches
+    // are applied as the backup is still being unpacked (its staging is not
+    // whole), then `merging`.
+    enum class Phase { moving, swapped, merging, unpacking };
 
     struct Move {
         QString from; // empty: `to` is a folder the restore creates
@@ -43,6 +45,8 @@ struct RestoreJournal {
     QString preRestore; // replace: where the previous folders go
     QList<Move> moves;  // in the order they are made
     QList<Placement> placing; // merge: the batch under way
+    qint64 itemCount = 0;     // merge: the items the backup holds, once known
+    qint64 itemsDone = 0;     // merge: items whose batches were stored before `placing`
 
     // "<root>/Database/restore-journal.json"
     static QString path(const QString &libraryRoot);

@@ -109,6 +109,21 @@
         <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
         <translation>انقطعت استعادة لمكتبتك ولا يمكن إتمامها (%2). لم يتغير شيء آخر؛ ولن يُنظَّف شيء ما دام سجلها %1 موجودًا.</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>انقطعت استعادة نسخة احتياطية إلى مكتبتك بعد %1 من %n عنصر. كل عناصر مكتبتك ما زالت موجودة؛ استعد النسخة الاحتياطية مرة أخرى لجلب الباقي.</numerusform>
+            <numerusform>انقطعت استعادة نسخة احتياطية إلى مكتبتك بعد %1 من %n عنصر. كل عناصر مكتبتك ما زالت موجودة؛ استعد النسخة الاحتياطية مرة أخرى لجلب الباقي.</numerusform>
+            <numerusform>انقطعت استعادة نسخة احتياطية إلى مكتبتك بعد %1 من %n عنصرين. كل عناصر مكتبتك ما زالت موجودة؛ استعد النسخة الاحتياطية مرة أخرى لجلب الباقي.</numerusform>
+            <numerusform>انقطعت استعادة نسخة احتياطية إلى مكتبتك بعد %1 من %n عناصر. كل عناصر مكتبتك ما زالت موجودة؛ استعد النسخة الاحتياطية مرة أخرى لجلب الباقي.</numerusform>
+            <numerusform>انقطعت استعادة نسخة احتياطية إلى مكتبتك بعد %1 من %n عنصرًا. كل عناصر مكتبتك ما زالت موجودة؛ استعد النسخة الاحتياطية مرة أخرى لجلب الباقي.</numerusform>
+            <numerusform>انقطعت استعادة نسخة احتياطية إلى مكتبتك بعد %1 من %n عنصر. كل عناصر مكتبتك ما زالت موجودة؛ استعد النسخة الاحتياطية مرة أخرى لجلب الباقي.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted before any item was brought in. Every item of your library is still there; restore the backup again to bring its items in.</source>
+        <translation>انقطعت استعادة نسخة احتياطية إلى مكتبتك قبل جلب أي عنصر. كل عناصر مكتبتك ما زالت موجودة؛ استعد النسخة الاحتياطية مرة أخرى لجلب عناصرها.</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>

@@ -109,6 +109,17 @@
         <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
         <translation>Eine Wiederherstellung Ihrer Bibliothek wurde unterbrochen und lässt sich nicht zu Ende bringen (%2). Sonst wurde nichts verändert; aufgeräumt wird nichts, solange ihr Protokoll %1 besteht.</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>Die Wiederherstellung einer Sicherung in Ihre Bibliothek wurde nach %1 von %n Eintrag unterbrochen. Jeder Eintrag Ihrer Bibliothek ist noch vorhanden; stellen Sie die Sicherung erneut wieder her, um den Rest zu übernehmen.</numerusform>
+            <numerusform>Die Wiederherstellung einer Sicherung in Ihre Bibliothek wurde nach %1 von %n Einträgen unterbrochen. Jeder Eintrag Ihrer Bibliothek ist noch vorhanden; stellen Sie die Sicherung erneut wieder her, um den Rest zu übernehmen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted before any item was brought in. Every item of your library is still there; restore the backup again to bring its items in.</source>
+        <translation>Die Wiederherstellung einer Sicherung in Ihre Bibliothek wurde unterbrochen, bevor ein Eintrag übernommen wurde. Jeder Eintrag Ihrer Bibliothek ist noch vorhanden; stellen Sie die Sicherung erneut wieder her, um ihre Einträge zu übernehmen.</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AppLifecycleManager</name>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>The restore of a backup into your library was interrupted after %1 of %n item. Every item of your library is still there; restore the backup again to bring in the rest.</numerusform>
+            <numerusform>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BackupExportControls</name>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>

@@ -109,6 +109,17 @@
         <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
         <translation>Se interrumpió una restauración de la biblioteca y no se puede llevar a término (%2). No se ha cambiado nada más; no se limpiará nada mientras exista su registro %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>La restauración de una copia de seguridad en tu biblioteca se interrumpió tras %1 de %n elemento. Todos los elementos de tu biblioteca siguen ahí; restaura la copia de nuevo para traer el resto.</numerusform>
+            <numerusform>La restauración de una copia de seguridad en tu biblioteca se interrumpió tras %1 de %n elementos. Todos los elementos de tu biblioteca siguen ahí; restaura la copia de nuevo para traer el resto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted before any item was brought in. Every item of your library is still there; restore the backup again to bring its items in.</source>
+        <translation>La restauración de una copia de seguridad en tu biblioteca se interrumpió antes de traer ningún elemento. Todos los elementos de tu biblioteca siguen ahí; restaura la copia de nuevo para traer sus elementos.</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>

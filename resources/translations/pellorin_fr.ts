@@ -109,6 +109,17 @@
         <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
         <translation>Une restauration de votre bibliothèque a été interrompue et ne peut pas être menée à terme (%2). Rien d’autre n’a été modifié&#xa0;; rien ne sera nettoyé tant que son journal %1 existe.</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>La restauration d’une sauvegarde dans votre bibliothèque a été interrompue après %1 élément sur %n. Chaque élément de votre bibliothèque est toujours là ; restaurez de nouveau la sauvegarde pour importer le reste.</numerusform>
+            <numerusform>La restauration d’une sauvegarde dans votre bibliothèque a été interrompue après %1 éléments sur %n. Chaque élément de votre bibliothèque est toujours là ; restaurez de nouveau la sauvegarde pour importer le reste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted before any item was brought in. Every item of your library is still there; restore the backup again to bring its items in.</source>
+        <translation>La restauration d’une sauvegarde dans votre bibliothèque a été interrompue avant qu’aucun élément ne soit importé. Chaque élément de votre bibliothèque est toujours là ; restaurez de nouveau la sauvegarde pour importer ses éléments.</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>

@@ -109,6 +109,17 @@
         <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
         <translation>आपकी लाइब्रेरी की पुनर्स्थापना बीच में रुक गई थी और उसे पूरा नहीं किया जा सकता (%2)। और कुछ नहीं बदला गया; जब तक उसका रिकॉर्ड %1 मौजूद है, कुछ भी साफ़ नहीं किया जाएगा।</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>आपकी लाइब्रेरी में बैकअप की पुनर्स्थापना %n आइटम में से %1 के बाद बाधित हो गई। आपकी लाइब्रेरी का हर आइटम अभी भी मौजूद है; बाकी लाने के लिए बैकअप फिर से पुनर्स्थापित करें।</numerusform>
+            <numerusform>आपकी लाइब्रेरी में बैकअप की पुनर्स्थापना %n आइटम में से %1 के बाद बाधित हो गई। आपकी लाइब्रेरी का हर आइटम अभी भी मौजूद है; बाकी लाने के लिए बैकअप फिर से पुनर्स्थापित करें।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted before any item was brought in. Every item of your library is still there; restore the backup again to bring its items in.</source>
+        <translation>आपकी लाइब्रेरी में बैकअप की पुनर्स्थापना कोई भी आइटम लाए जाने से पहले बाधित हो गई। आपकी लाइब्रेरी का हर आइटम अभी भी मौजूद है; इसके आइटम लाने के लिए बैकअप फिर से पुनर्स्थापित करें।</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>

@@ -109,6 +109,16 @@
         <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
         <translation>ライブラリの復元が中断され、最後まで進めることができません（%2）。ほかには何も変更されていません。記録 %1 が残っている間は、何も片付けられません。</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>ライブラリへのバックアップの復元は、%n 個の項目のうち %1 個の後で中断されました。ライブラリの項目はすべて残っています。残りを取り込むには、バックアップをもう一度復元してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted before any item was brought in. Every item of your library is still there; restore the backup again to bring its items in.</source>
+        <translation>ライブラリへのバックアップの復元は、項目を取り込む前に中断されました。ライブラリの項目はすべて残っています。項目を取り込むには、バックアップをもう一度復元してください。</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>

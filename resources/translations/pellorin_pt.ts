@@ -109,6 +109,17 @@
         <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
         <translation>Uma restauração da sua biblioteca foi interrompida e não pode ser concluída (%2). Nada mais foi alterado; nada será limpo enquanto o registro %1 existir.</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>A restauração de um backup na sua biblioteca foi interrompida após %1 de %n item. Todos os itens da sua biblioteca continuam lá; restaure o backup novamente para trazer o restante.</numerusform>
+            <numerusform>A restauração de um backup na sua biblioteca foi interrompida após %1 de %n itens. Todos os itens da sua biblioteca continuam lá; restaure o backup novamente para trazer o restante.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted before any item was brought in. Every item of your library is still there; restore the backup again to bring its items in.</source>
+        <translation>A restauração de um backup na sua biblioteca foi interrompida antes de qualquer item ser trazido. Todos os itens da sua biblioteca continuam lá; restaure o backup novamente para trazer os itens dele.</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>

@@ -109,6 +109,18 @@
         <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
         <translation>Восстановление библиотеки было прервано, и его нельзя довести до конца (%2). Больше ничего не изменено; ничего не будет очищено, пока существует его запись %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>Восстановление резервной копии в библиотеку было прервано после %1 из %n элемента. Все элементы библиотеки на месте; восстановите резервную копию снова, чтобы перенести остальное.</numerusform>
+            <numerusform>Восстановление резервной копии в библиотеку было прервано после %1 из %n элементов. Все элементы библиотеки на месте; восстановите резервную копию снова, чтобы перенести остальное.</numerusform>
+            <numerusform>Восстановление резервной копии в библиотеку было прервано после %1 из %n элементов. Все элементы библиотеки на месте; восстановите резервную копию снова, чтобы перенести остальное.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted before any item was brought in. Every item of your library is still there; restore the backup again to bring its items in.</source>
+        <translation>Восстановление резервной копии в библиотеку было прервано до того, как был перенесён хотя бы один элемент. Все элементы библиотеки на месте; восстановите резервную копию снова, чтобы перенести её элементы.</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>

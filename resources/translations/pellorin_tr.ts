@@ -109,6 +109,16 @@
         <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
         <translation>Kitaplığınızın geri yüklenmesi yarıda kaldı ve tamamlanamıyor (%2). Başka hiçbir şey değiştirilmedi; kaydı %1 durduğu sürece hiçbir şey temizlenmeyecek.</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>Bir yedeğin kitaplığınıza geri yüklenmesi %n öğeden %1 tanesinden sonra kesildi. Kitaplığınızdaki her öğe hâlâ yerinde; kalanını getirmek için yedeği yeniden geri yükleyin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted before any item was brought in. Every item of your library is still there; restore the backup again to bring its items in.</source>
+        <translation>Bir yedeğin kitaplığınıza geri yüklenmesi hiçbir öğe getirilmeden kesildi. Kitaplığınızdaki her öğe hâlâ yerinde; öğelerini getirmek için yedeği yeniden geri yükleyin.</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>

@@ -109,6 +109,16 @@
         <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
         <translation>资料库的恢复操作被中断，且无法完成（%2）。未做其他更改；只要其记录 %1 仍存在，就不会进行任何清理。</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore of a backup into your library was interrupted after %1 of %n items. Every item of your library is still there; restore the backup again to bring in the rest.</source>
+        <translation>
+            <numerusform>将备份恢复到资料库的过程在 %n 个条目中的 %1 个之后中断。资料库中的每个条目都还在；再次恢复该备份即可导入其余条目。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted before any item was brought in. Every item of your library is still there; restore the backup again to bring its items in.</source>
+        <translation>将备份恢复到资料库的过程在导入任何条目之前中断。资料库中的每个条目都还在；再次恢复该备份即可导入其中的条目。</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>

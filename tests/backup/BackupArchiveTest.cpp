@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QSet>
 #include <QTimeZone>
 
 #include <atomic>
@@ -359,4 +360,95 @@ TEST(BackupUnpacking, ItemRecordsAreWrittenAsTheRewriteGivesThemOnceTheCollectio
     const auto stopped =
         BackupArchive::extract(refused, refusedStaging, [](const QString &, const QByteArray &record) { return record; });
     EXPECT_FALSE(stopped);
+}
+
+// Item folders are handed over while the unpacking goes on, each once every
+// entry below it is written (its record as rewritten), and only those a
+// merge takes on their own: not a folder inside another item, not a crawl's
+// page (the crawl is read first, at the end). Entries of one item split by
+// another's hand it over late, never early.
+TEST(BackupUnpacking, ItemFoldersAreHandedOverOnceWholeInTheOrderTheyAreFinished)
+{
+    TempFolder folder;
+    const QByteArray large(int(BackupArchive::recordLimit) + 1, 'x');
+    QList<ZipEntry> entries{
+        {"Archiv/Inbox/a/assets/image.png", "png"},
+        {"Archiv/Inbox/a/meta.json", "record a"},
+        {"Archiv/Inbox/a/snapshot.html", "page a"},
+        {"Archiv/Inbox/b/meta.json", "record b"},
+        {"Archiv/Inbox/b/inner/meta.json", "record b inner"},
+        {"Archiv/Inbox/b/snapshot.html", "page b"},
+        {"Archiv/Site/crawl.json", "{}"},
+        {"Archiv/Site/page/meta.json", "record page"},
+        {"Archiv/Site/page/snapshot.html", "page of the crawl"},
+        {"Archiv/Inbox/c/meta.json", "record c"},
+        {"Archiv/Inbox/d/meta.json", "record d"},
+        {"Archiv/Inbox/c/snapshot.html", "page c"},
+        {"Archiv/Inbox/d/snapshot.html", "page d"},
+        {"Archiv/Inbox/large/meta.json", large},
+        {"Collections/Reading/collection.json", "{}"},
+    };
+    // More records than one slice of rewrites: later items wait for theirs.
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray item = "Archiv/Many/item-" + QByteArray::number(i);
+        entries.append({item + "/meta.json", "record " + QByteArray::number(i)});
+        entries.append({item + "/snapshot.html", "page " + QByteArray::number(i)});
+    }
+    const QString zip = folder.filePath(QStringLiteral("backup.zip"));
+    writeZip(zip, entries);
+    QStringList expected{QStringLiteral("Archiv/Inbox/a"), QStringLiteral("Archiv/Inbox/b"),
+                         QStringLiteral("Archiv/Inbox/c"), QStringLiteral("Archiv/Inbox/d"),
+                         QStringLiteral("Archiv/Inbox/large")};
+    for (int i = 0; i < 300; ++i)
+        expected.append(QStringLiteral("Archiv/Many/item-%1").arg(i));
+    const QString rewritten = QStringLiteral("rewritten ");
+
+    for (const bool rewriting : {true, false}) {
+        SCOPED_TRACE(rewriting ? "records rewritten" : "records as they are");
+        const QString staging = folder.filePath(rewriting ? QStringLiteral("rewritten") : QStringLiteral("plain"));
+        QMutex lock;
+        QStringList handed;
+        QStringList incomplete;
+        qint64 records = -1;
+        const BackupArchive::RecordRewrite rewrite = [&](const QString &, const QByteArray &record) {
+            return rewritten.toUtf8() + record;
+        };
+        const auto extracted = BackupArchive::extract(
+            zip, staging, rewriting ? rewrite : BackupArchive::RecordRewrite(),
+            [&](const QStringList &folders, qint64 count) {
+                QMutexLocker locker(&lock);
+                records = count;
+                for (const QString &item : folders) {
+                    handed.append(item);
+                    // Every entry below it is on disk, whole, right now.
+                    for (const ZipEntry &entry : std::as_const(entries)) {
+                        const QString name = QString::fromUtf8(entry.name);
+                        if (!name.startsWith(item + QLatin1Char('/')))
+                            continue;
+                        QByteArray want = entry.data;
+                        if (rewriting && name.endsWith(QLatin1String("/meta.json")) && want.size() <= BackupArchive::recordLimit)
+                            want.prepend(rewritten.toUtf8());
+                        QFile file(staging + QLatin1Char('/') + name);
+                        if (!file.open(QIODevice::ReadOnly) || file.readAll() != want)
+                            incomplete.append(name);
+                    }
+                }
+            });
+        ASSERT_TRUE(extracted) << extracted.error().message().toStdString();
+        EXPECT_TRUE(incomplete.isEmpty()) << incomplete.join(u' ').toStdString();
+        EXPECT_EQ(handed.size(), QSet<QString>(handed.cbegin(), handed.cend()).size()) << "handed over twice";
+        QStringList sorted = handed;
+        sorted.sort();
+        QStringList wanted = expected;
+        wanted.sort();
+        EXPECT_EQ(sorted, wanted);
+        // In the order they were finished: c only by its page, after d's record.
+        qsizetype last = -1;
+        for (const char *item : {"a", "b", "c", "d", "large"}) {
+            const qsizetype at = handed.indexOf(QStringLiteral("Archiv/Inbox/") + QLatin1String(item));
+            EXPECT_GT(at, last) << item;
+            last = at;
+        }
+        EXPECT_EQ(records, 307); // every item record, the inner one and the crawl's page too
+    }
 }

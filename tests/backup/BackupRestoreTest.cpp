@@ -656,3 +656,65 @@ TEST_F(Restore, AMergeDecidesAsSyncDoes)
 }
 
 } // namespace
+
+// A merge stopped while its backup was still being unpacked: the items of
+// the batches under way stay staged for the launch to bring to their end;
+// every other staged item, a half-unpacked one or a crawl's page, goes, and
+// the launch is told how far the merge had come. A second look the same
+// launch takes finds the same.
+TEST(RestoreRecovery, AMergeStoppedWhileUnpackingKeepsOnlyTheBatchesUnderWay)
+{
+    struct Case {
+        const char *name;
+        QList<int> placing; // items of the batches under way
+        qint64 done;
+    };
+    const QList<Case> cases{{"batches under way", {1, 2}, 40}, {"before the first batch", {}, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder library;
+        const QString root = library.path();
+        const QString stagingName = QStringLiteral(".import-staging-A");
+        const QString staging = root + QLatin1Char('/') + stagingName;
+        QMap<int, QString> staged;
+        for (int n = 1; n <= 3; ++n)
+            staged.insert(n, writeItem(staging, QStringLiteral("Inbox/Deep"), n, stamp(10), {}));
+        const QString crawlPage = writeItem(staging, QStringLiteral("Site"), 4, stamp(10), {});
+        writeTestFile(staging + QStringLiteral("/Archiv/Site/crawl.json"), "{}");
+        // Its record was still to come.
+        writeTestFile(staging + QStringLiteral("/Archiv/Inbox/half/snapshot.html"), "<p>half</p>");
+        writeCollection(staging, QStringLiteral("Reading"), QStringLiteral("Reading"), {uuid(1)});
+
+        RestoreJournal journal;
+        journal.kind = RestoreJournal::Kind::merge;
+        journal.phase = RestoreJournal::Phase::unpacking;
+        journal.staging = stagingName;
+        journal.itemCount = 90;
+        journal.itemsDone = c.done;
+        for (int n : c.placing) {
+            const auto meta = ItemMeta::decode(readTestFile(staged.value(n) + QStringLiteral("/meta.json")));
+            ASSERT_TRUE(meta);
+            journal.placing.append({uuid(n), staged.value(n).mid(root.size() + 1), RestoreJournal::formOf(*meta)});
+        }
+        ASSERT_TRUE(journal.write(root));
+
+        for (int look = 0; look < 2; ++look) {
+            const LibraryBackupService::Interrupted found = LibraryBackupService::recoverFolders(root);
+            EXPECT_EQ(found.state, LibraryBackupService::Interrupted::State::mergeStopped);
+            EXPECT_EQ(found.itemsDone, c.done + c.placing.size());
+            EXPECT_EQ(found.itemCount, 90);
+            for (int n = 1; n <= 3; ++n) {
+                const bool kept = c.placing.contains(n);
+                EXPECT_EQ(QFileInfo::exists(staged.value(n) + QStringLiteral("/snapshot.html")), kept) << n;
+                EXPECT_EQ(QFileInfo::exists(staged.value(n) + QStringLiteral("/meta.json")), kept) << n;
+            }
+            EXPECT_FALSE(QFileInfo::exists(crawlPage));
+            EXPECT_FALSE(QFileInfo::exists(staging + QStringLiteral("/Archiv/Site")));
+            EXPECT_FALSE(QFileInfo::exists(staging + QStringLiteral("/Archiv/Inbox/half")));
+            EXPECT_EQ(QFileInfo::exists(staging + QStringLiteral("/Archiv/Inbox/Deep")), !c.placing.isEmpty());
+            // The backup's collections are whole: they are unpacked first.
+            EXPECT_TRUE(QFileInfo::exists(staging + QStringLiteral("/Collections/Reading/collection.json")));
+            EXPECT_TRUE(QFileInfo::exists(RestoreJournal::path(root)));
+        }
+    }
+}

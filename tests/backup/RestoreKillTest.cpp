@@ -275,7 +275,9 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
                               // Items half way from the staged backup into the library.
                               "restore-merge-batch-planned", "restore-merge-batch-planned#2",
                               "restore-merge-batch-planned#4", "sync-item-incoming-staged",
-                              "sync-item-incoming-staged#60", "sync-item-files-placed#75", "sync-item-files-placed#90"})
+                              "sync-item-incoming-staged#60", "sync-item-files-placed#75", "sync-item-files-placed#90",
+                              // Unpacking and applying side by side.
+                              "restore-unpack-handed-over"})
         kills.append({BackupImportMode::merge, point});
     // Between the named steps: the same seed gives the same moments each run.
     std::mt19937 seeded(68);
@@ -284,9 +286,13 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
         kills.append({BackupImportMode::replace, "restore-replace-journal-written", delay(seeded)});
         kills.append({BackupImportMode::merge, "restore-merge-journal-written", delay(seeded)});
     }
+    std::uniform_int_distribution<int> shortly(0, 40);
+    for (int i = 0; i < 4; ++i)
+        kills.append({BackupImportMode::merge, "restore-unpack-handed-over", shortly(seeded)});
 
     TempFolder homes;
     int n = 0;
+    int stoppedCount = 0;
     for (const KillPoint &kill : std::as_const(kills)) {
         SCOPED_TRACE(describe(kill).toStdString());
         const QString home = homes.filePath(QString::number(++n));
@@ -332,6 +338,9 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
         if (interrupted) {
             EXPECT_TRUE(program.output().contains("Restore: an interrupted")) << program.output().constData();
         }
+        const bool stopped = program.output().contains("Restore: an interrupted merge of a backup was stopped after");
+        if (stopped)
+            ++stoppedCount;
 
         const auto check = [&](const char *when) {
             SCOPED_TRACE(when);
@@ -349,6 +358,24 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
                     EXPECT_EQ(holding.rows, inB);
                     EXPECT_EQ(holding.collections.keys(), collectionsB.keys());
                     EXPECT_EQ(setAside(library), inA);
+                }
+            } else if (stopped) {
+                // Stopped while still unpacking: what came in stays, each a
+                // whole copy, and nothing of the library is lost.
+                EXPECT_TRUE(holding.rows.contains(inA));
+                EXPECT_TRUE((inA | inB).contains(holding.rows));
+                for (int i = 100; i < 200; ++i) {
+                    const QDateTime at = holding.updatedAt.value(uuid(i));
+                    EXPECT_TRUE(at == stamp(1000) || (i < 150 && at == newerInB())) << i;
+                }
+                expectAllOf(collectionsA, holding.collections);
+                for (auto it = collectionsB.cbegin(); it != collectionsB.cend(); ++it) {
+                    for (const QString &member : it.value()) {
+                        if (holding.rows.contains(member) && !inA.contains(member)) {
+                            EXPECT_TRUE(holding.collections.value(it.key()).contains(member))
+                                << it.key().toStdString() << " lacks " << member.toStdString();
+                        }
+                    }
                 }
             } else if (holding.rows != inA) {
                 EXPECT_EQ(holding.rows, inA | inB)
@@ -377,4 +404,6 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
         EXPECT_EQ(purged.rows, launched.rows);
         EXPECT_TRUE(purged.hidden.isEmpty()) << purged.hidden.join(u' ').toStdString();
     }
+    // The kills while unpacking hit merges that had not unpacked everything.
+    EXPECT_GT(stoppedCount, 0);
 }
