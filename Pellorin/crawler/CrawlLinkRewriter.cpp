@@ -315,7 +315,7 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
 bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
     const FolderRenames &renames)
 {
-    const auto staged = stagePageRewrite(page, index, crawlFolder, renames);
+    const auto staged = stagePageRewrite(page, index, SafePath::canonicalRoot(crawlFolder), renames);
     if (!staged)
         return false;
     const QStringList errors = commitStagedFiles({ *staged });
@@ -327,14 +327,14 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
 }
 
 std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
-    const QString &crawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans)
+    const QString &canonicalCrawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans)
 {
     if (!isSafeItemDirName(page)) {
         Log::warning(QStringLiteral("CrawlLinkRewriter: skipped a page whose folder name is not allowed: %1")
                          .arg(page.itemDirName));
         return std::nullopt;
     }
-    const auto path = SafePath::confine(crawlFolder, page.itemDirName + u'/' + snapshotFileName);
+    const auto path = SafePath::confineBelow(canonicalCrawlFolder, page.itemDirName + u'/' + snapshotFileName);
     if (!path)
         return std::nullopt;
     // A page's tree takes many times its text: large pages wait for each
@@ -398,6 +398,11 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
     const URLIndex index = urlIndex(manifest);
     if (index.isEmpty() && renames.isEmpty())
         return {};
+    // Made canonical once: each page is placed below it by name, every
+    // component of its path still checked for a link.
+    const QString canonicalFolder = SafePath::canonicalRoot(crawlFolder);
+    if (canonicalFolder.isEmpty())
+        return {};
     // Pages are independent of each other: each reads and writes only its
     // own file, so they are rewritten side by side, as many at a time as
     // there are cores, which also bounds the documents held in memory.
@@ -409,7 +414,7 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
         [&](const CrawlPageRecord &page) {
             const auto found = spans.constFind(page.itemDirName);
             return stagePageRewrite(
-                page, index, crawlFolder, renames, found == spans.constEnd() ? nullptr : &found.value());
+                page, index, canonicalFolder, renames, found == spans.constEnd() ? nullptr : &found.value());
         });
     // Each new text is a new file, flushed to disk with all the others at
     // once (one flush of the file system for many pages), then moved over

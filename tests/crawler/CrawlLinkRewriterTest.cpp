@@ -170,6 +170,16 @@ TEST(CrawlLinkRewriter, FolderNamesFromTheManifestNeverLeaveTheCrawlFolder)
     // A folder inside the crawl, named without its page's uuid.
     const QString unnamed = u"Unnamed"_qs;
     crawl.write(unnamed, body({ u"https://site.test/docs/"_qs }));
+    // A page folder that is a link to the outside page's folder, and a page
+    // whose snapshot.html is a link to the outside page's file.
+    const QString linkedFolder = u"Linked folder__"_qs + CrawlFolder::uuid(8);
+    ASSERT_EQ(::symlink(QFile::encodeName(QFileInfo(outsideFile).path()).constData(),
+                  QFile::encodeName(crawl.folder + u'/' + linkedFolder).constData()),
+        0);
+    const QString linkedFile = u"Linked file__"_qs + CrawlFolder::uuid(9);
+    QDir().mkpath(crawl.folder + u'/' + linkedFile);
+    ASSERT_EQ(::symlink(QFile::encodeName(outsideFile).constData(), QFile::encodeName(crawl.file(linkedFile)).constData()),
+        0);
 
     CrawlManifest manifest;
     manifest.pages = {
@@ -177,12 +187,23 @@ TEST(CrawlLinkRewriter, FolderNamesFromTheManifestNeverLeaveTheCrawlFolder)
         page(u"https://site.test/evil/"_qs, u"https://site.test/evil/"_qs, outsideUUID, u"../"_qs + outsideName),
         page(u"https://site.test/evil2/"_qs, u"https://site.test/evil2/"_qs, outsideUUID, u".."_qs),
         page(u"https://site.test/unnamed/"_qs, u"https://site.test/unnamed/"_qs, CrawlFolder::uuid(7), unnamed),
+        page(u"https://site.test/linked/"_qs, u"https://site.test/linked/"_qs, CrawlFolder::uuid(8), linkedFolder),
+        page(u"https://site.test/file/"_qs, u"https://site.test/file/"_qs, CrawlFolder::uuid(9), linkedFile),
     };
     const QByteArray before = readTestFile(outsideFile);
     const QStringList written = rewriteLinksNow(manifest, crawl.folder, {});
     EXPECT_TRUE(written.isEmpty()) << written.join(u", "_qs).toStdString();
     EXPECT_EQ(readTestFile(outsideFile), before);
+    EXPECT_TRUE(QFileInfo(crawl.file(linkedFile)).isSymLink());
     EXPECT_EQ(hrefsOf(crawl.read(unnamed)), QStringList { u"https://site.test/docs/"_qs });
+
+    // The crawl folder itself reached through a link is the same folder:
+    // its pages are rewritten where they lie.
+    const QString alias = crawl.temp.filePath(u"Crawl alias"_qs);
+    ASSERT_EQ(::symlink(QFile::encodeName(crawl.folder).constData(), QFile::encodeName(alias).constData()), 0);
+    manifest.pages.append(page(u"https://site.test/"_qs, u"https://site.test/"_qs, CrawlFolder::uuid(1), crawl.home));
+    EXPECT_EQ(rewriteLinksNow(manifest, alias, {}), (QStringList { crawl.docs, crawl.home }));
+    EXPECT_EQ(readTestFile(outsideFile), before);
 }
 
 TEST(CrawlLinkRewriter, RenamedFoldersAreFollowedByLocalLinks)
