@@ -255,7 +255,7 @@ QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
     return errors;
 }
 
-QStringList commitStagedFiles(const QList<StagedFile> &files)
+QStringList moveStagedFiles(const QList<StagedFile> &files)
 {
     QStringList errors(files.size());
     if (files.isEmpty())
@@ -317,7 +317,11 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
             }
         }
     });
-    // The moves themselves: one flush of each folder they went into.
+    return errors;
+}
+
+QList<FlushTarget> foldersOfMoves(const QList<StagedFile> &files, const QStringList &errors)
+{
     QSet<QString> folders;
     QList<FlushTarget> moves;
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -329,7 +333,14 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
             moves.append({ folder, true });
         }
     }
-    flushEach(moves);
+    return moves;
+}
+
+QStringList commitStagedFiles(const QList<StagedFile> &files)
+{
+    const QStringList errors = moveStagedFiles(files);
+    // The moves themselves: one flush of each folder they went into.
+    flushEach(foldersOfMoves(files, errors));
     return errors;
 }
 

@@ -286,6 +286,42 @@ TEST(CrawlLinkRewriter, ARewrittenPageIsANewFileAndLeavesItsOtherLinksAsTheyWere
             << dir.toStdString();
 }
 
+// A large crawl goes into place in several batches while its pages are
+// still being rewritten: every page is written, listed in manifest order,
+// and nothing staged is left behind; pages that keep their text are left
+// out wherever they fall.
+TEST(CrawlLinkRewriter, ALargeCrawlIsMovedInBatchesAndListedInManifestOrder)
+{
+    TempFolder temp;
+    const QString folder = temp.filePath(u"Crawl"_qs);
+    constexpr int count = 700;
+    CrawlManifest manifest;
+    QStringList expected;
+    for (int i = 0; i < count; ++i) {
+        const QString uuid = u"BBBBBBBB-0000-4000-8000-%1"_qs.arg(i, 12, 10, QChar(u'0'));
+        const QString dirName = u"Page %1__"_qs.arg(i) + uuid;
+        const QString url = u"https://site.test/p%1"_qs.arg(i);
+        manifest.pages.append(page(url, url, uuid, dirName));
+        // Every seventh page links out of the crawl only.
+        const bool keeps = i % 7 == 3;
+        const QString target = keeps ? u"https://elsewhere.test/"_qs : u"/p%1#n"_qs.arg((i + 1) % count);
+        writeTestFile(folder + u'/' + dirName + u"/snapshot.html"_qs, body({ target }).toUtf8());
+        if (!keeps)
+            expected.append(dirName);
+    }
+    EXPECT_EQ(rewriteLinksNow(manifest, folder, {}), expected);
+    for (int i = 0; i < count; ++i) {
+        const CrawlPageRecord &record = manifest.pages.at(i);
+        const QString pageFolder = folder + u'/' + record.itemDirName;
+        const QString href = hrefsOf(QString::fromUtf8(readTestFile(pageFolder + u"/snapshot.html"_qs))).value(0);
+        if (i % 7 == 3)
+            EXPECT_EQ(href, u"https://elsewhere.test/"_qs);
+        else
+            EXPECT_EQ(href, localLink(manifest.pages.at((i + 1) % count).itemDirName, u"#n"_qs)) << i;
+        EXPECT_EQ(QDir(pageFolder).entryList(QDir::Files | QDir::Hidden), QStringList { u"snapshot.html"_qs }) << i;
+    }
+}
+
 // The download notes where each link lies in the text it writes; the relink
 // replaces them there and must come to the very text a parse gives, or,
 // where the notes no longer fit the file, parse it.
