@@ -18,10 +18,10 @@
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/ModelContext.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QPromise>
 #include <QSet>
 #include <QFileInfo>
 #include <QUuid>
@@ -32,6 +32,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include <cerrno>
+#include <coroutine>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -100,6 +101,68 @@ void mergeAliases(CrawlPageRecord &record, const QStringList &aliases)
 
 } // namespace
 
+class CrawlItemWriter::PageWrite {
+public:
+    // Any thread, once. A save waiting for it is resumed on its own thread
+    // by one queued call: a future's watcher would cost several events and
+    // wake-ups there for every page.
+    static void finish(const std::shared_ptr<PageWrite> &write, QString error)
+    {
+        std::coroutine_handle<> waiting;
+        QObject *home = nullptr;
+        {
+            QMutexLocker lock(&write->m_mutex);
+            write->m_error = std::move(error);
+            waiting = std::exchange(write->m_waiting, {});
+            home = write->m_home;
+            write->m_done.wakeAll();
+        }
+        if (waiting)
+            QMetaObject::invokeMethod(home, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+    }
+
+    // Blocks the calling thread until the outcome is given.
+    QString wait()
+    {
+        QMutexLocker lock(&m_mutex);
+        while (!m_error)
+            m_done.wait(&m_mutex);
+        return *m_error;
+    }
+
+    // co_await: on a thread with an event loop.
+    struct Awaiter {
+        std::shared_ptr<PageWrite> write;
+        bool await_ready() const
+        {
+            QMutexLocker lock(&write->m_mutex);
+            return write->m_error.has_value();
+        }
+        bool await_suspend(std::coroutine_handle<> handle) const
+        {
+            QMutexLocker lock(&write->m_mutex);
+            if (write->m_error)
+                return false;
+            write->m_waiting = handle;
+            write->m_home = QAbstractEventDispatcher::instance();
+            return true;
+        }
+        QString await_resume() const
+        {
+            QMutexLocker lock(&write->m_mutex);
+            return *write->m_error;
+        }
+    };
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_done;
+    std::optional<QString> m_error;
+    std::coroutine_handle<> m_waiting;
+    // The waiting thread's event dispatcher: it lasts as long as that thread.
+    QObject *m_home = nullptr;
+};
+
 class CrawlItemWriter::DurableMoves {
 public:
     DurableMoves()
@@ -111,7 +174,7 @@ public:
 
     // Moves `from` to `to` (which must not exist) once everything written
     // into `from` is on disk; `done` gets an error text, empty when done.
-    void move(const QString &from, const QString &to, std::shared_ptr<QPromise<QString>> done)
+    void move(const QString &from, const QString &to, std::shared_ptr<PageWrite> done)
     {
         bool start = false;
         {
@@ -130,7 +193,7 @@ private:
     struct Move {
         QString from;
         QString to;
-        std::shared_ptr<QPromise<QString>> promise;
+        std::shared_ptr<PageWrite> done;
     };
     // A flush of the file system costs about as much for one page as for
     // many, and pages come a fraction of a millisecond apart while a crawl
@@ -171,10 +234,8 @@ private:
         const auto settle = [&](const QString &flushError) {
             if (!flushError.isEmpty())
                 Log::warning(u"CrawlItemWriter: "_qs + flushError);
-            for (qsizetype i = 0; i < moved.size(); ++i) {
-                moved[i].promise->addResult(movedErrors.at(i));
-                moved[i].promise->finish();
-            }
+            for (qsizetype i = 0; i < moved.size(); ++i)
+                PageWrite::finish(moved.at(i).done, movedErrors.at(i));
             moved.clear();
             movedErrors.clear();
         };
@@ -438,12 +499,10 @@ QString CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QStr
     return {};
 }
 
-QFuture<QString> CrawlItemWriter::writeAndMove(const NewPage &page, const QByteArray &snapshot, const QByteArray &meta,
-    const QList<CrawlAssetStore::StoredAsset> &assets)
+std::shared_ptr<CrawlItemWriter::PageWrite> CrawlItemWriter::writeAndMove(const NewPage &page,
+    const QByteArray &snapshot, const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets)
 {
-    auto done = std::make_shared<QPromise<QString>>();
-    QFuture<QString> future = done->future();
-    done->start();
+    auto done = std::make_shared<PageWrite>();
     m_fileThreads.start([staging = page.staging, folder = page.folder, snapshot, meta, assets, shared = m_assetFiles,
                             moves = m_moves, done] {
         const QString error = writePageFiles(staging, folder, snapshot, meta, assets, *shared);
@@ -451,10 +510,9 @@ QFuture<QString> CrawlItemWriter::writeAndMove(const NewPage &page, const QByteA
             moves->move(staging, folder, done);
             return;
         }
-        done->addResult(error);
-        done->finish();
+        PageWrite::finish(done, error);
     });
-    return future;
+    return done;
 }
 
 Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
@@ -612,7 +670,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::saveInTurn(qint64 turn, c
     const auto meta = describePage(*page, snapshot, assets);
     if (!meta)
         return unexpected(fileSystemError(meta.error()));
-    const QString error = writeAndMove(*page, snapshot, *meta, assets).result();
+    const QString error = writeAndMove(*page, snapshot, *meta, assets)->wait();
     if (!error.isEmpty())
         QDir(page->staging).removeRecursively();
     return completePage(turn, *page, error, pageURL, finalURL,
@@ -669,10 +727,13 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
     // bytes go with the writing.
     const QString text = indexText ? *indexText : SearchIndexSupport::plainTextUtf8(snapshot);
     indexText.reset();
-    QFuture<QString> saving = writeAndMove(*page, std::exchange(snapshot, QByteArray()), *meta, assets);
+    const std::shared_ptr<PageWrite> saving = writeAndMove(*page, std::exchange(snapshot, QByteArray()), *meta, assets);
     for (CrawlAssetStore::StoredAsset &asset : assets)
         asset.data = QByteArray();
-    const QString error = co_await saving;
+    // Awaited by name: a temporary awaiter in the co_await expression is
+    // destroyed too early by the compiler we build with.
+    PageWrite::Awaiter written { saving };
+    const QString error = co_await written;
     if (!self) {
         QDir(page->staging).removeRecursively();
         co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));

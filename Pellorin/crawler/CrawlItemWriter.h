@@ -175,6 +175,9 @@ private:
     // files, whoever asks meanwhile joining the next pass: one flush before
     // a batch's moves and one after, instead of one per file.
     class DurableMoves;
+    // The outcome of writing one page's files and moving its folder into
+    // place, given on the file threads and awaited where the save runs.
+    class PageWrite;
     Expected<NewPage, CrawlError> beginPage(const QUrl &pageURL, const QUrl &finalURL, const QString &title);
     // The page's snapshot entry and size, from the text about to be written
     // as snapshot.html, and the meta.json that goes with them; an error text
@@ -187,8 +190,8 @@ private:
     static QString writePageFiles(const QString &stagingFolder, const QString &itemFolder, const QByteArray &snapshot,
         const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared);
     // The page's files written on a file thread and its folder moved into
-    // place with the next batch; gives an error text, empty when done.
-    QFuture<QString> writeAndMove(const NewPage &page, const QByteArray &snapshot, const QByteArray &meta,
+    // place with the next batch; its outcome is an error text, empty when done.
+    std::shared_ptr<PageWrite> writeAndMove(const NewPage &page, const QByteArray &snapshot, const QByteArray &meta,
         const QList<CrawlAssetStore::StoredAsset> &assets);
     // The item stored and its record settled once its files are in place;
     // `text` is what the search index gets.

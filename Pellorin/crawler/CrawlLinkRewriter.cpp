@@ -10,6 +10,8 @@
 #include "platform/html/HtmlDocument.h"
 
 #include <QFileInfo>
+#include <QMutex>
+#include <QWaitCondition>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QStringDecoder>
@@ -21,6 +23,7 @@
 #include <qcoro/qcorofuture.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -86,6 +89,73 @@ bool isSafeItemDirName(const CrawlPageRecord &page)
     return SafePath::isSafeComponent(page.itemDirName) && !page.itemUUID.isEmpty()
         && page.itemDirName.contains(page.itemUUID);
 }
+
+// Rewritten pages staged beside their files, moved into place in batches
+// on a thread of their own while the pages after them are still being
+// rewritten: a batch waits for the disk (its flush, and each move frees the
+// old file's blocks), the rewriting for the processor. Each batch's texts
+// reach the disk before any of them replaces its file.
+class StagedPages {
+public:
+    struct Moved {
+        QList<qsizetype> pages; // by place in the manifest
+        QList<StagedFile> files;
+        QStringList errors; // one per file, empty when moved
+    };
+
+    // Any thread: the new text of the page at `page`, staged.
+    void add(qsizetype page, StagedFile file)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pending.pages.append(page);
+        m_pending.files.append(std::move(file));
+        if (m_pending.pages.size() >= batchPages)
+            m_ready.wakeOne();
+    }
+
+    // No more pages come; the last batch goes as it is.
+    void close()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_closed = true;
+        m_ready.wakeOne();
+    }
+
+    // The moving thread's work: batches until closed and every page moved.
+    void moveUntilClosed()
+    {
+        for (;;) {
+            Moved batch;
+            {
+                QMutexLocker lock(&m_mutex);
+                while (!m_closed && m_pending.pages.size() < batchPages)
+                    m_ready.wait(&m_mutex);
+                std::swap(batch, m_pending);
+            }
+            if (batch.pages.isEmpty())
+                return;
+            batch.errors = moveStagedFiles(batch.files);
+            m_moved.pages.append(batch.pages);
+            m_moved.files.append(batch.files);
+            m_moved.errors.append(batch.errors);
+        }
+    }
+
+    // Once the moving thread is done.
+    const Moved &moved() const { return m_moved; }
+
+private:
+    // Enough that one flush of the file system carries each batch (fewer
+    // files are flushed one by one), few enough that the first moves start
+    // while most pages are still being rewritten.
+    static constexpr qsizetype batchPages = 256;
+
+    QMutex m_mutex;
+    QWaitCondition m_ready;
+    Moved m_pending;
+    bool m_closed = false;
+    Moved m_moved;
+};
 
 } // namespace
 
@@ -315,7 +385,7 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
 bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
     const FolderRenames &renames)
 {
-    const auto staged = stagePageRewrite(page, index, crawlFolder, renames);
+    const auto staged = stagePageRewrite(page, index, SafePath::canonicalRoot(crawlFolder), renames);
     if (!staged)
         return false;
     const QStringList errors = commitStagedFiles({ *staged });
@@ -327,14 +397,14 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
 }
 
 std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
-    const QString &crawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans)
+    const QString &canonicalCrawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans)
 {
     if (!isSafeItemDirName(page)) {
         Log::warning(QStringLiteral("CrawlLinkRewriter: skipped a page whose folder name is not allowed: %1")
                          .arg(page.itemDirName));
         return std::nullopt;
     }
-    const auto path = SafePath::confine(crawlFolder, page.itemDirName + u'/' + snapshotFileName);
+    const auto path = SafePath::confineBelow(canonicalCrawlFolder, page.itemDirName + u'/' + snapshotFileName);
     if (!path)
         return std::nullopt;
     // A page's tree takes many times its text: large pages wait for each
@@ -398,38 +468,53 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
     const URLIndex index = urlIndex(manifest);
     if (index.isEmpty() && renames.isEmpty())
         return {};
+    // Made canonical once: each page is placed below it by name, every
+    // component of its path still checked for a link.
+    const QString canonicalFolder = SafePath::canonicalRoot(crawlFolder);
+    if (canonicalFolder.isEmpty())
+        return {};
     // Pages are independent of each other: each reads and writes only its
     // own file, so they are rewritten side by side, as many at a time as
     // there are cores, which also bounds the documents held in memory.
+    // Their new texts go into place batch by batch meanwhile.
+    StagedPages staged;
+    QThreadPool committer;
+    committer.setMaxThreadCount(1);
+    committer.setObjectName(QStringLiteral("crawl-relink-moves"));
+    QFuture<void> moving = QtConcurrent::run(&committer, [&staged] { staged.moveUntilClosed(); });
     QThreadPool pool;
     pool.setMaxThreadCount(QThread::idealThreadCount());
     pool.setObjectName(QStringLiteral("crawl-relink"));
-    const QList<std::optional<StagedFile>> rewritten = QtConcurrent::blockingMapped<QList<std::optional<StagedFile>>>(
-        &pool, manifest.pages,
-        [&](const CrawlPageRecord &page) {
-            const auto found = spans.constFind(page.itemDirName);
-            return stagePageRewrite(
-                page, index, crawlFolder, renames, found == spans.constEnd() ? nullptr : &found.value());
-        });
-    // Each new text is a new file, flushed to disk with all the others at
-    // once (one flush of the file system for many pages), then moved over
-    // the old one: a crash leaves every page whole, old or new.
-    QList<StagedFile> staged;
-    QList<qsizetype> pages;
-    for (qsizetype i = 0; i < manifest.pages.size(); ++i) {
-        if (rewritten.at(i)) {
-            staged.append(*rewritten.at(i));
-            pages.append(i);
-        }
+    QList<qsizetype> order(manifest.pages.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    QtConcurrent::blockingMap(&pool, order, [&](qsizetype i) {
+        const CrawlPageRecord &page = manifest.pages.at(i);
+        const auto found = spans.constFind(page.itemDirName);
+        if (auto file = stagePageRewrite(
+                page, index, canonicalFolder, renames, found == spans.constEnd() ? nullptr : &found.value()))
+            staged.add(i, std::move(*file));
+    });
+    staged.close();
+    moving.waitForFinished();
+    // The moves of every batch reach the disk in one flush of their folders.
+    const StagedPages::Moved moved = staged.moved();
+    flushEach(foldersOfMoves(moved.files, moved.errors));
+    QList<QString> errorOfPage(manifest.pages.size());
+    QList<bool> stagedPage(manifest.pages.size(), false);
+    for (qsizetype k = 0; k < moved.pages.size(); ++k) {
+        errorOfPage[moved.pages.at(k)] = moved.errors.at(k);
+        stagedPage[moved.pages.at(k)] = true;
     }
-    const QStringList errors = commitStagedFiles(staged);
     QStringList written;
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        const CrawlPageRecord &page = manifest.pages.at(pages.at(i));
-        if (errors.at(i).isEmpty())
+    for (qsizetype i = 0; i < manifest.pages.size(); ++i) {
+        if (!stagedPage.at(i))
+            continue;
+        const CrawlPageRecord &page = manifest.pages.at(i);
+        if (errorOfPage.at(i).isEmpty())
             written.append(page.itemDirName);
         else
-            Log::warning(QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, errors.at(i)));
+            Log::warning(
+                QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, errorOfPage.at(i)));
     }
     return written;
 }

@@ -72,10 +72,13 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
 bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
     const FolderRenames &renames);
 // The same, its new text only staged beside it (commitStagedFiles moves it
-// into place); nothing when the page keeps its text.
+// into place); nothing when the page keeps its text. The crawl folder comes
+// as `SafePath::canonicalRoot` made it, once for all its pages; the page's
+// own path below it is still checked on the disk.
 // `spans`, when given, are where the page's links lie in its saved text.
 std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
-    const QString &crawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans = nullptr);
+    const QString &canonicalCrawlFolder, const FolderRenames &renames,
+    const QList<HtmlSerializer::ValueSpan> *spans = nullptr);
 
 // Every page of the manifest, the calling thread waiting; the folder names of
 // the pages written, in manifest order.

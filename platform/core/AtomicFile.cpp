@@ -205,22 +205,33 @@ QStringList flushFileSystemsOf(const QList<FlushTarget> &targets)
     QStringList errors(targets.size());
     QHash<dev_t, int> descriptorOfDevice;
     QHash<dev_t, QList<qsizetype>> targetsOfDevice;
+    const auto refuse = [&](qsizetype i, int error) {
+        errors[i] = QStringLiteral("cannot open %1: %2").arg(targets.at(i).path, QString::fromLocal8Bit(std::strerror(error)));
+    };
+    // Each target is only looked up for its file system; one of them per
+    // file system is opened for the flush (a batch names thousands).
     for (qsizetype i = 0; i < targets.size(); ++i) {
         const FlushTarget &target = targets.at(i);
-        const int descriptor = ::open(QFile::encodeName(target.path).constData(),
-            O_RDONLY | O_CLOEXEC | O_NONBLOCK | (target.folder ? O_DIRECTORY : 0));
+        const QByteArray path = QFile::encodeName(target.path);
         struct stat status {};
-        if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
-            errors[i] = QStringLiteral("cannot open %1: %2").arg(target.path, QString::fromLocal8Bit(std::strerror(errno)));
-            if (descriptor >= 0)
-                ::close(descriptor);
+        if (::stat(path.constData(), &status) != 0) {
+            refuse(i, errno);
             continue;
         }
-        targetsOfDevice[status.st_dev].append(i);
-        if (descriptorOfDevice.contains(status.st_dev))
-            ::close(descriptor);
-        else
+        if (target.folder && !S_ISDIR(status.st_mode)) {
+            refuse(i, ENOTDIR);
+            continue;
+        }
+        if (!descriptorOfDevice.contains(status.st_dev)) {
+            const int descriptor
+                = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (target.folder ? O_DIRECTORY : 0));
+            if (descriptor < 0) {
+                refuse(i, errno);
+                continue;
+            }
             descriptorOfDevice.insert(status.st_dev, descriptor);
+        }
+        targetsOfDevice[status.st_dev].append(i);
     }
     for (auto device = descriptorOfDevice.cbegin(); device != descriptorOfDevice.cend(); ++device) {
         const int result = ::syncfs(device.value());
@@ -255,7 +266,7 @@ QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
     return errors;
 }
 
-QStringList commitStagedFiles(const QList<StagedFile> &files)
+QStringList moveStagedFiles(const QList<StagedFile> &files)
 {
     QStringList errors(files.size());
     if (files.isEmpty())
@@ -317,7 +328,11 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
             }
         }
     });
-    // The moves themselves: one flush of each folder they went into.
+    return errors;
+}
+
+QList<FlushTarget> foldersOfMoves(const QList<StagedFile> &files, const QStringList &errors)
+{
     QSet<QString> folders;
     QList<FlushTarget> moves;
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -329,7 +344,14 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
             moves.append({ folder, true });
         }
     }
-    flushEach(moves);
+    return moves;
+}
+
+QStringList commitStagedFiles(const QList<StagedFile> &files)
+{
+    const QStringList errors = moveStagedFiles(files);
+    // The moves themselves: one flush of each folder they went into.
+    flushEach(foldersOfMoves(files, errors));
     return errors;
 }
 

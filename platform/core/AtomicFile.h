@@ -50,6 +50,11 @@ struct StagedFile {
 };
 Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content, bool flushToDisk = false);
 QStringList commitStagedFiles(const QList<StagedFile> &files);
+// The first part of that: each staged file moved over its target once its
+// content is on disk, the folders not flushed yet. Callers moving many
+// batches flush the folders of all once (`foldersOfMoves`, `flushEach`);
+// until then a crash may leave a target as it was, never torn.
+QStringList moveStagedFiles(const QList<StagedFile> &files);
 // A name `stageFile` gives ("." + name + "." + 32 hex digits + ".staged"):
 // what a crash between staging and commit leaves behind.
 bool isStagedFileName(const QString &name);
@@ -64,6 +69,9 @@ struct FlushTarget {
     QString path;
     bool folder = false;
 };
+// The folders that the staged files without an error (by `moveStagedFiles`'
+// errors) went into, each once.
+QList<FlushTarget> foldersOfMoves(const QList<StagedFile> &files, const QStringList &errors);
 // Flushes each file's content or folder's entries to disk, side by side on
 // `pool` (a shared one when none is given) and on the calling thread: the
 // disk serves many waiting flushes at once. Many targets at a time are

@@ -170,6 +170,16 @@ TEST(CrawlLinkRewriter, FolderNamesFromTheManifestNeverLeaveTheCrawlFolder)
     // A folder inside the crawl, named without its page's uuid.
     const QString unnamed = u"Unnamed"_qs;
     crawl.write(unnamed, body({ u"https://site.test/docs/"_qs }));
+    // A page folder that is a link to the outside page's folder, and a page
+    // whose snapshot.html is a link to the outside page's file.
+    const QString linkedFolder = u"Linked folder__"_qs + CrawlFolder::uuid(8);
+    ASSERT_EQ(::symlink(QFile::encodeName(QFileInfo(outsideFile).path()).constData(),
+                  QFile::encodeName(crawl.folder + u'/' + linkedFolder).constData()),
+        0);
+    const QString linkedFile = u"Linked file__"_qs + CrawlFolder::uuid(9);
+    QDir().mkpath(crawl.folder + u'/' + linkedFile);
+    ASSERT_EQ(::symlink(QFile::encodeName(outsideFile).constData(), QFile::encodeName(crawl.file(linkedFile)).constData()),
+        0);
 
     CrawlManifest manifest;
     manifest.pages = {
@@ -177,12 +187,23 @@ TEST(CrawlLinkRewriter, FolderNamesFromTheManifestNeverLeaveTheCrawlFolder)
         page(u"https://site.test/evil/"_qs, u"https://site.test/evil/"_qs, outsideUUID, u"../"_qs + outsideName),
         page(u"https://site.test/evil2/"_qs, u"https://site.test/evil2/"_qs, outsideUUID, u".."_qs),
         page(u"https://site.test/unnamed/"_qs, u"https://site.test/unnamed/"_qs, CrawlFolder::uuid(7), unnamed),
+        page(u"https://site.test/linked/"_qs, u"https://site.test/linked/"_qs, CrawlFolder::uuid(8), linkedFolder),
+        page(u"https://site.test/file/"_qs, u"https://site.test/file/"_qs, CrawlFolder::uuid(9), linkedFile),
     };
     const QByteArray before = readTestFile(outsideFile);
     const QStringList written = rewriteLinksNow(manifest, crawl.folder, {});
     EXPECT_TRUE(written.isEmpty()) << written.join(u", "_qs).toStdString();
     EXPECT_EQ(readTestFile(outsideFile), before);
+    EXPECT_TRUE(QFileInfo(crawl.file(linkedFile)).isSymLink());
     EXPECT_EQ(hrefsOf(crawl.read(unnamed)), QStringList { u"https://site.test/docs/"_qs });
+
+    // The crawl folder itself reached through a link is the same folder:
+    // its pages are rewritten where they lie.
+    const QString alias = crawl.temp.filePath(u"Crawl alias"_qs);
+    ASSERT_EQ(::symlink(QFile::encodeName(crawl.folder).constData(), QFile::encodeName(alias).constData()), 0);
+    manifest.pages.append(page(u"https://site.test/"_qs, u"https://site.test/"_qs, CrawlFolder::uuid(1), crawl.home));
+    EXPECT_EQ(rewriteLinksNow(manifest, alias, {}), (QStringList { crawl.docs, crawl.home }));
+    EXPECT_EQ(readTestFile(outsideFile), before);
 }
 
 TEST(CrawlLinkRewriter, RenamedFoldersAreFollowedByLocalLinks)
@@ -263,6 +284,42 @@ TEST(CrawlLinkRewriter, ARewrittenPageIsANewFileAndLeavesItsOtherLinksAsTheyWere
     for (const QString &dir : { crawl.home, crawl.docs, crawl.moved, crawl.twin, crawl.packed })
         EXPECT_EQ(QDir(crawl.folder + u'/' + dir).entryList(QDir::Files | QDir::Hidden), QStringList { u"snapshot.html"_qs })
             << dir.toStdString();
+}
+
+// A large crawl goes into place in several batches while its pages are
+// still being rewritten: every page is written, listed in manifest order,
+// and nothing staged is left behind; pages that keep their text are left
+// out wherever they fall.
+TEST(CrawlLinkRewriter, ALargeCrawlIsMovedInBatchesAndListedInManifestOrder)
+{
+    TempFolder temp;
+    const QString folder = temp.filePath(u"Crawl"_qs);
+    constexpr int count = 700;
+    CrawlManifest manifest;
+    QStringList expected;
+    for (int i = 0; i < count; ++i) {
+        const QString uuid = u"BBBBBBBB-0000-4000-8000-%1"_qs.arg(i, 12, 10, QChar(u'0'));
+        const QString dirName = u"Page %1__"_qs.arg(i) + uuid;
+        const QString url = u"https://site.test/p%1"_qs.arg(i);
+        manifest.pages.append(page(url, url, uuid, dirName));
+        // Every seventh page links out of the crawl only.
+        const bool keeps = i % 7 == 3;
+        const QString target = keeps ? u"https://elsewhere.test/"_qs : u"/p%1#n"_qs.arg((i + 1) % count);
+        writeTestFile(folder + u'/' + dirName + u"/snapshot.html"_qs, body({ target }).toUtf8());
+        if (!keeps)
+            expected.append(dirName);
+    }
+    EXPECT_EQ(rewriteLinksNow(manifest, folder, {}), expected);
+    for (int i = 0; i < count; ++i) {
+        const CrawlPageRecord &record = manifest.pages.at(i);
+        const QString pageFolder = folder + u'/' + record.itemDirName;
+        const QString href = hrefsOf(QString::fromUtf8(readTestFile(pageFolder + u"/snapshot.html"_qs))).value(0);
+        if (i % 7 == 3)
+            EXPECT_EQ(href, u"https://elsewhere.test/"_qs);
+        else
+            EXPECT_EQ(href, localLink(manifest.pages.at((i + 1) % count).itemDirName, u"#n"_qs)) << i;
+        EXPECT_EQ(QDir(pageFolder).entryList(QDir::Files | QDir::Hidden), QStringList { u"snapshot.html"_qs }) << i;
+    }
 }
 
 // The download notes where each link lies in the text it writes; the relink
