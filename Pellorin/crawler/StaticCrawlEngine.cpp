@@ -468,9 +468,10 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
         // Such a page has no links to follow.
         break;
     case PageFetch::Outcome::page:
-        for (const QUrl &link : std::as_const(fetched.links->links)) {
+        for (qsizetype i = 0; i < fetched.links->links.size(); ++i) {
+            const QUrl &link = fetched.links->links.at(i);
             if (isInScope(link))
-                run.frontier->enqueue(link, depth + 1);
+                run.frontier->enqueue(link, depth + 1, fetched.links->linkKeys.at(i));
         }
         break;
     }
@@ -508,8 +509,9 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
 
     if (depth < m_config.depth) {
         qint64 queued = 0;
-        for (const QUrl &link : std::as_const(page->links)) {
-            if (isInScope(link) && run.frontier->enqueue(link, depth + 1))
+        for (qsizetype i = 0; i < page->links.size(); ++i) {
+            const QUrl &link = page->links.at(i);
+            if (isInScope(link) && run.frontier->enqueue(link, depth + 1, page->linkKeys.at(i)))
                 ++queued;
         }
         if (queued > 0)
