@@ -253,34 +253,36 @@ struct BaseParts {
     QString whole;
 };
 
-// Links resolved on this thread lately, by the parts of the address they
-// were resolved against and their text. Bounded: it starts again when full.
-class ResolvedLinkCache {
+// Answers for link texts read on this thread lately, by the parts of the
+// address they were resolved against and their text. Bounded: it starts
+// again when full.
+template <typename Answer> class ThreadLinkCache {
 public:
     static constexpr qsizetype maximumEntries = 4096;
 
-    static ResolvedLinkCache &ofThisThread()
+    static ThreadLinkCache &ofThisThread()
     {
-        thread_local ResolvedLinkCache cache;
+        thread_local ThreadLinkCache cache;
         return cache;
     }
 
-    ResolvedLink resolve(const QString &href, const QString &trimmed, const QUrl &base, const BaseParts &parts)
+    // `compute()` unless `trimmed` was answered against the same parts before.
+    template <typename Compute> Answer answer(const QString &trimmed, const BaseParts &parts, Compute compute)
     {
         if (!parts.usable)
-            return resolveLink(href, base);
+            return compute();
         std::pair<QString, QString> key { parts.partsFor(trimmed), trimmed };
-        if (const auto found = m_links.constFind(key); found != m_links.constEnd())
+        if (const auto found = m_answers.constFind(key); found != m_answers.constEnd())
             return *found;
-        ResolvedLink resolved = resolveLink(href, base);
-        if (m_links.size() >= maximumEntries)
-            m_links.clear();
-        m_links.insert(std::move(key), resolved);
-        return resolved;
+        Answer answer = compute();
+        if (m_answers.size() >= maximumEntries)
+            m_answers.clear();
+        m_answers.insert(std::move(key), answer);
+        return answer;
     }
 
 private:
-    QHash<std::pair<QString, QString>, ResolvedLink> m_links;
+    QHash<std::pair<QString, QString>, Answer> m_answers;
 };
 
 // A page's crawlable links in order of first appearance, one per normal form.
@@ -305,7 +307,8 @@ public:
         if (m_addressesRead.contains(address))
             return;
         m_addressesRead.insert(std::move(address));
-        const ResolvedLink resolved = ResolvedLinkCache::ofThisThread().resolve(href, trimmed, m_base, m_parts);
+        const ResolvedLink resolved = ThreadLinkCache<ResolvedLink>::ofThisThread().answer(
+            trimmed, m_parts, [&] { return resolveLink(href, m_base); });
         if (!resolved.link)
             return;
         if (m_seen.contains(resolved.key))
@@ -858,13 +861,19 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
     }
     // A page links to the same few addresses again and again, with one
     // fragment or another: each address is resolved once.
+    // The same links recur on every page of a site: each thread keeps what
+    // it resolved lately.
+    const BaseParts baseParts(base);
     QHash<QString, std::optional<QString>> resolvedAddresses;
     const auto resolvedOnce = [&](const QString &reference) -> const std::optional<QString> & {
         auto found = resolvedAddresses.constFind(reference);
         if (found == resolvedAddresses.constEnd()) {
-            const auto url = resolveCrawlReference(reference, base);
-            found = resolvedAddresses.insert(
-                reference, url ? std::optional(url->toString(QUrl::FullyEncoded)) : std::nullopt);
+            found = resolvedAddresses.insert(reference,
+                ThreadLinkCache<std::optional<QString>>::ofThisThread().answer(
+                    reference.trimmed(), baseParts, [&]() -> std::optional<QString> {
+                        const auto url = resolveCrawlReference(reference, base);
+                        return url ? std::optional(url->toString(QUrl::FullyEncoded)) : std::nullopt;
+                    }));
         }
         return *found;
     };

@@ -26,6 +26,7 @@
 #include <chrono>
 #include <coroutine>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -519,9 +520,17 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     }
 
     // The map's order means nothing; a fixed one keeps runs repeatable.
-    QList<QUrl> assetURLs = page->assets.keys();
-    std::sort(assetURLs.begin(), assetURLs.end(),
-        [](const QUrl &a, const QUrl &b) { return a.toString(QUrl::FullyEncoded) < b.toString(QUrl::FullyEncoded); });
+    // Each address written out once, not at every comparison.
+    std::vector<std::pair<QString, QUrl>> assetOrder;
+    assetOrder.reserve(size_t(page->assets.size()));
+    for (auto it = page->assets.cbegin(); it != page->assets.cend(); ++it)
+        assetOrder.emplace_back(it.key().toString(QUrl::FullyEncoded), it.key());
+    std::sort(assetOrder.begin(), assetOrder.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QUrl> assetURLs;
+    assetURLs.reserve(qsizetype(assetOrder.size()));
+    for (auto &[text, assetURL] : assetOrder)
+        assetURLs.append(std::move(assetURL));
     QHash<QUrl, QString> assetNames;
     QList<CrawlAssetStore::StoredAsset> storedAssets;
     QSet<QString> storedNames;

@@ -328,7 +328,8 @@ TEST(HTMLLinkExtractor, LinksDifferingInTheirFragmentGiveOneAddress)
 
 // Pages at many addresses read one after another, sharing their links: each
 // link leads where it leads from its own page, whichever page read the same
-// text before, and carries its address's normal form.
+// text before, and carries its address's normal form; saved, it keeps its
+// full address from its own page.
 TEST(HTMLLinkExtractor, SharedLinksLeadWhereTheyLeadFromEachPage)
 {
     const QStringList hrefs { u"x.html"_qs, u"../x.html"_qs, u"./"_qs, u"."_qs, u".."_qs, u"/root.html"_qs,
@@ -363,6 +364,16 @@ TEST(HTMLLinkExtractor, SharedLinksLeadWhereTheyLeadFromEachPage)
             EXPECT_EQ((*whole)->linkKeys, expectedKeys) << address.toStdString();
             EXPECT_EQ(texts(scanned->links), expected) << address.toStdString();
             EXPECT_EQ(scanned->linkKeys, expectedKeys) << address.toStdString();
+            // The saved page's links keep the full addresses they had there.
+            ASSERT_TRUE(rewriteForOffline(**whole, {}).has_value());
+            const auto anchors = (*whole)->document.select(u"a"_qs);
+            ASSERT_EQ(anchors.size(), hrefs.size());
+            for (qsizetype i = 0; i < hrefs.size(); ++i) {
+                const auto resolved = resolveCrawlReference(hrefs[i], base);
+                EXPECT_EQ(anchors[i]->attributeValue(u"href"_qs),
+                    resolved ? resolved->toString(QUrl::FullyEncoded) : hrefs[i])
+                    << address.toStdString() << " " << hrefs[i].toStdString();
+            }
         }
     }
 }
