@@ -384,7 +384,9 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
     }
     out.finalURL = fetchedFinalURL(*response);
     out.redirectedFrom = response->redirectedFrom;
-    if (crawlURLKey(out.finalURL) != crawlURLKey(url) && !run.frontier->claimVisited(out.finalURL)) {
+    // An answer from the address asked for (most are) is the same page.
+    if (out.finalURL != url && crawlURLKey(out.finalURL) != crawlURLKey(url)
+        && !run.frontier->claimVisited(out.finalURL)) {
         out.outcome = PageFetch::Outcome::redirectedToVisitedPage;
         co_return out;
     }
