@@ -34,6 +34,8 @@ QCoro::Task<std::optional<CrawlAssetStore::Result>> CrawlAssetStore::store(
         co_return std::nullopt;
     Result result;
     result.asset = *entry->asset;
+    if (entry->dependencies.isEmpty())
+        co_return result;
     // The references of references: waiting here holds up no download, so
     // a stylesheet that another page is still reading is waited for.
     QSet<QString> seen { keyOf(url) };

@@ -88,37 +88,70 @@ CrawlBodyCache::~CrawlBodyCache()
 bool CrawlBodyCache::put(const QUrl &url, const CrawlResponse &response)
 {
     const qint64 length = response.body.size();
-    qint64 offset = 0;
+    Entry entry;
+    entry.length = length;
+    entry.head = response;
+    entry.head.body.clear();
+    const QString key = crawlURLKey(url);
     {
         QMutexLocker lock(&m_mutex);
         if (m_file < 0 || m_end + length > m_limitBytes)
             return false;
-        // The place is claimed first: other threads write beside it meanwhile.
-        offset = m_end;
+        if (length < gatheredBytes) {
+            if (m_gathered.isEmpty()) {
+                m_gathered.reserve(gatheredBytes);
+                m_gatheredAt = m_end;
+            }
+            entry.offset = m_end;
+            m_end += length;
+            m_gathered.append(response.body);
+            m_entries.insert(key, std::move(entry));
+            if (m_gathered.size() >= gatheredBytes)
+                writeGathered();
+            return true;
+        }
+        // A large body is written on its own, after what was gathered. The
+        // place is claimed first: other threads write beside it meanwhile.
+        writeGathered();
+        entry.offset = m_end;
         m_end += length;
     }
-    if (!writeAll(m_file, response.body.constData(), length, offset))
+    if (!writeAll(m_file, response.body.constData(), length, entry.offset))
         return false;
-    Entry entry;
-    entry.offset = offset;
-    entry.length = length;
-    entry.head = response;
-    entry.head.body.clear();
     QMutexLocker lock(&m_mutex);
-    m_entries.insert(crawlURLKey(url), std::move(entry));
+    m_entries.insert(key, std::move(entry));
     return true;
+}
+
+void CrawlBodyCache::writeGathered()
+{
+    if (m_gathered.isEmpty())
+        return;
+    if (!writeAll(m_file, m_gathered.constData(), m_gathered.size(), m_gatheredAt)) {
+        // Those pages are fetched again.
+        const qint64 from = m_gatheredAt;
+        const qint64 to = m_gatheredAt + m_gathered.size();
+        m_entries.removeIf([&](const auto &item) { return item.value().offset >= from && item.value().offset < to; });
+    }
+    m_gathered.clear();
 }
 
 std::optional<CrawlResponse> CrawlBodyCache::take(const QUrl &url)
 {
+    const QString key = crawlURLKey(url);
     Entry entry;
     {
         QMutexLocker lock(&m_mutex);
-        const auto found = m_entries.find(crawlURLKey(url));
+        const auto found = m_entries.find(key);
         if (found == m_entries.end())
             return std::nullopt;
         entry = std::move(*found);
         m_entries.erase(found);
+        if (!m_gathered.isEmpty() && entry.offset >= m_gatheredAt && entry.length < gatheredBytes) {
+            CrawlResponse response = std::move(entry.head);
+            response.body = m_gathered.mid(entry.offset - m_gatheredAt, entry.length);
+            return response;
+        }
     }
     CrawlResponse response = std::move(entry.head);
     response.body.resize(entry.length);

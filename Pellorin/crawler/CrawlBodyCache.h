@@ -20,6 +20,10 @@
 class CrawlBodyCache {
 public:
     static constexpr qint64 defaultLimitBytes = 512LL * 1024 * 1024;
+    // Small bodies are gathered up to this many bytes and written together:
+    // a write of its own for each page of a site of small pages costs the
+    // scan more than keeping them.
+    static constexpr qint64 gatheredBytes = 256 * 1024;
 
     // The cache in `folder` (made when missing); the user's cache folder
     // when empty. Without a file there it keeps nothing.
@@ -45,9 +49,15 @@ private:
         qint64 length = 0;
         CrawlResponse head; // everything but the body
     };
+    // Writes the gathered bodies to the file; the lock is held.
+    void writeGathered();
+
     mutable QMutex m_mutex;
     int m_file = -1;
     qint64 m_limitBytes;
     qint64 m_end = 0;
+    // Bodies not written yet, which lie in the file from m_gatheredAt on.
+    QByteArray m_gathered;
+    qint64 m_gatheredAt = 0;
     QHash<QString, Entry> m_entries;
 };

@@ -16,7 +16,11 @@ CrawlFrontier::CrawlFrontier(
 
 bool CrawlFrontier::enqueue(const QUrl &url, qint64 depth)
 {
-    const QString key = crawlURLKey(url);
+    return enqueue(url, depth, crawlURLKey(url));
+}
+
+bool CrawlFrontier::enqueue(const QUrl &url, qint64 depth, const QString &key)
+{
     if (m_visited.contains(key))
         return false;
     if (qint64(m_queue.size()) >= 2 * (m_maxPages - m_dispatchedCount) + 8)

@@ -41,6 +41,8 @@ public:
     // False when the address was queued before, or the queue is full
     // (2 × remaining pages + 8); a full queue does not mark it visited.
     bool enqueue(const QUrl &url, qint64 depth);
+    // The same for a caller that has the address's normal form at hand.
+    bool enqueue(const QUrl &url, qint64 depth, const QString &key);
     // False when the address is already known; otherwise remembers it.
     bool claimVisited(const QUrl &url);
     // Queues a page whatever the visited set and the queue bound say, and

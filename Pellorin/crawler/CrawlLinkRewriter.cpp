@@ -279,10 +279,11 @@ namespace {
 // few pages hundreds of times). The same as rewrittenHref without renames.
 class PageHrefs {
 public:
-    PageHrefs(const QUrl &pageURL, const URLIndex &index, const QString &ownItemDirName)
+    PageHrefs(const QUrl &pageURL, const URLIndex &index, const QString &ownItemDirName, AddressFolders *folders)
         : m_pageURL(pageURL)
         , m_index(index)
         , m_own(ownItemDirName)
+        , m_folders(folders)
     {
     }
 
@@ -326,7 +327,12 @@ private:
 
     std::optional<Target> targetOf(const QString &address) const
     {
-        const auto folder = indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
+        // An address with its scheme leads where it leads from any page.
+        const bool absolute
+            = address.startsWith(u"https://", Qt::CaseInsensitive) || address.startsWith(u"http://", Qt::CaseInsensitive);
+        const auto folder = m_folders && absolute
+            ? m_folders->folderOf(address, m_pageURL)
+            : indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
         if (!folder)
             return std::nullopt;
         if (*folder == m_own)
@@ -337,13 +343,29 @@ private:
     const QUrl &m_pageURL;
     const URLIndex &m_index;
     const QString &m_own;
+    AddressFolders *m_folders;
     QHash<QString, std::optional<Target>> m_targets;
 };
 
 } // namespace
 
+std::optional<QString> AddressFolders::folderOf(const QString &address, const QUrl &pageURL)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (const auto found = m_folders.constFind(address); found != m_folders.constEnd())
+            return *found;
+    }
+    // Found outside the lock: two threads may both look an address up, and
+    // find the same.
+    std::optional<QString> folder = indexedFolder(pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
+    QMutexLocker lock(&m_mutex);
+    m_folders.insert(address, folder);
+    return folder;
+}
+
 SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
-    const URLIndex &index, const QString &ownItemDirName)
+    const URLIndex &index, const QString &ownItemDirName, AddressFolders *folders)
 {
     static constexpr QByteArrayView opening = "href=\"";
     // A text that is not UTF-8 was never written by the download.
@@ -354,7 +376,7 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
     QByteArray out;
     qsizetype copied = 0;
     qsizetype previousEnd = 0;
-    PageHrefs hrefs(pageURL, index, ownItemDirName);
+    PageHrefs hrefs(pageURL, index, ownItemDirName, folders);
     for (const HtmlSerializer::ValueSpan &span : spans) {
         // Each span where the serializer put it: after an href's opening
         // quote, before its closing one, after the previous span.
@@ -397,7 +419,8 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
 }
 
 std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
-    const QString &canonicalCrawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans)
+    const QString &canonicalCrawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans,
+    AddressFolders *folders)
 {
     if (!isSafeItemDirName(page)) {
         Log::warning(QStringLiteral("CrawlLinkRewriter: skipped a page whose folder name is not allowed: %1")
@@ -442,7 +465,7 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     // parsed, and one that may be compressed is expanded first.
     const bool mayBeCompressed = bytes->contains("fflate.gunzipSync") || bytes->contains("atob(");
     if (spans && renames.isEmpty() && !mayBeCompressed) {
-        SplicedLinks spliced = spliceLinks(*bytes, *spans, *pageURL, index, page.itemDirName);
+        SplicedLinks spliced = spliceLinks(*bytes, *spans, *pageURL, index, page.itemDirName, folders);
         if (spliced.fits)
             return spliced.text ? stage(*spliced.text) : std::nullopt;
     }
@@ -477,6 +500,7 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
     // own file, so they are rewritten side by side, as many at a time as
     // there are cores, which also bounds the documents held in memory.
     // Their new texts go into place batch by batch meanwhile.
+    AddressFolders folders(index);
     StagedPages staged;
     QThreadPool committer;
     committer.setMaxThreadCount(1);
@@ -491,7 +515,7 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
         const CrawlPageRecord &page = manifest.pages.at(i);
         const auto found = spans.constFind(page.itemDirName);
         if (auto file = stagePageRewrite(
-                page, index, canonicalFolder, renames, found == spans.constEnd() ? nullptr : &found.value()))
+                page, index, canonicalFolder, renames, found == spans.constEnd() ? nullptr : &found.value(), &folders))
             staged.add(i, std::move(*file));
     });
     staged.close();

@@ -7,6 +7,7 @@
 #include "platform/html/HtmlSerializer.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -62,8 +63,28 @@ struct SplicedLinks {
     bool fits = false; // false: the spans do not match the bytes, or they are not UTF-8 (parse it instead)
     std::optional<QByteArray> text; // nothing when no link changed
 };
+// The saved page each absolute address leads to, found once for all the
+// pages of a run (their links are absolute, and every page links to the
+// same few): any thread may ask.
+class AddressFolders {
+public:
+    explicit AddressFolders(const URLIndex &index)
+        : m_index(index)
+    {
+    }
+    // The folder of the page `address`, read on the page at `pageURL`,
+    // leads to; nothing when it leads to no saved page. `address` must be
+    // absolute (it then leads to the same place from every page).
+    std::optional<QString> folderOf(const QString &address, const QUrl &pageURL);
+
+private:
+    const URLIndex &m_index;
+    QMutex m_mutex;
+    QHash<QString, std::optional<QString>> m_folders;
+};
+
 SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
-    const URLIndex &index, const QString &ownItemDirName);
+    const URLIndex &index, const QString &ownItemDirName, AddressFolders *folders = nullptr);
 
 // Rewrites one page's snapshot.html in place (atomically), expanding a
 // compressed page. The folder name comes from crawl.json, which may have come
@@ -76,9 +97,10 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
 // as `SafePath::canonicalRoot` made it, once for all its pages; the page's
 // own path below it is still checked on the disk.
 // `spans`, when given, are where the page's links lie in its saved text.
+// `folders`, when given, is shared by the pages of one run over `index`.
 std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
     const QString &canonicalCrawlFolder, const FolderRenames &renames,
-    const QList<HtmlSerializer::ValueSpan> *spans = nullptr);
+    const QList<HtmlSerializer::ValueSpan> *spans = nullptr, AddressFolders *folders = nullptr);
 
 // Every page of the manifest, the calling thread waiting; the folder names of
 // the pages written, in manifest order.

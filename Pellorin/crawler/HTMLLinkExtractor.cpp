@@ -193,14 +193,109 @@ QUrl effectiveBaseOf(const QUrl &pageURL, const std::optional<QString> &baseHref
     return relative.isValid() && resolved.isValid() && !resolved.isRelative() ? resolved : pageURL;
 }
 
+// What a link's text gives the crawl: the address to request and its
+// normal form (crawlURLKey); no address for a link that leads nowhere to go.
+struct ResolvedLink {
+    std::optional<QUrl> link;
+    QString key;
+};
+
+ResolvedLink resolveLink(const QString &href, const QUrl &base)
+{
+    ResolvedLink out;
+    out.link = resolveCrawlFetchLink(href, base);
+    if (out.link)
+        out.key = crawlURLKey(*out.link);
+    return out;
+}
+
+// The parts of a page's address that a link's text may resolve against,
+// each as a text: a site repeats its navigation on every page, and links
+// that resolve against the same parts lead to the same place.
+struct BaseParts {
+    explicit BaseParts(const QUrl &base)
+    {
+        const QString scheme = base.scheme().toLower();
+        usable = (scheme == u"http" || scheme == u"https") && !base.host().isEmpty();
+        if (!usable)
+            return;
+        schemeOnly = base.scheme();
+        origin = schemeOnly + u"://"_qs + base.authority(QUrl::FullyEncoded);
+        const QString path = base.path(QUrl::FullyEncoded);
+        folder = origin + u'|' + path.left(path.lastIndexOf(u'/') + 1);
+        whole = base.toString(QUrl::FullyEncoded | QUrl::RemoveFragment);
+    }
+
+    // The parts that `trimmed` (a link's text without its outer blanks)
+    // resolves against: the scheme alone for "//host/x", the scheme and
+    // authority for "/x", the folder of the path for a relative path, the
+    // whole address (fragment aside) for a query or anything with a colon
+    // that may name a scheme.
+    const QString &partsFor(const QString &trimmed) const
+    {
+        if (trimmed.startsWith(u"//"))
+            return schemeOnly;
+        if (trimmed.startsWith(u'/'))
+            return origin;
+        for (QChar c : trimmed) {
+            if (c == u'/' || c == u'#')
+                break;
+            if (c == u':' || c == u'?')
+                return whole;
+        }
+        return folder;
+    }
+
+    bool usable = false;
+    QString schemeOnly;
+    QString origin;
+    QString folder;
+    QString whole;
+};
+
+// Answers for link texts read on this thread lately, by the parts of the
+// address they were resolved against and their text. Bounded: it starts
+// again when full.
+template <typename Answer> class ThreadLinkCache {
+public:
+    static constexpr qsizetype maximumEntries = 4096;
+
+    static ThreadLinkCache &ofThisThread()
+    {
+        thread_local ThreadLinkCache cache;
+        return cache;
+    }
+
+    // `compute()` unless `trimmed` was answered against the same parts before.
+    template <typename Compute> Answer answer(const QString &trimmed, const BaseParts &parts, Compute compute)
+    {
+        if (!parts.usable)
+            return compute();
+        std::pair<QString, QString> key { parts.partsFor(trimmed), trimmed };
+        if (const auto found = m_answers.constFind(key); found != m_answers.constEnd())
+            return *found;
+        Answer answer = compute();
+        if (m_answers.size() >= maximumEntries)
+            m_answers.clear();
+        m_answers.insert(std::move(key), answer);
+        return answer;
+    }
+
+private:
+    QHash<std::pair<QString, QString>, Answer> m_answers;
+};
+
 // A page's crawlable links in order of first appearance, one per normal form.
 class LinkList {
 public:
-    explicit LinkList(QList<QUrl> &links)
+    LinkList(QList<QUrl> &links, QStringList &keys, const QUrl &base)
         : m_links(links)
+        , m_keys(keys)
+        , m_base(base)
+        , m_parts(base)
     {
     }
-    void add(const QString &href, const QUrl &base)
+    void add(const QString &href)
     {
         // Where a link leads does not depend on its fragment, which the
         // address to request drops: an address already read with another
@@ -212,18 +307,22 @@ public:
         if (m_addressesRead.contains(address))
             return;
         m_addressesRead.insert(std::move(address));
-        auto link = resolveCrawlFetchLink(href, base);
-        if (!link)
+        const ResolvedLink resolved = ThreadLinkCache<ResolvedLink>::ofThisThread().answer(
+            trimmed, m_parts, [&] { return resolveLink(href, m_base); });
+        if (!resolved.link)
             return;
-        QString key = crawlURLKey(*link);
-        if (m_seen.contains(key))
+        if (m_seen.contains(resolved.key))
             return;
-        m_seen.insert(std::move(key));
-        m_links.append(*link);
+        m_seen.insert(resolved.key);
+        m_links.append(*resolved.link);
+        m_keys.append(resolved.key);
     }
 
 private:
     QList<QUrl> &m_links;
+    QStringList &m_keys;
+    const QUrl &m_base;
+    BaseParts m_parts;
     QSet<QString> m_seen;
     QSet<QString> m_addressesRead;
 };
@@ -238,9 +337,9 @@ Expected<PageLinks, HtmlError> scanUtf8(const QByteArray &html, const QUrl &page
     PageLinks page;
     page.title = std::move(scanned->title);
     const QUrl base = effectiveBaseOf(pageURL, scanned->baseHref);
-    LinkList links(page.links);
+    LinkList links(page.links, page.linkKeys, base);
     for (const QString &href : std::as_const(scanned->anchorHrefs))
-        links.add(href, base);
+        links.add(href);
     return page;
 }
 
@@ -272,8 +371,8 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
     page->title = pageTitle(doc);
 
     const QUrl &base = page->effectiveBase;
-    LinkList links(page->links);
-    auto addLink = [&](const QString &href) { links.add(href, base); };
+    LinkList links(page->links, page->linkKeys, base);
+    auto addLink = [&](const QString &href) { links.add(href); };
     // A stylesheet wins over an image of the same address, whatever came first.
     auto addImage = [&](const QString &reference) {
         if (auto url = resolveAssetURL(reference, base); url && !page->assets.contains(*url))
@@ -762,13 +861,19 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
     }
     // A page links to the same few addresses again and again, with one
     // fragment or another: each address is resolved once.
+    // The same links recur on every page of a site: each thread keeps what
+    // it resolved lately.
+    const BaseParts baseParts(base);
     QHash<QString, std::optional<QString>> resolvedAddresses;
     const auto resolvedOnce = [&](const QString &reference) -> const std::optional<QString> & {
         auto found = resolvedAddresses.constFind(reference);
         if (found == resolvedAddresses.constEnd()) {
-            const auto url = resolveCrawlReference(reference, base);
-            found = resolvedAddresses.insert(
-                reference, url ? std::optional(url->toString(QUrl::FullyEncoded)) : std::nullopt);
+            found = resolvedAddresses.insert(reference,
+                ThreadLinkCache<std::optional<QString>>::ofThisThread().answer(
+                    reference.trimmed(), baseParts, [&]() -> std::optional<QString> {
+                        const auto url = resolveCrawlReference(reference, base);
+                        return url ? std::optional(url->toString(QUrl::FullyEncoded)) : std::nullopt;
+                    }));
         }
         return *found;
     };

@@ -39,6 +39,7 @@ struct ParsedPage {
     // (crawlURLKey). Each is the address to request: the link's own scheme and
     // port, without fragment or user info.
     QList<QUrl> links;
+    QStringList linkKeys; // crawlURLKey of each of `links`
     // Asset addresses exactly as resolveAssetURL gives them.
     QHash<QUrl, AssetKind> assets;
 };
@@ -52,6 +53,7 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
 struct PageLinks {
     QString title;
     QList<QUrl> links;
+    QStringList linkKeys; // crawlURLKey of each of `links`
 };
 Expected<PageLinks, HtmlError> scanUtf8(const QByteArray &html, const QUrl &pageURL);
 

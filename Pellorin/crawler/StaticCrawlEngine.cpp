@@ -26,6 +26,7 @@
 #include <chrono>
 #include <coroutine>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -383,7 +384,9 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
     }
     out.finalURL = fetchedFinalURL(*response);
     out.redirectedFrom = response->redirectedFrom;
-    if (crawlURLKey(out.finalURL) != crawlURLKey(url) && !run.frontier->claimVisited(out.finalURL)) {
+    // An answer from the address asked for (most are) is the same page.
+    if (out.finalURL != url && crawlURLKey(out.finalURL) != crawlURLKey(url)
+        && !run.frontier->claimVisited(out.finalURL)) {
         out.outcome = PageFetch::Outcome::redirectedToVisitedPage;
         co_return out;
     }
@@ -468,9 +471,10 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
         // Such a page has no links to follow.
         break;
     case PageFetch::Outcome::page:
-        for (const QUrl &link : std::as_const(fetched.links->links)) {
+        for (qsizetype i = 0; i < fetched.links->links.size(); ++i) {
+            const QUrl &link = fetched.links->links.at(i);
             if (isInScope(link))
-                run.frontier->enqueue(link, depth + 1);
+                run.frontier->enqueue(link, depth + 1, fetched.links->linkKeys.at(i));
         }
         break;
     }
@@ -508,8 +512,9 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
 
     if (depth < m_config.depth) {
         qint64 queued = 0;
-        for (const QUrl &link : std::as_const(page->links)) {
-            if (isInScope(link) && run.frontier->enqueue(link, depth + 1))
+        for (qsizetype i = 0; i < page->links.size(); ++i) {
+            const QUrl &link = page->links.at(i);
+            if (isInScope(link) && run.frontier->enqueue(link, depth + 1, page->linkKeys.at(i)))
                 ++queued;
         }
         if (queued > 0)
@@ -517,9 +522,17 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     }
 
     // The map's order means nothing; a fixed one keeps runs repeatable.
-    QList<QUrl> assetURLs = page->assets.keys();
-    std::sort(assetURLs.begin(), assetURLs.end(),
-        [](const QUrl &a, const QUrl &b) { return a.toString(QUrl::FullyEncoded) < b.toString(QUrl::FullyEncoded); });
+    // Each address written out once, not at every comparison.
+    std::vector<std::pair<QString, QUrl>> assetOrder;
+    assetOrder.reserve(size_t(page->assets.size()));
+    for (auto it = page->assets.cbegin(); it != page->assets.cend(); ++it)
+        assetOrder.emplace_back(it.key().toString(QUrl::FullyEncoded), it.key());
+    std::sort(assetOrder.begin(), assetOrder.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QUrl> assetURLs;
+    assetURLs.reserve(qsizetype(assetOrder.size()));
+    for (auto &[text, assetURL] : assetOrder)
+        assetURLs.append(std::move(assetURL));
     QHash<QUrl, QString> assetNames;
     QList<CrawlAssetStore::StoredAsset> storedAssets;
     QSet<QString> storedNames;

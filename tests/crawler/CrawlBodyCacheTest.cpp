@@ -67,6 +67,39 @@ TEST(CrawlBodyCache, KeepsResponsesOnDiskHandsEachOutOnceAndStopsAtItsLimit)
     EXPECT_EQ(cache.count(), 0);
 }
 
+// Small bodies are written to disk together; each comes back whole whether
+// it is taken while still gathered, after it was written, or beside a large
+// body that is written on its own.
+TEST(CrawlBodyCache, BodiesComeBackWholeBeforeAndAfterTheyAreWrittenTogether)
+{
+    QTemporaryDir folder;
+    CrawlBodyCache cache(folder.path());
+    const qint64 small = CrawlBodyCache::gatheredBytes / 5 + 11;
+    const QList<qint64> sizes { small, 0, small, CrawlBodyCache::gatheredBytes + 5, small, small, small, small, small,
+        small, 1, small };
+    const auto urlOf = [](qsizetype i) { return QUrl(u"http://127.0.0.1/g%1.html"_qs.arg(i)); };
+    QList<qsizetype> pending;
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        ASSERT_TRUE(cache.put(urlOf(i), responseWith(urlOf(i), binary(sizes[i], int(i)))));
+        pending.append(i);
+        // Every third page is taken at once, the rest at the end.
+        if (i % 3 == 2) {
+            const auto taken = cache.take(urlOf(i));
+            ASSERT_TRUE(taken) << i;
+            EXPECT_EQ(taken->body, binary(sizes[i], int(i))) << i;
+            pending.removeOne(i);
+        }
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    for (qsizetype i : pending) {
+        const auto taken = cache.take(urlOf(i));
+        ASSERT_TRUE(taken) << i;
+        EXPECT_EQ(taken->body, binary(sizes[i], int(i))) << i;
+        EXPECT_EQ(taken->redirectedFrom, responseWith(urlOf(i), {}).redirectedFrom) << i;
+    }
+    EXPECT_EQ(cache.count(), 0);
+}
+
 TEST(CrawlBodyCache, ManyThreadsKeepTheirOwnBodies)
 {
     QTemporaryDir folder;

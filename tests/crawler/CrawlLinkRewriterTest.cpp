@@ -348,8 +348,12 @@ TEST(CrawlLinkRewriter, LinksReplacedWhereTheyLieGiveTheTextAParseGives)
         // The same pages again and again with fragments of every kind.
         body({ u"/docs/#a"_qs, u"/docs/#b.c-d_e~f"_qs, u"/docs/#"_qs, u"/docs/#x%20y"_qs, u"/docs/#a b"_qs,
             u"/docs/"_qs, u"docs/#a"_qs, u"/old#q"_qs, u"/old#r"_qs, u"/#top"_qs, u"/#"_qs, u"/"_qs,
-            u"/docs/#a!$&'()*+,;=:@/?"_qs, u"/docs/#é"_qs, u"/docs/?#x"_qs }),
+            u"/docs/#a!$&'()*+,;=:@/?"_qs, u"/docs/#é"_qs, u"/docs/?#x"_qs, u"https://site.test/a/../docs/#d"_qs,
+            u"HTTPS://site.test/./old"_qs, u"http://site.test/new/"_qs }),
     };
+    // Pages of one run share what each absolute address leads to, whichever
+    // page asked first; each page still links to itself by fragment alone.
+    AddressFolders shared(index);
     for (const QString &page : pages) {
         auto document = HtmlDocument::parse(page, pageURL);
         ASSERT_TRUE(document);
@@ -360,6 +364,11 @@ TEST(CrawlLinkRewriter, LinksReplacedWhereTheyLieGiveTheTextAParseGives)
         EXPECT_TRUE(spliced.fits) << bytes.toStdString();
         const std::optional<QString> parsed = rewriteHTML(QString::fromUtf8(bytes), pageURL, index, crawl.home, {});
         EXPECT_EQ(spliced.text, parsed ? std::optional(parsed->toUtf8()) : std::nullopt) << bytes.toStdString();
+        for (const auto &[from, own] : { std::pair(pageURL, crawl.home), std::pair(QUrl(u"https://site.test/docs/"_qs), crawl.docs) }) {
+            const SplicedLinks viaShared = spliceLinks(bytes, spans, from, index, own, &shared);
+            const std::optional<QString> alone = rewriteHTML(QString::fromUtf8(bytes), from, index, own, {});
+            EXPECT_EQ(viaShared.text, alone ? std::optional(alone->toUtf8()) : std::nullopt) << bytes.toStdString();
+        }
 
         // Notes of another text, or bytes that are not UTF-8 (before, inside
         // or after the links): the page is parsed instead.
