@@ -568,7 +568,6 @@ struct MergeRun {
     qsizetype end = 0;
     qsizetype done = 0;
     BackupImportCounts counts;
-    QStringList failedUuids; // items with a record that could not be applied
     QSet<QString> importedUuids;
     qsizetype expected = 0; // items the backup holds, where known before all are staged
 
@@ -587,7 +586,6 @@ void countApplied(MergeRun *run, qsizetype index, const std::optional<Expected<S
     } else if (!*applied) {
         Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, applied->error()));
         ++run->counts.failed;
-        run->failedUuids.append(item.meta->uuid);
     } else if (**applied == SyncApplyResult::applied || **applied == SyncApplyResult::appliedPayloadOnly) {
         ++run->counts.imported;
         run->importedUuids.insert(item.meta->uuid);
@@ -684,11 +682,7 @@ QCoro::Task<bool> landOldest(MergeRun *run, std::deque<BatchInFlight> *flights, 
 
 void countNotApplied(MergeRun *run, qsizetype from)
 {
-    for (qsizetype i = from; i < run->items->size(); ++i) {
-        ++run->counts.failed;
-        if (const std::optional<ItemMeta> &meta = run->items->at(i).meta)
-            run->failedUuids.append(meta->uuid);
-    }
+    run->counts.failed += std::max<qsizetype>(0, run->items->size() - from);
 }
 
 void planPlacements(RestoreJournal &journal, const QList<StagedItem> &items, qsizetype start, qsizetype end,
