@@ -356,6 +356,22 @@ QList<StagedMembership> readStagedMemberships(const QString &collectionsFolder, 
     return found;
 }
 
+// uuid -> the collections (below Collections) the staged memberships list it in.
+QHash<QString, QStringList> membershipsByItem(const QList<StagedMembership> &memberships)
+{
+    QHash<QString, QStringList> of;
+    for (const StagedMembership &membership : memberships) {
+        if (membership.relative.isEmpty())
+            continue;
+        for (const QString &uuid : membership.uuids) {
+            QStringList &collections = of[uuid];
+            if (!collections.contains(membership.relative))
+                collections.append(membership.relative);
+        }
+    }
+    return of;
+}
+
 // The parts of a staged Archiv a merge brings in, read off the main thread.
 struct StagedItem {
     QString folder;
@@ -489,15 +505,7 @@ BackupArchive::RecordRewrite recordsWithMemberships(const QString &staging, cons
     return [members, stagedCollections, libraryCollections, applier, unpacked](const QString &folder,
                                                                                const QByteArray &bytes) -> QByteArray {
         std::call_once(members->read, [&] {
-            for (const StagedMembership &membership : readStagedMemberships(stagedCollections, libraryCollections)) {
-                if (membership.relative.isEmpty())
-                    continue;
-                for (const QString &uuid : membership.uuids) {
-                    QStringList &of = members->of[uuid];
-                    if (!of.contains(membership.relative))
-                        of.append(membership.relative);
-                }
-            }
+            members->of = membershipsByItem(readStagedMemberships(stagedCollections, libraryCollections));
         });
         auto meta = ItemMeta::decode(bytes);
         if (!meta)
@@ -1041,15 +1049,7 @@ QCoro::Task<> LibraryBackupService::prepareMerge(MergeState *state, bool members
         [state](const StoredRow &row) { state->storedBefore.insert(row.value(0).toString()); });
     if (!read)
         Log::warning(QStringLiteral("Backup import: the stored items could not be read: ") + read.error().message());
-    for (const StagedMembership &membership : std::as_const(state->memberships)) {
-        if (membership.relative.isEmpty())
-            continue;
-        for (const QString &uuid : membership.uuids) {
-            QStringList &of = state->membershipsOf[uuid];
-            if (!of.contains(membership.relative))
-                of.append(membership.relative);
-        }
-    }
+    state->membershipsOf = membershipsByItem(state->memberships);
 }
 
 // Staged items join the merge. Those the store does not hold yet come in
