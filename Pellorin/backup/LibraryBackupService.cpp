@@ -1232,17 +1232,27 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
                         m_environment.phaseTimed(QStringLiteral("unpack"), feed->unpackMs);
                 }
             }
+            // Their records are looked up off the main thread: a hand-over
+            // may bring thousands at once.
+            auto looking = QtConcurrent::run([folders, unpacked, staging] {
+                QList<std::pair<QString, StagedItem>> found;
+                for (const QString &folder : folders) {
+                    // Deeper than a merge looks: left where the walk leaves it.
+                    if (folder.count(QLatin1Char('/')) > maxListedDepth + 1)
+                        continue;
+                    if (std::optional<StagedItem> item = unpacked ? unpackedItem(*unpacked, staging, folder) : std::nullopt)
+                        found.append({folder, std::move(*item)});
+                }
+                return found;
+            });
+            QList<std::pair<QString, StagedItem>> found = co_await looking;
             QList<StagedItem> arriving;
-            for (const QString &folder : std::as_const(folders)) {
-                // Deeper than a merge looks: left where the walk leaves it.
-                if (folder.count(QLatin1Char('/')) > maxListedDepth + 1)
-                    continue;
-                std::optional<StagedItem> item = unpacked ? unpackedItem(*unpacked, staging, folder) : std::nullopt;
-                if (!item)
-                    continue;
-                taken.insert(item->folder);
+            for (auto &[folder, item] : found) {
+                taken.insert(item.folder);
                 makeParentFolders(&state, folder);
-                arriving.append(std::move(*item));
+                arriving.append(std::move(item));
+                if (arriving.size() % mainThreadStep == 0)
+                    co_await yieldToEvents();
             }
             if (!arriving.isEmpty()) {
                 if (!state.prepared) {
