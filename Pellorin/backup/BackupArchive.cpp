@@ -187,6 +187,9 @@ struct PlannedEntry {
     zip_uint64_t index = 0;
     QString name;
     QStringList pieces;
+    QString path; // the pieces joined by "/"
+    // The path up to its last piece ("" for one piece).
+    QString parent() const { return path.left(std::max<qsizetype>(0, path.size() - pieces.constLast().size() - 1)); }
     bool isFolder = false;
     qint64 declaredSize = 0;
 };
@@ -374,12 +377,14 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         }
         if (entry.pieces.isEmpty())
             continue;
-        const QString path = entry.pieces.join(QLatin1Char('/'));
+        entry.path = entry.pieces.join(QLatin1Char('/'));
+        const QString &path = entry.path;
         if (seen.contains(path))
             return unexpected(BackupError::unsafeEntry(name));
         seen.insert(path);
-        for (int depth = 1; depth < entry.pieces.size(); ++depth)
-            folders.insert(QStringList(entry.pieces.mid(0, depth)).join(QLatin1Char('/')));
+        // Every folder above it: the path up to each "/" (pieces hold none).
+        for (qsizetype at = path.indexOf(QLatin1Char('/')); at >= 0; at = path.indexOf(QLatin1Char('/'), at + 1))
+            folders.insert(path.left(at));
         if (entry.isFolder)
             folders.insert(path);
         zip_stat_t stat;
@@ -401,7 +406,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
                 QT_TRANSLATE_NOOP("BackupError", "unpacks to far more than the archive's size at %1"), entry.name));
     }
     for (const PlannedEntry &entry : std::as_const(plan)) {
-        if (!entry.isFolder && folders.contains(entry.pieces.join(QLatin1Char('/'))))
+        if (!entry.isFolder && folders.contains(entry.path))
             return unexpected(BackupError::unsafeEntry(entry.name));
     }
     const auto isRecord = [&](const PlannedEntry &entry) {
@@ -424,7 +429,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         for (const PlannedEntry &entry : std::as_const(plan)) {
             if (entry.pieces.size() <= 2 || entry.pieces.constFirst() != QLatin1String("Archiv"))
                 continue;
-            const QString parent = QStringList(entry.pieces.mid(0, entry.pieces.size() - 1)).join(QLatin1Char('/'));
+            const QString parent = entry.parent();
             if (entry.pieces.constLast() == QLatin1String("meta.json")) {
                 recordFolders.insert(parent);
                 if (!entry.isFolder)
@@ -447,7 +452,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         }
         QHash<QString, qsizetype> lastEntry;
         for (qsizetype i = 0; i < plan.size(); ++i) {
-            const QString path = plan.at(i).pieces.join(QLatin1Char('/'));
+            const QString &path = plan.at(i).path;
             if (plan.at(i).isFolder && handed.contains(path))
                 lastEntry.insert(path, i);
             for (qsizetype at = path.indexOf(QLatin1Char('/')); at >= 0; at = path.indexOf(QLatin1Char('/'), at + 1)) {
@@ -480,6 +485,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         QString folder;
         QByteArray bytes;
     };
+    // Small: the items of a slice wait for it before they are handed over.
     constexpr qsizetype recordSlice = 128;
     constexpr qsizetype sliceBytes = 8 * 1024 * 1024;
     constexpr qsizetype slicesUnderWay = 4;
@@ -559,7 +565,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         const PlannedEntry &entry = plan.at(index);
         if (!std::all_of(entry.pieces.cbegin(), entry.pieces.cend(), SafePath::isSafeComponent))
             return unexpected(BackupError::unsafeEntry(entry.name));
-        const QString target = root + QLatin1Char('/') + entry.pieces.join(QLatin1Char('/'));
+        const QString target = root + QLatin1Char('/') + entry.path;
         auto made = makeFolders(root, entry.pieces, entry.isFolder ? entry.pieces.size() : entry.pieces.size() - 1,
                                 madeFolders);
         if (!made)
@@ -616,11 +622,15 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
                 QStringLiteral("%1: %2").arg(entry.name, zipMessage(zip_file_get_error(file.get())))));
         if (record) {
             pendingBytes += recordBytes.size();
-            const QString folder = QStringList(entry.pieces.mid(0, entry.pieces.size() - 1)).join(QLatin1Char('/'));
+            const QString folder = entry.parent();
             if (itemsUnpacked)
                 recordSliceOf.insert(folder, writing.size());
             pending.append({target, folder, std::move(recordBytes)});
-            if (pending.size() >= recordSlice || pendingBytes >= sliceBytes) {
+            // The first slices are smaller: their items are the first a
+            // merge can apply, and it waits for them.
+            const qsizetype sliceRecords = itemsUnpacked && writing.size() < 3 ? recordSlice >> (3 - writing.size())
+                                                                                 : recordSlice;
+            if (pending.size() >= sliceRecords || pendingBytes >= sliceBytes) {
                 if (const std::optional<BackupError> failed = land(slicesUnderWay - 1))
                     return unexpected(*failed);
                 handOver();

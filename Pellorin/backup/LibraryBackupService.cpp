@@ -356,6 +356,22 @@ QList<StagedMembership> readStagedMemberships(const QString &collectionsFolder, 
     return found;
 }
 
+// uuid -> the collections (below Collections) the staged memberships list it in.
+QHash<QString, QStringList> membershipsByItem(const QList<StagedMembership> &memberships)
+{
+    QHash<QString, QStringList> of;
+    for (const StagedMembership &membership : memberships) {
+        if (membership.relative.isEmpty())
+            continue;
+        for (const QString &uuid : membership.uuids) {
+            QStringList &collections = of[uuid];
+            if (!collections.contains(membership.relative))
+                collections.append(membership.relative);
+        }
+    }
+    return of;
+}
+
 // The parts of a staged Archiv a merge brings in, read off the main thread.
 struct StagedItem {
     QString folder;
@@ -489,15 +505,7 @@ BackupArchive::RecordRewrite recordsWithMemberships(const QString &staging, cons
     return [members, stagedCollections, libraryCollections, applier, unpacked](const QString &folder,
                                                                                const QByteArray &bytes) -> QByteArray {
         std::call_once(members->read, [&] {
-            for (const StagedMembership &membership : readStagedMemberships(stagedCollections, libraryCollections)) {
-                if (membership.relative.isEmpty())
-                    continue;
-                for (const QString &uuid : membership.uuids) {
-                    QStringList &of = members->of[uuid];
-                    if (!of.contains(membership.relative))
-                        of.append(membership.relative);
-                }
-            }
+            members->of = membershipsByItem(readStagedMemberships(stagedCollections, libraryCollections));
         });
         auto meta = ItemMeta::decode(bytes);
         if (!meta)
@@ -568,7 +576,6 @@ struct MergeRun {
     qsizetype end = 0;
     qsizetype done = 0;
     BackupImportCounts counts;
-    QStringList failedUuids; // items with a record that could not be applied
     QSet<QString> importedUuids;
     qsizetype expected = 0; // items the backup holds, where known before all are staged
 
@@ -587,7 +594,6 @@ void countApplied(MergeRun *run, qsizetype index, const std::optional<Expected<S
     } else if (!*applied) {
         Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, applied->error()));
         ++run->counts.failed;
-        run->failedUuids.append(item.meta->uuid);
     } else if (**applied == SyncApplyResult::applied || **applied == SyncApplyResult::appliedPayloadOnly) {
         ++run->counts.imported;
         run->importedUuids.insert(item.meta->uuid);
@@ -684,11 +690,7 @@ QCoro::Task<bool> landOldest(MergeRun *run, std::deque<BatchInFlight> *flights, 
 
 void countNotApplied(MergeRun *run, qsizetype from)
 {
-    for (qsizetype i = from; i < run->items->size(); ++i) {
-        ++run->counts.failed;
-        if (const std::optional<ItemMeta> &meta = run->items->at(i).meta)
-            run->failedUuids.append(meta->uuid);
-    }
+    run->counts.failed += std::max<qsizetype>(0, run->items->size() - from);
 }
 
 void planPlacements(RestoreJournal &journal, const QList<StagedItem> &items, qsizetype start, qsizetype end,
@@ -1047,15 +1049,7 @@ QCoro::Task<> LibraryBackupService::prepareMerge(MergeState *state, bool members
         [state](const StoredRow &row) { state->storedBefore.insert(row.value(0).toString()); });
     if (!read)
         Log::warning(QStringLiteral("Backup import: the stored items could not be read: ") + read.error().message());
-    for (const StagedMembership &membership : std::as_const(state->memberships)) {
-        if (membership.relative.isEmpty())
-            continue;
-        for (const QString &uuid : membership.uuids) {
-            QStringList &of = state->membershipsOf[uuid];
-            if (!of.contains(membership.relative))
-                of.append(membership.relative);
-        }
-    }
+    state->membershipsOf = membershipsByItem(state->memberships);
 }
 
 // Staged items join the merge. Those the store does not hold yet come in
@@ -1238,17 +1232,27 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
                         m_environment.phaseTimed(QStringLiteral("unpack"), feed->unpackMs);
                 }
             }
+            // Their records are looked up off the main thread: a hand-over
+            // may bring thousands at once.
+            auto looking = QtConcurrent::run([folders, unpacked, staging] {
+                QList<std::pair<QString, StagedItem>> found;
+                for (const QString &folder : folders) {
+                    // Deeper than a merge looks: left where the walk leaves it.
+                    if (folder.count(QLatin1Char('/')) > maxListedDepth + 1)
+                        continue;
+                    if (std::optional<StagedItem> item = unpacked ? unpackedItem(*unpacked, staging, folder) : std::nullopt)
+                        found.append({folder, std::move(*item)});
+                }
+                return found;
+            });
+            QList<std::pair<QString, StagedItem>> found = co_await looking;
             QList<StagedItem> arriving;
-            for (const QString &folder : std::as_const(folders)) {
-                // Deeper than a merge looks: left where the walk leaves it.
-                if (folder.count(QLatin1Char('/')) > maxListedDepth + 1)
-                    continue;
-                std::optional<StagedItem> item = unpacked ? unpackedItem(*unpacked, staging, folder) : std::nullopt;
-                if (!item)
-                    continue;
-                taken.insert(item->folder);
+            for (auto &[folder, item] : found) {
+                taken.insert(item.folder);
                 makeParentFolders(&state, folder);
-                arriving.append(std::move(*item));
+                arriving.append(std::move(item));
+                if (arriving.size() % mainThreadStep == 0)
+                    co_await yieldToEvents();
             }
             if (!arriving.isEmpty()) {
                 if (!state.prepared) {
