@@ -253,12 +253,14 @@ struct BaseParts {
     QString whole;
 };
 
-// Answers for link texts read on this thread lately, by the parts of the
-// address they were resolved against and their text. Bounded: it starts
-// again when full.
+// Answers for link texts read on this thread, by the parts of the address
+// they were resolved against and their text. Bounded: once full it keeps
+// what it has (the links a site repeats on every page come first) rather
+// than let go of it all, which on pages of thousands of links would hand
+// memory back and forth for nothing.
 template <typename Answer> class ThreadLinkCache {
 public:
-    static constexpr qsizetype maximumEntries = 4096;
+    static constexpr qsizetype maximumEntries = 1024;
 
     static ThreadLinkCache &ofThisThread()
     {
@@ -275,9 +277,8 @@ public:
         if (const auto found = m_answers.constFind(key); found != m_answers.constEnd())
             return *found;
         Answer answer = compute();
-        if (m_answers.size() >= maximumEntries)
-            m_answers.clear();
-        m_answers.insert(std::move(key), answer);
+        if (m_answers.size() < maximumEntries)
+            m_answers.insert(std::move(key), answer);
         return answer;
     }
 
