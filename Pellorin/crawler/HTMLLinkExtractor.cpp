@@ -253,8 +253,9 @@ struct BaseParts {
     QString whole;
 };
 
-// Answers for link texts read on this thread, by the parts of the address
-// they were resolved against and their text. Bounded: once full it keeps
+// Answers for link texts read on a thread that asked for them
+// (keepLinkAnswersOnThisThread), by the parts of the address they were
+// resolved against and their text. Bounded: once full it keeps
 // what it has (the links a site repeats on every page come first) rather
 // than let go of it all, which on pages of thousands of links would hand
 // memory back and forth for nothing.
@@ -268,10 +269,12 @@ public:
         return cache;
     }
 
+    bool enabled = false;
+
     // `compute()` unless `trimmed` was answered against the same parts before.
     template <typename Compute> Answer answer(const QString &trimmed, const BaseParts &parts, Compute compute)
     {
-        if (!parts.usable)
+        if (!enabled || !parts.usable)
             return compute();
         std::pair<QString, QString> key { parts.partsFor(trimmed), trimmed };
         if (const auto found = m_answers.constFind(key); found != m_answers.constEnd())
@@ -329,6 +332,12 @@ private:
 };
 
 } // namespace
+
+void keepLinkAnswersOnThisThread()
+{
+    ThreadLinkCache<ResolvedLink>::ofThisThread().enabled = true;
+    ThreadLinkCache<std::optional<QString>>::ofThisThread().enabled = true;
+}
 
 Expected<PageLinks, HtmlError> scanUtf8(const QByteArray &html, const QUrl &pageURL)
 {
