@@ -97,9 +97,11 @@ bool CrawlBodyCache::put(const QUrl &url, const CrawlResponse &response)
         QMutexLocker lock(&m_mutex);
         if (m_file < 0 || m_end + length > m_limitBytes)
             return false;
-        if (length < gatheredBytes) {
+        if (length < smallBodyBytes) {
             if (m_gathered.isEmpty()) {
-                m_gathered.reserve(gatheredBytes);
+                // Kept between batches: taking it from the system each time
+                // costs more than the writes it saves.
+                m_gathered.reserve(gatheredBytes + smallBodyBytes);
                 m_gatheredAt = m_end;
             }
             entry.offset = m_end;
@@ -110,7 +112,7 @@ bool CrawlBodyCache::put(const QUrl &url, const CrawlResponse &response)
                 writeGathered();
             return true;
         }
-        // A large body is written on its own, after what was gathered. The
+        // A larger body is written on its own, after what was gathered. The
         // place is claimed first: other threads write beside it meanwhile.
         writeGathered();
         entry.offset = m_end;
@@ -133,7 +135,7 @@ void CrawlBodyCache::writeGathered()
         const qint64 to = m_gatheredAt + m_gathered.size();
         m_entries.removeIf([&](const auto &item) { return item.value().offset >= from && item.value().offset < to; });
     }
-    m_gathered.clear();
+    m_gathered.resize(0);
 }
 
 std::optional<CrawlResponse> CrawlBodyCache::take(const QUrl &url)
@@ -147,7 +149,7 @@ std::optional<CrawlResponse> CrawlBodyCache::take(const QUrl &url)
             return std::nullopt;
         entry = std::move(*found);
         m_entries.erase(found);
-        if (!m_gathered.isEmpty() && entry.offset >= m_gatheredAt && entry.length < gatheredBytes) {
+        if (!m_gathered.isEmpty() && entry.offset >= m_gatheredAt && entry.length < smallBodyBytes) {
             CrawlResponse response = std::move(entry.head);
             response.body = m_gathered.mid(entry.offset - m_gatheredAt, entry.length);
             return response;

@@ -20,9 +20,11 @@
 class CrawlBodyCache {
 public:
     static constexpr qint64 defaultLimitBytes = 512LL * 1024 * 1024;
-    // Small bodies are gathered up to this many bytes and written together:
-    // a write of its own for each page of a site of small pages costs the
-    // scan more than keeping them.
+    // Bodies under `smallBodyBytes` are gathered up to `gatheredBytes` and
+    // written together: a write of its own for each page of a site of small
+    // pages costs the scan more than copying them once more. Larger ones
+    // are written as they come.
+    static constexpr qint64 smallBodyBytes = 32 * 1024;
     static constexpr qint64 gatheredBytes = 256 * 1024;
 
     // The cache in `folder` (made when missing); the user's cache folder

@@ -253,12 +253,15 @@ struct BaseParts {
     QString whole;
 };
 
-// Answers for link texts read on this thread lately, by the parts of the
-// address they were resolved against and their text. Bounded: it starts
-// again when full.
+// Answers for link texts read on a thread that asked for them
+// (keepLinkAnswersOnThisThread), by the parts of the address they were
+// resolved against and their text. Bounded: once full it keeps
+// what it has (the links a site repeats on every page come first) rather
+// than let go of it all, which on pages of thousands of links would hand
+// memory back and forth for nothing.
 template <typename Answer> class ThreadLinkCache {
 public:
-    static constexpr qsizetype maximumEntries = 4096;
+    static constexpr qsizetype maximumEntries = 1024;
 
     static ThreadLinkCache &ofThisThread()
     {
@@ -266,18 +269,19 @@ public:
         return cache;
     }
 
+    bool enabled = false;
+
     // `compute()` unless `trimmed` was answered against the same parts before.
     template <typename Compute> Answer answer(const QString &trimmed, const BaseParts &parts, Compute compute)
     {
-        if (!parts.usable)
+        if (!enabled || !parts.usable)
             return compute();
         std::pair<QString, QString> key { parts.partsFor(trimmed), trimmed };
         if (const auto found = m_answers.constFind(key); found != m_answers.constEnd())
             return *found;
         Answer answer = compute();
-        if (m_answers.size() >= maximumEntries)
-            m_answers.clear();
-        m_answers.insert(std::move(key), answer);
+        if (m_answers.size() < maximumEntries)
+            m_answers.insert(std::move(key), answer);
         return answer;
     }
 
@@ -328,6 +332,12 @@ private:
 };
 
 } // namespace
+
+void keepLinkAnswersOnThisThread()
+{
+    ThreadLinkCache<ResolvedLink>::ofThisThread().enabled = true;
+    ThreadLinkCache<std::optional<QString>>::ofThisThread().enabled = true;
+}
 
 Expected<PageLinks, HtmlError> scanUtf8(const QByteArray &html, const QUrl &pageURL)
 {

@@ -44,6 +44,12 @@ struct ParsedPage {
     QHash<QUrl, AssetKind> assets;
 };
 
+// Pages read on the calling thread from now on share what their link texts
+// resolve to, for as long as the thread lives (bounded): for a thread that
+// reads many pages of one site, which repeat their links. Others resolve
+// each page's links afresh.
+void keepLinkAnswersOnThisThread();
+
 Expected<std::shared_ptr<ParsedPage>, HtmlError> parse(const QString &html, const QUrl &pageURL);
 // The same from the page's text in UTF-8.
 Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &html, const QUrl &pageURL);

@@ -312,6 +312,8 @@ QCoro::Task<> StaticCrawlEngine::run(CrawlFrontier &frontier) const
 QCoro::Task<> StaticCrawlEngine::work(
     StaticCrawlEngine engine, CrawlFrontier *frontier, QThread *home, std::shared_ptr<QPromise<void>> done)
 {
+    // Small pages are read here, one after another: their links repeat.
+    HTMLLinkExtractor::keepLinkAnswersOnThisThread();
     {
         Run run;
         run.frontier = frontier;

@@ -74,9 +74,12 @@ TEST(CrawlBodyCache, BodiesComeBackWholeBeforeAndAfterTheyAreWrittenTogether)
 {
     QTemporaryDir folder;
     CrawlBodyCache cache(folder.path());
-    const qint64 small = CrawlBodyCache::gatheredBytes / 5 + 11;
-    const QList<qint64> sizes { small, 0, small, CrawlBodyCache::gatheredBytes + 5, small, small, small, small, small,
-        small, 1, small };
+    const qint64 small = CrawlBodyCache::smallBodyBytes - 7;
+    const qint64 batch = CrawlBodyCache::gatheredBytes / small + 1;
+    // Small bodies, empty ones and larger ones between them, past two batches.
+    QList<qint64> sizes { small, 0, small, CrawlBodyCache::smallBodyBytes, small, 1 };
+    for (qint64 i = 0; i < 2 * batch; ++i)
+        sizes << (i == batch ? CrawlBodyCache::gatheredBytes + 5 : small - i);
     const auto urlOf = [](qsizetype i) { return QUrl(u"http://127.0.0.1/g%1.html"_qs.arg(i)); };
     QList<qsizetype> pending;
     for (qsizetype i = 0; i < sizes.size(); ++i) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace HTMLLinkExtractor;
 
 namespace {
@@ -332,50 +334,54 @@ TEST(HTMLLinkExtractor, LinksDifferingInTheirFragmentGiveOneAddress)
 // full address from its own page.
 TEST(HTMLLinkExtractor, SharedLinksLeadWhereTheyLeadFromEachPage)
 {
-    const QStringList hrefs { u"x.html"_qs, u"../x.html"_qs, u"./"_qs, u"."_qs, u".."_qs, u"/root.html"_qs,
-        u"/"_qs, u"//other.test/p"_qs, u"//OTHER.test:8080"_qs, u"?q=1"_qs, u"x.html?q=1"_qs, u"sub/x:y.html"_qs,
-        u"a:b"_qs, u"HTTP://Example.COM:80/A/index.html"_qs, u"https://example.com/a/"_qs, u"mailto:x@y"_qs,
-        u"%7Efile.html"_qs, u"caf\u00e9.html"_qs, u" spaced.html "_qs, u"x.html#frag"_qs, u""_qs, u"#top"_qs };
-    const QStringList addresses { u"https://example.com/a/b.html"_qs, u"https://example.com/a/c.html?p=2"_qs,
-        u"https://example.com/a/"_qs, u"https://example.com"_qs, u"http://example.com/a/b.html"_qs,
-        u"https://example.com:8443/a/b.html"_qs, u"https://user@example.com/a/b.html"_qs,
-        u"https://other.test/a/b/c.html"_qs, u"https://example.com/a/b.html?p=3"_qs, u"HTTPS://Example.com/A/b.html"_qs };
-    QString html;
-    for (const QString &href : hrefs)
-        html += u"<a href=\""_qs + href.toHtmlEscaped() + u"\">x</a>"_qs;
-    // Twice over, so that every page also comes after every other.
-    for (int round = 0; round < 2; ++round) {
-        for (const QString &address : addresses) {
-            const QUrl base(address);
-            QStringList expected;
-            QStringList expectedKeys;
-            for (const QString &href : hrefs) {
-                const auto link = resolveCrawlFetchLink(href, base);
-                if (link && !expectedKeys.contains(crawlURLKey(*link))) {
-                    expected << link->toString(QUrl::FullyEncoded);
-                    expectedKeys << crawlURLKey(*link);
+    // Run on a thread of its own, as the crawl reads pages on its own.
+    std::thread([] {
+        keepLinkAnswersOnThisThread();
+        const QStringList hrefs { u"x.html"_qs, u"../x.html"_qs, u"./"_qs, u"."_qs, u".."_qs, u"/root.html"_qs,
+            u"/"_qs, u"//other.test/p"_qs, u"//OTHER.test:8080"_qs, u"?q=1"_qs, u"x.html?q=1"_qs, u"sub/x:y.html"_qs,
+            u"a:b"_qs, u"HTTP://Example.COM:80/A/index.html"_qs, u"https://example.com/a/"_qs, u"mailto:x@y"_qs,
+            u"%7Efile.html"_qs, u"caf\u00e9.html"_qs, u" spaced.html "_qs, u"x.html#frag"_qs, u""_qs, u"#top"_qs };
+        const QStringList addresses { u"https://example.com/a/b.html"_qs, u"https://example.com/a/c.html?p=2"_qs,
+            u"https://example.com/a/"_qs, u"https://example.com"_qs, u"http://example.com/a/b.html"_qs,
+            u"https://example.com:8443/a/b.html"_qs, u"https://user@example.com/a/b.html"_qs,
+            u"https://other.test/a/b/c.html"_qs, u"https://example.com/a/b.html?p=3"_qs, u"HTTPS://Example.com/A/b.html"_qs };
+        QString html;
+        for (const QString &href : hrefs)
+            html += u"<a href=\""_qs + href.toHtmlEscaped() + u"\">x</a>"_qs;
+        // Twice over, so that every page also comes after every other.
+        for (int round = 0; round < 2; ++round) {
+            for (const QString &address : addresses) {
+                const QUrl base(address);
+                QStringList expected;
+                QStringList expectedKeys;
+                for (const QString &href : hrefs) {
+                    const auto link = resolveCrawlFetchLink(href, base);
+                    if (link && !expectedKeys.contains(crawlURLKey(*link))) {
+                        expected << link->toString(QUrl::FullyEncoded);
+                        expectedKeys << crawlURLKey(*link);
+                    }
+                }
+                const auto whole = parse(html, base);
+                const auto scanned = scanUtf8(html.toUtf8(), base);
+                ASSERT_TRUE(whole.has_value());
+                ASSERT_TRUE(scanned.has_value());
+                EXPECT_EQ(texts((*whole)->links), expected) << address.toStdString();
+                EXPECT_EQ((*whole)->linkKeys, expectedKeys) << address.toStdString();
+                EXPECT_EQ(texts(scanned->links), expected) << address.toStdString();
+                EXPECT_EQ(scanned->linkKeys, expectedKeys) << address.toStdString();
+                // The saved page's links keep the full addresses they had there.
+                ASSERT_TRUE(rewriteForOffline(**whole, {}).has_value());
+                const auto anchors = (*whole)->document.select(u"a"_qs);
+                ASSERT_EQ(anchors.size(), hrefs.size());
+                for (qsizetype i = 0; i < hrefs.size(); ++i) {
+                    const auto resolved = resolveCrawlReference(hrefs[i], base);
+                    EXPECT_EQ(anchors[i]->attributeValue(u"href"_qs),
+                        resolved ? resolved->toString(QUrl::FullyEncoded) : hrefs[i])
+                        << address.toStdString() << " " << hrefs[i].toStdString();
                 }
             }
-            const auto whole = parse(html, base);
-            const auto scanned = scanUtf8(html.toUtf8(), base);
-            ASSERT_TRUE(whole.has_value());
-            ASSERT_TRUE(scanned.has_value());
-            EXPECT_EQ(texts((*whole)->links), expected) << address.toStdString();
-            EXPECT_EQ((*whole)->linkKeys, expectedKeys) << address.toStdString();
-            EXPECT_EQ(texts(scanned->links), expected) << address.toStdString();
-            EXPECT_EQ(scanned->linkKeys, expectedKeys) << address.toStdString();
-            // The saved page's links keep the full addresses they had there.
-            ASSERT_TRUE(rewriteForOffline(**whole, {}).has_value());
-            const auto anchors = (*whole)->document.select(u"a"_qs);
-            ASSERT_EQ(anchors.size(), hrefs.size());
-            for (qsizetype i = 0; i < hrefs.size(); ++i) {
-                const auto resolved = resolveCrawlReference(hrefs[i], base);
-                EXPECT_EQ(anchors[i]->attributeValue(u"href"_qs),
-                    resolved ? resolved->toString(QUrl::FullyEncoded) : hrefs[i])
-                    << address.toStdString() << " " << hrefs[i].toStdString();
-            }
         }
-    }
+    }).join();
 }
 
 // Pages the scan reads in one pass without the parser, and pages it leaves
