@@ -248,15 +248,6 @@ QString serialize(const HtmlNode &node)
     return out;
 }
 
-QString serialize(const HtmlNode &node, const QString &tag, const QString &attribute, QList<ValueSpan> &spans)
-{
-    QString out;
-    Utf16Sink sink { out };
-    SpanRequest request { tag, attribute, spans };
-    write(node, sink, &request);
-    return out;
-}
-
 QByteArray serializeUtf8(
     const HtmlNode &node, const QString &tag, const QString &attribute, QList<ValueSpan> &spans, qsizetype expectedBytes)
 {

@@ -23,11 +23,10 @@ struct ValueSpan {
     qsizetype offset = 0;
     qsizetype length = 0;
 };
-// The node itself, noting in order where the value of `attribute` of each
-// element named `tag` lies, so it can be replaced later without a parse.
-QString serialize(const HtmlNode &node, const QString &tag, const QString &attribute, QList<ValueSpan> &spans);
-// The same as UTF-8 (the spans counted in its bytes), written as it is made:
-// what a file gets, without a whole text in UTF-16 on the way.
+// The node itself as UTF-8, noting in order where the value of `attribute`
+// of each element named `tag` lies (counted in bytes), so it can be replaced
+// later without a parse. Written as it is made: what a file gets, without a
+// whole text in UTF-16 on the way.
 // `expectedBytes` is room taken at the start (the size of the text parsed).
 QByteArray serializeUtf8(const HtmlNode &node, const QString &tag, const QString &attribute, QList<ValueSpan> &spans,
     qsizetype expectedBytes = 0);

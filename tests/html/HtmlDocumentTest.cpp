@@ -19,6 +19,29 @@ HtmlDocument parsed(const QString &html)
     return std::move(doc).value();
 }
 
+// The href values (escaped, as written) of the "a" elements of serialised
+// text, in order, read off the text itself. An attribute is written as
+// ` name="value"` with no double quote in the value, and "<a " starts a tag
+// wherever the callers' pages put it (never in their comments or raw text).
+QStringList anchorHrefs(const QString &text)
+{
+    QStringList hrefs;
+    for (qsizetype at = text.indexOf(u"<a "); at >= 0; at = text.indexOf(u"<a ", at + 1)) {
+        for (qsizetype i = at + 2; i < text.size() && text.at(i) == u' ';) {
+            const qsizetype equals = text.indexOf(u"=\"", i);
+            const qsizetype close = text.indexOf(u'"', equals + 2);
+            if (equals < 0 || close < 0)
+                break;
+            if (text.sliced(i + 1, equals - i - 1) == u"href") {
+                hrefs.append(text.sliced(equals + 2, close - equals - 2));
+                break;
+            }
+            i = close + 1;
+        }
+    }
+    return hrefs;
+}
+
 } // namespace
 
 TEST(HtmlDocument, BuildsTheImpliedStructureAndFindsHeadAndBody)
@@ -68,16 +91,16 @@ TEST(HtmlDocument, SerialisesToUtf8AsTheTextEncodedWithSpansInBytes)
         HtmlDocument doc = parsed(page);
         if (HtmlNode *anchor = doc.selectFirst(u"a"_qs))
             anchor->setAttribute(u"title"_qs, lone); // a surrogate without its pair
-        QList<HtmlSerializer::ValueSpan> units;
-        const QString text = HtmlSerializer::serialize(doc.root(), u"a"_qs, u"href"_qs, units);
+        const QString text = HtmlSerializer::serialize(doc.root());
+        const QStringList hrefs = anchorHrefs(text);
+        EXPECT_FALSE(hrefs.isEmpty()) << page.toStdString();
         for (const qsizetype room : { 0, 4, 100000 }) {
             QList<HtmlSerializer::ValueSpan> bytes;
             const QByteArray utf8 = HtmlSerializer::serializeUtf8(doc.root(), u"a"_qs, u"href"_qs, bytes, room);
             EXPECT_EQ(utf8, text.toUtf8()) << page.toStdString();
-            ASSERT_EQ(bytes.size(), units.size());
-            for (qsizetype i = 0; i < units.size(); ++i) {
-                EXPECT_EQ(utf8.mid(bytes[i].offset, bytes[i].length),
-                    text.mid(units[i].offset, units[i].length).toUtf8());
+            ASSERT_EQ(bytes.size(), hrefs.size()) << page.toStdString();
+            for (qsizetype i = 0; i < hrefs.size(); ++i) {
+                EXPECT_EQ(utf8.mid(bytes[i].offset, bytes[i].length), hrefs[i].toUtf8());
                 EXPECT_EQ(utf8.mid(bytes[i].offset - 6, 6), "href=\"");
             }
         }
