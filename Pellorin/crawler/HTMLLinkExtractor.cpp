@@ -723,7 +723,7 @@ QString assetFileName(const QUrl &assetURL)
 
 namespace {
 
-// The tree of rewriteForOffline, changed in place.
+// The tree of rewriteForOfflineUtf8, changed in place.
 std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames)
 {
     HtmlDocument &doc = page.document;
@@ -925,13 +925,6 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
 }
 
 } // namespace
-
-Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames)
-{
-    if (auto error = prepareForOffline(page, assetNames))
-        return unexpected(*error);
-    return page.document.outerHtml();
-}
 
 Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
     QList<HtmlSerializer::ValueSpan> &linkSpans, qsizetype expectedBytes)

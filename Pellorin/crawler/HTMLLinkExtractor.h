@@ -95,11 +95,10 @@ QString assetFileName(const QUrl &assetURL);
 // candidates, stylesheets, icons, url() references of style elements and
 // attributes), makes links and assets that were not saved absolute, drops
 // srcset candidates that were not saved, removes scripts and base elements
-// and declares UTF-8; returns the whole document.
-// `assetNames` maps asset addresses (as in `assets`) to their stored names.
-Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames);
-// The same in UTF-8, as the saved file holds it; `linkSpans` gets where each
-// link's href lies in its bytes. `expectedBytes`: room taken at the start.
+// and declares UTF-8; returns the whole document in UTF-8, as the saved
+// file holds it. `assetNames` maps asset addresses (as in `assets`) to their
+// stored names. `linkSpans` gets where each link's href lies in the bytes.
+// `expectedBytes`: room taken at the start.
 Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
     QList<HtmlSerializer::ValueSpan> &linkSpans, qsizetype expectedBytes = 0);
 

@@ -74,7 +74,8 @@ QCoro::Task<Outcome> crawl(const QUrl &start, CrawlSession &session)
         saved.url = page->url;
         saved.normalURL = crawlURLKey(page->url);
         saved.title = (*parsed)->title;
-        saved.html = HTMLLinkExtractor::rewriteForOffline(**parsed, names).value();
+        QList<HtmlSerializer::ValueSpan> spans;
+        saved.html = QString::fromUtf8(HTMLLinkExtractor::rewriteForOfflineUtf8(**parsed, names, spans).value());
         saved.assetNames.sort();
         outcome.saved.append(saved);
         frontier.finishTask();

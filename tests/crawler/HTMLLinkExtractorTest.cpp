@@ -25,6 +25,16 @@ QString fixture(const QString &name)
     return QString::fromUtf8(readTestFile(fixturePath(u"crawl/"_qs + name)));
 }
 
+// The offline rewrite as text, by the UTF-8 path saved files take.
+Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames)
+{
+    QList<HtmlSerializer::ValueSpan> spans;
+    const auto bytes = rewriteForOfflineUtf8(page, assetNames, spans);
+    if (!bytes)
+        return unexpected(bytes.error());
+    return QString::fromUtf8(*bytes);
+}
+
 QStringList texts(const QList<QUrl> &urls)
 {
     QStringList out;
