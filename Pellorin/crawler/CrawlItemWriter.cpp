@@ -678,14 +678,6 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::saveInTurn(qint64 turn, c
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
-    QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
-    std::optional<QString> browserHint, std::optional<QString> indexText)
-{
-    return savePageAsync(std::move(pageURL), std::move(finalURL), std::move(title), html.toUtf8(), std::move(assets),
-        depth, std::move(browserHint), std::move(indexText));
-}
-
-QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
     QString title, QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
     std::optional<QString> browserHint, std::optional<QString> indexText)
 {

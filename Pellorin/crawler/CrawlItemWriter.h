@@ -72,12 +72,9 @@ public:
     Expected<CrawlPageRecord, CrawlError> savePage(const QUrl &pageURL, const QUrl &finalURL, const QString &title,
         const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText = std::nullopt);
-    // The same, with the page's files written on the thread pool meanwhile:
-    // other pages go on being saved here while they are written.
-    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
-        QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth, std::optional<QString> browserHint,
-        std::optional<QString> indexText);
-    // The same with the page's text in UTF-8, as its file holds it.
+    // The same, with the page's text in UTF-8, as its file holds it, and its
+    // files written on the thread pool meanwhile: other pages go on being
+    // saved here while they are written.
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
         QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
         std::optional<QString> browserHint, std::optional<QString> indexText);

@@ -548,7 +548,7 @@ TEST_F(Restore, ACrawlAndAnImageRemovalAcrossARestoreEndInTheRestoredLibraryOrFa
         // image removal, crawl.json.
         const QUrl later(QStringLiteral("http://127.0.0.1:9/docs/b.html"));
         std::optional<Expected<CrawlPageRecord, CrawlError>> waited;
-        auto saving = storeWhenDone(writer->savePageAsync(later, later, QStringLiteral("B"), QStringLiteral("<p>b</p>"), {}, 1,
+        auto saving = storeWhenDone(writer->savePageAsync(later, later, QStringLiteral("B"), QByteArray("<p>b</p>"), {}, 1,
                                                           std::nullopt, std::nullopt),
                                     &waited);
         // The mark of the landing page a browser crawl writes into meta.json.

@@ -449,9 +449,10 @@ TEST(CrawlItemWriter, PagesSavedSideBySideLandWholeInTurnAndAFailedOneLeavesNoth
         QList<CrawlAssetStore::StoredAsset> assets { shared };
         if (i == refused)
             assets.append({ u"../outside.png"_qs, QByteArray("x") });
-        saves.push_back(CrawlTestSupport::collect(writer.savePageAsync(address, address, u"Page %1"_qs.arg(i),
-                                                      u"<p>page %1</p>"_qs.arg(i), assets, 0, std::nullopt, std::nullopt),
-            &results[size_t(i)], &done.at(size_t(i))));
+        saves.push_back(
+            CrawlTestSupport::collect(writer.savePageAsync(address, address, u"Page %1"_qs.arg(i),
+                                          u"<p>page %1</p>"_qs.arg(i).toUtf8(), assets, 0, std::nullopt, std::nullopt),
+                &results[size_t(i)], &done.at(size_t(i))));
     }
     while (std::find(done.begin(), done.end(), false) != done.end())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
