@@ -7,8 +7,6 @@
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
 
-#include <QHash>
-
 namespace ItemStore {
 
 bool isLive(const Item &item)
@@ -28,7 +26,8 @@ Expected<std::shared_ptr<Item>, ObjectStoreError> fetch(const QString &uuid, Mod
     return std::shared_ptr<Item>();
 }
 
-Expected<QList<std::shared_ptr<Item>>, ObjectStoreError> fetchAll(const QStringList &uuids, ModelContext &context)
+Expected<QHash<QString, std::shared_ptr<Item>>, ObjectStoreError> fetchByUuid(
+    const QStringList &uuids, ModelContext &context)
 {
     // Well under any limit of bound parameters in one statement.
     constexpr qsizetype chunk = 500;
@@ -37,14 +36,24 @@ Expected<QList<std::shared_ptr<Item>>, ObjectStoreError> fetchAll(const QStringL
         auto items = context.fetch(FetchDescriptor<Item>{Item::Key::uuid.in(uuids.mid(at, chunk))});
         if (!items)
             return unexpected(items.error());
+        // Rows come in the order a fetch of one uuid has them, so the first
+        // live one of each is the one `fetch` picks.
         for (const auto &item : *items) {
-            if (!item->isDeleted())
+            if (!item->isDeleted() && !found.contains(item->uuid()))
                 found.insert(item->uuid(), item);
         }
     }
+    return found;
+}
+
+Expected<QList<std::shared_ptr<Item>>, ObjectStoreError> fetchAll(const QStringList &uuids, ModelContext &context)
+{
+    auto found = fetchByUuid(uuids, context);
+    if (!found)
+        return unexpected(found.error());
     QList<std::shared_ptr<Item>> ordered;
     for (const QString &uuid : uuids) {
-        if (auto item = found.take(uuid))
+        if (auto item = found->take(uuid))
             ordered.append(item);
     }
     return ordered;

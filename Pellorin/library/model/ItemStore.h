@@ -4,6 +4,7 @@
 #include "platform/core/Expected.h"
 #include "platform/objectstore/ObjectStoreError.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +21,11 @@ bool isLive(const Item &item);
 
 // The item with this uuid (null when there is none) or the fetch's error.
 Expected<std::shared_ptr<Item>, ObjectStoreError> fetch(const QString &uuid, ModelContext &context);
-// The items with these uuids that exist, in the order of `uuids`, each once,
-// fetched a few hundred at a time rather than one by one.
+// The items with these uuids that exist, by uuid: for each the row `fetch`
+// gives, read a few hundred uuids at a time rather than one by one.
+Expected<QHash<QString, std::shared_ptr<Item>>, ObjectStoreError> fetchByUuid(
+    const QStringList &uuids, ModelContext &context);
+// The same in the order of `uuids`, each once.
 Expected<QList<std::shared_ptr<Item>>, ObjectStoreError> fetchAll(const QStringList &uuids, ModelContext &context);
 
 // Text equality that treats canonically equivalent texts (composed or not) as equal.

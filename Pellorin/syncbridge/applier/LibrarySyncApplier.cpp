@@ -8,6 +8,7 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/ItemStore.h"
 #include "Pellorin/library/model/ItemUuid.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
 #include "Pellorin/syncbridge/applier/MainThreadCall.h"
@@ -751,29 +752,6 @@ Expected<std::optional<IndexWorkQueue::Work>, QString> LibrarySyncApplier::runSt
         IndexWorkQueue::Work::index(SearchIndexSupport::makeIndexEntry(*item), step.folder, step.contentChanged));
 }
 
-namespace {
-
-// The stored rows of `uuids` in a few queries, by uuid: the first live row
-// of each, as a fetch of one item gives it.
-Expected<QHash<QString, std::shared_ptr<Item>>, QString> storedItems(const QStringList &uuids, ModelContext &context)
-{
-    // Well under any limit of bound parameters in one statement.
-    constexpr qsizetype chunk = 500;
-    QHash<QString, std::shared_ptr<Item>> found;
-    for (qsizetype at = 0; at < uuids.size(); at += chunk) {
-        auto fetched = context.fetch(FetchDescriptor<Item>{Item::Key::uuid.in(uuids.mid(at, chunk))});
-        if (!fetched)
-            return unexpected(fetched.error().message());
-        for (const std::shared_ptr<Item> &item : *fetched) {
-            if (!item->isDeleted() && !found.contains(item->uuid()))
-                found.insert(item->uuid(), item);
-        }
-    }
-    return found;
-}
-
-} // namespace
-
 LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Incoming> &items)
 {
     AppliedBatch batch;
@@ -796,10 +774,10 @@ LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Inco
         if (ItemUuid::isCanonical(item.meta.uuid))
             uuids.append(item.meta.uuid);
     }
-    const auto stored = storedItems(uuids, context);
+    const auto stored = ItemStore::fetchByUuid(uuids, context);
     if (!stored) {
         for (qsizetype i = 0; i < items.size(); ++i)
-            results[i] = unexpected(stored.error());
+            results[i] = unexpected(stored.error().message());
         return batch;
     }
     QList<LocalItemState> states(items.size());
