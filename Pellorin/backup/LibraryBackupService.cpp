@@ -1303,8 +1303,12 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
                     recorder().recordFolder(*local);
             }
         }
-        for (const StagedCrawl &crawl : staged.crawls)
-            co_await state.applier->applyCrawlManifest(crawl.path, crawl.sessionID, crawl.bytes);
+        // A merge that failed while items arrived places no more of them, so
+        // a crawl.json would name pages it does not bring.
+        if (!state.failed) {
+            for (const StagedCrawl &crawl : staged.crawls)
+                co_await state.applier->applyCrawlManifest(crawl.path, crawl.sessionID, crawl.bytes);
+        }
         if (!state.prepared) {
             state.memberships = std::move(staged.memberships);
             co_await prepareMerge(&state, true);
