@@ -521,7 +521,7 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
     staged.close();
     moving.waitForFinished();
     // The moves of every batch reach the disk in one flush of their folders.
-    const StagedPages::Moved moved = staged.moved();
+    const StagedPages::Moved &moved = staged.moved();
     flushEach(foldersOfMoves(moved.files, moved.errors));
     QList<QString> errorOfPage(manifest.pages.size());
     QList<bool> stagedPage(manifest.pages.size(), false);
