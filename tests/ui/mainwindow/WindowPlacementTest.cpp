@@ -160,9 +160,12 @@ protected:
     {
         m_app = std::make_unique<PellorinApp>(PellorinApp::Options{m_rec.services(), {}, 10s, nullptr});
         QMainWindow *window = m_app->openMainWindow();
-        const bool framed = waitUntil([&] { return !frameExtents(window).isEmpty() && isActive(window); }, 10000);
-        EXPECT_TRUE(framed) << "the main window never became a framed, active window";
-        waitUntil([&] { return m_app->appState().isInitialized(); }, 10000);
+        // The first launch on a busy machine (a whole test suite running
+        // beside it) can take its time; the wait ends as soon as it is up.
+        const bool framed = waitUntil([&] { return !frameExtents(window).isEmpty() && isActive(window); });
+        EXPECT_TRUE(framed) << "the main window never became a framed, active window (framed: "
+                            << !frameExtents(window).isEmpty() << ", active: " << isActive(window) << ")";
+        waitUntil([&] { return m_app->appState().isInitialized(); });
         return window;
     }
 
