@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
 
 #include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/html/HtmlSelector.h"
 #include "platform/html/HtmlTagStream.h"
 
@@ -1137,6 +1138,10 @@ public:
         // A tag the end of the page cuts off is dropped by the tokenizer.
         if (m_data[tag.end - 1] != '>')
             return false;
+        // Text that references may write is written again by the serializer.
+        if ((tag.name == "title" || tag.name == "textarea") && tag.textStart >= 0
+            && !indexReadsAlike(tag.textStart, tag.textEnd))
+            return false;
         Element element;
         element.kind = kindOf(tag.name);
         if (tag.inSvg && element.kind != Element::Kind::other && element.kind != Element::Kind::a
@@ -1158,6 +1163,9 @@ public:
             const QByteArrayView raw(m_data + attribute.valueStart, attribute.valueEnd - attribute.valueStart);
             if (m_withHints && !m_signs)
                 m_signs = mayBeLayoutSign(name, raw);
+            // The search index reads a tag as far as its first ">".
+            if (raw.contains('>'))
+                return false;
             std::optional<Name> which;
             for (const NamedAttribute &named : wanted) {
                 if (attribute.is(m_data, named.name))
@@ -1206,12 +1214,19 @@ public:
         return true;
     }
 
-    void firstText(qsizetype at) override
+    bool text(qsizetype start, qsizetype end) override
     {
         if (!m_headPlaced) {
-            m_headPlaced = true;
-            m_page.headStart = at;
+            for (qsizetype i = start; i < end; ++i) {
+                const char c = m_data[i];
+                if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f') {
+                    m_headPlaced = true;
+                    m_page.headStart = i;
+                    break;
+                }
+            }
         }
+        return indexReadsAlike(start, end);
     }
 
     bool finish()
@@ -1230,6 +1245,14 @@ public:
     }
 
 private:
+    // Whether the search index reads the text as it reads the tree's: a "<"
+    // would read as markup, a reference it does not know as written.
+    bool indexReadsAlike(qsizetype start, qsizetype end) const
+    {
+        const QByteArrayView text(m_data + start, end - start);
+        return !text.contains('<') && SearchIndexSupport::plainTextReadsReferencesAsTheParser(text);
+    }
+
     bool endTag(const HtmlTagStream::Tag &tag)
     {
         if (!m_headPlaced) {

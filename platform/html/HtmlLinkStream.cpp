@@ -92,11 +92,12 @@ public:
                 for (qsizetype i = m_at; i < next; ++i) {
                     if (!isSpace(m_data[i])) {
                         inHead = false;
-                        reportText(i);
                         break;
                     }
                 }
             }
+            if (m_visitor && next > m_at && !m_visitor->text(m_at, next))
+                return std::nullopt;
             if (!lt)
                 break;
             m_at = next;
@@ -107,7 +108,10 @@ public:
             }
             if (m_svgDepth > 0 && startsWith("<![cdata[")) {
                 const qsizetype close = QByteArray::fromRawData(m_data, m_size).indexOf("]]>", m_at + 9);
-                m_at = close < 0 ? m_size : close + 3;
+                const qsizetype after = close < 0 ? m_size : close + 3;
+                if (m_visitor && !m_visitor->text(m_at, after))
+                    return std::nullopt;
+                m_at = after;
                 continue;
             }
             if (startsWith("<!") || startsWith("<?")) {
@@ -122,10 +126,9 @@ public:
                 else if (end)
                     skipPast('>'); // a bogus comment
                 else {
-                    if (inHead) {
-                        inHead = false;
-                        reportText(m_at);
-                    }
+                    inHead = false;
+                    if (m_visitor && !m_visitor->text(m_at, m_at + 1))
+                        return std::nullopt;
                     ++m_at; // text
                 }
                 continue;
@@ -224,13 +227,6 @@ public:
     }
 
 private:
-    void reportText(qsizetype at)
-    {
-        if (m_visitor && !m_textReported)
-            m_visitor->firstText(at);
-        m_textReported = true;
-    }
-
     bool startsWith(const char *text) const
     {
         const qsizetype length = qsizetype(std::strlen(text));
@@ -388,7 +384,6 @@ private:
     const char *m_data;
     qsizetype m_size;
     HtmlTagStream::Visitor *m_visitor;
-    bool m_textReported = false;
     std::vector<HtmlTagStream::Attribute> m_attributes; // of the last tag read
     qsizetype m_attributesEnd = 0; // past its name and last attribute
     qsizetype m_at = 0;

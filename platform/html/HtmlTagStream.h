@@ -51,9 +51,9 @@ public:
     virtual ~Visitor() = default;
     // Every tag in order; false gives up on the page.
     virtual bool tag(const Tag &tag) = 0;
-    // Where text other than white space first comes, when it comes before
-    // the head is over.
-    virtual void firstText(qsizetype at) = 0;
+    // Every run of text between tags, in order (a "<" that opens no tag and
+    // SVG's character data are text too); false gives up on the page.
+    virtual bool text(qsizetype start, qsizetype end) = 0;
 };
 
 // The page read with `visitor` (may be null) seeing every tag; none when

@@ -3,6 +3,7 @@
 // rewrite of its tree: for every page the pass takes, a browser must read
 // both texts alike, and the crawl must get the same from both.
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 
 #include "QtPrinters.h"
 #include "TestHelpers.h"
@@ -103,6 +104,20 @@ bool compareRewrites(const QByteArray &html, const QUrl &address, const std::str
         return true;
     EXPECT_EQ(normalForm(*streamText), normalForm(*treeText)) << label << "\n" << streamText->toStdString();
     EXPECT_EQ(spanTargets(*streamText, streamSpans), spanTargets(*treeText, treeSpans)) << label;
+    const QString streamIndex = SearchIndexSupport::plainTextUtf8(*streamText);
+    const QString treeIndex = SearchIndexSupport::plainTextUtf8(*treeText);
+    // Of a very large page the index takes a cut, which falls at another
+    // word in another form of the same page: what both hold must agree.
+    const bool cut = std::max(streamText->size(), treeText->size()) > 1'000'000
+        && (streamIndex.startsWith(treeIndex) || treeIndex.startsWith(streamIndex));
+    if (streamIndex != treeIndex && !cut) {
+        qsizetype at = 0;
+        while (at < streamIndex.size() && at < treeIndex.size() && streamIndex[at] == treeIndex[at])
+            ++at;
+        ADD_FAILURE() << label << ": the index text differs at " << at << " of " << streamIndex.size() << " / "
+                      << treeIndex.size() << ": " << streamIndex.mid(at - 20, 60).toStdString() << " / "
+                      << treeIndex.mid(at - 20, 60).toStdString();
+    }
     EXPECT_EQ(normalForm(relinked(*streamText, streamSpans)), normalForm(relinked(*treeText, treeSpans))) << label;
     return true;
 }
@@ -178,7 +193,7 @@ TEST(HTMLLinkExtractorStream, TakesWhatItCanReadExactly)
         { "   \n  ", true },
         { "", true },
         { "text first<title>t</title>", true },
-        { "<html>< b<title>t</title>", true },
+        { "<html>< b<title>t</title>", false },
         { "</p><title>t</title>", true },
         { "</br>x", true },
         // Elements that go: scripts, bases, hints to fetch what was not saved.
@@ -221,6 +236,17 @@ TEST(HTMLLinkExtractorStream, TakesWhatItCanReadExactly)
         { "<script src=a.js></script><div class='swiper'>c</div>", false },
         { "<script src=a.js></script><div id=root></div>", false },
         { "<div id=root></div>", true },
+        // Text the search index must read as it reads the tree's.
+        { "<title>A &#8212; B</title><p>&copy; x &#x2014; &ndash; &#160;y&#32;z &amp; &lt; &gt; &quot; &#39; & ; &</p>",
+            true },
+        { "<p>&hearts;</p>", false },
+        { "<p>&copy 2020</p>", false },
+        { "<p>&#128;</p>", false },
+        { "<p>1 < 2</p>", false },
+        { "<title>a < b</title>", false },
+        { "<textarea>&lt;x&gt;</textarea>", true },
+        { "<p title='a>b'>t</p>", false },
+        { "<svg><![CDATA[text]]></svg>", false },
         // What the pass leaves to the parser.
         { "\xef\xbb\xbf<title>t</title>", false },
         { "<math><mi>x</mi></math>", false },
