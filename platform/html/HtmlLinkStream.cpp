@@ -126,6 +126,7 @@ public:
                 else if (end)
                     skipPast('>'); // a bogus comment
                 else {
+                    // A "<" that opens no tag is text, which ends the head as any text does.
                     inHead = false;
                     if (m_visitor && !m_visitor->text(m_at, m_at + 1))
                         return std::nullopt;
@@ -184,7 +185,7 @@ public:
             }
             if (!belongsInHead(tag))
                 inHead = false;
-            if ((tag == "a" || (tag == "base" && !m_scan.baseHref))) {
+            if (tag == "a" || (tag == "base" && !m_scan.baseHref)) {
                 if (const HtmlTagStream::Attribute *href = seen.attribute(m_data, "href")) {
                     auto value = HtmlTagStream::decoded(
                         QByteArrayView(m_data + href->valueStart, href->valueEnd - href->valueStart), true);
