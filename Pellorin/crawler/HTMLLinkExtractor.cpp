@@ -2,11 +2,14 @@
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
 
 #include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/html/HtmlSelector.h"
+#include "platform/html/HtmlTagStream.h"
 
 #include <QSet>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -34,9 +37,9 @@ const QRegularExpression &resourceHintPattern()
 // What a preload link fetches, by its "as": a style sheet, an image or a
 // font (kept as it is, like an image); nothing for what an offline copy
 // leaves out (scripts, documents).
-std::optional<HTMLLinkExtractor::AssetKind> preloadKind(HtmlNode &link)
+std::optional<HTMLLinkExtractor::AssetKind> preloadKind(const QString &asValue)
 {
-    const QString as = link.attributeValue(QStringLiteral("as")).trimmed().toLower();
+    const QString as = asValue.trimmed().toLower();
     if (as == u"style")
         return HTMLLinkExtractor::AssetKind::stylesheet;
     if (as == u"image" || as == u"font")
@@ -331,6 +334,65 @@ private:
     QSet<QString> m_addressesRead;
 };
 
+// The assets a page names, gathered element by element.
+class AssetCollector {
+public:
+    AssetCollector(QHash<QUrl, AssetKind> &assets, const QUrl &base)
+        : m_assets(assets)
+        , m_base(base)
+    {
+    }
+
+    // A stylesheet wins over an image of the same address, whatever came first.
+    void image(const QString &reference)
+    {
+        if (auto url = resolveAssetURL(reference, m_base); url && !m_assets.contains(*url))
+            m_assets.insert(*url, AssetKind::image);
+    }
+    void stylesheet(const QString &reference)
+    {
+        if (auto url = resolveAssetURL(reference, m_base))
+            m_assets.insert(*url, AssetKind::stylesheet);
+    }
+    void srcset(const QString &value)
+    {
+        for (const SrcsetCandidate &candidate : parseSrcset(value))
+            image(candidate.url);
+    }
+    void css(const QString &css)
+    {
+        for (const CSSReference &reference : cssReferences(css)) {
+            if (!reference.isImport)
+                image(reference.reference);
+            else
+                stylesheet(reference.reference);
+        }
+    }
+    void styleAttribute(const QString &css)
+    {
+        if (css.contains(u"url(", Qt::CaseInsensitive))
+            this->css(css);
+    }
+    // A link element with an href.
+    void link(const QString &rel, const QString &href, const QString &as)
+    {
+        if (rel.contains(u"icon", Qt::CaseInsensitive))
+            image(href);
+        if (rel.contains(u"stylesheet", Qt::CaseInsensitive))
+            stylesheet(href);
+        if (rel.contains(u"preload", Qt::CaseInsensitive)) {
+            if (const auto kind = preloadKind(as); kind == AssetKind::image)
+                image(href);
+            else if (kind)
+                stylesheet(href);
+        }
+    }
+
+private:
+    QHash<QUrl, AssetKind> &m_assets;
+    const QUrl &m_base;
+};
+
 } // namespace
 
 void keepLinkAnswersOnThisThread()
@@ -380,26 +442,8 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
 
     page->title = pageTitle(doc);
 
-    const QUrl &base = page->effectiveBase;
-    LinkList links(page->links, page->linkKeys, base);
-    auto addLink = [&](const QString &href) { links.add(href); };
-    // A stylesheet wins over an image of the same address, whatever came first.
-    auto addImage = [&](const QString &reference) {
-        if (auto url = resolveAssetURL(reference, base); url && !page->assets.contains(*url))
-            page->assets.insert(*url, AssetKind::image);
-    };
-    auto addStylesheet = [&](const QString &reference) {
-        if (auto url = resolveAssetURL(reference, base))
-            page->assets.insert(*url, AssetKind::stylesheet);
-    };
-    auto addCSS = [&](const QString &css) {
-        for (const CSSReference &reference : cssReferences(css)) {
-            if (!reference.isImport)
-                addImage(reference.reference);
-            else
-                addStylesheet(reference.reference);
-        }
-    };
+    LinkList links(page->links, page->linkKeys, page->effectiveBase);
+    AssetCollector assets(page->assets, page->effectiveBase);
     const auto is = isNamed;
     const QString href = QStringLiteral("href");
     const QString srcset = QStringLiteral("srcset");
@@ -408,44 +452,28 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parseUtf8(const QByteArray &htm
     doc.root().forEachElement([&](HtmlNode *element) {
         if (is(element, u"a")) {
             if (element->hasAttribute(href))
-                addLink(element->attributeValue(href));
+                links.add(element->attributeValue(href));
         } else if (is(element, u"img")) {
             if (element->hasAttribute(QStringLiteral("src")))
-                addImage(element->attributeValue(QStringLiteral("src")));
-            if (element->hasAttribute(srcset)) {
-                for (const SrcsetCandidate &candidate : parseSrcset(element->attributeValue(srcset)))
-                    addImage(candidate.url);
-            }
+                assets.image(element->attributeValue(QStringLiteral("src")));
+            if (element->hasAttribute(srcset))
+                assets.srcset(element->attributeValue(srcset));
         } else if (is(element, u"source")) {
-            if (element->hasAttribute(srcset)) {
-                for (const SrcsetCandidate &candidate : parseSrcset(element->attributeValue(srcset)))
-                    addImage(candidate.url);
-            }
+            if (element->hasAttribute(srcset))
+                assets.srcset(element->attributeValue(srcset));
         } else if (is(element, u"video")) {
             if (element->hasAttribute(QStringLiteral("poster")))
-                addImage(element->attributeValue(QStringLiteral("poster")));
+                assets.image(element->attributeValue(QStringLiteral("poster")));
         } else if (is(element, u"link")) {
             if (element->hasAttribute(href)) {
-                const QString rel = element->attributeValue(QStringLiteral("rel"));
-                if (rel.contains(u"icon", Qt::CaseInsensitive))
-                    addImage(element->attributeValue(href));
-                if (rel.contains(u"stylesheet", Qt::CaseInsensitive))
-                    addStylesheet(element->attributeValue(href));
-                if (rel.contains(u"preload", Qt::CaseInsensitive)) {
-                    if (const auto kind = preloadKind(*element); kind == AssetKind::image)
-                        addImage(element->attributeValue(href));
-                    else if (kind)
-                        addStylesheet(element->attributeValue(href));
-                }
+                assets.link(element->attributeValue(QStringLiteral("rel")), element->attributeValue(href),
+                    element->attributeValue(QStringLiteral("as")));
             }
         } else if (is(element, u"style")) {
-            addCSS(element->rawData());
+            assets.css(element->rawData());
         }
-        if (element->hasAttribute(styleAttribute)) {
-            const QString css = element->attributeValue(styleAttribute);
-            if (css.contains(u"url(", Qt::CaseInsensitive))
-                addCSS(css);
-        }
+        if (element->hasAttribute(styleAttribute))
+            assets.styleAttribute(element->attributeValue(styleAttribute));
         return true;
     });
     return page;
@@ -723,36 +751,133 @@ QString assetFileName(const QUrl &assetURL)
 
 namespace {
 
+// What the offline rewrite puts in place of the references of a page,
+// whichever way the page was read.
+class OfflineTargets {
+public:
+    OfflineTargets(const QUrl &base, const QHash<QUrl, QString> &assetNames)
+        : m_base(base)
+        , m_assetNames(assetNames)
+        , m_baseParts(base)
+    {
+    }
+
+    std::optional<QString> localName(const QString &reference) const
+    {
+        auto url = resolveAssetURL(reference, m_base);
+        if (!url)
+            return std::nullopt;
+        auto it = m_assetNames.constFind(*url);
+        if (it == m_assetNames.constEnd())
+            return std::nullopt;
+        return u"assets/"_qs + *it;
+    }
+
+    // A reference left as written would resolve against the saved file's
+    // own folder, where nothing lies: it keeps the address it had instead.
+    std::optional<QString> absolute(const QString &reference) const
+    {
+        auto url = resolveCrawlReference(reference, m_base);
+        if (!url || url->isRelative())
+            return std::nullopt;
+        return url->toString(QUrl::FullyEncoded);
+    }
+
+    // The value an asset's attribute gets; none: it stays.
+    std::optional<QString> asset(const QString &value) const
+    {
+        if (value.trimmed().startsWith(u"data:"))
+            return std::nullopt;
+        if (auto local = localName(value))
+            return local;
+        return absolute(value);
+    }
+
+    // A candidate that was not saved goes: a browser that picked it would
+    // show nothing, while without it the saved ones or `src` show. None:
+    // the attribute goes (with `sizes`).
+    std::optional<QString> srcset(const QString &value) const
+    {
+        QStringList kept;
+        for (const SrcsetCandidate &candidate : parseSrcset(value)) {
+            if (auto local = localName(candidate.url))
+                kept.append(candidate.descriptor.isEmpty() ? *local : *local + u' ' + candidate.descriptor);
+        }
+        if (kept.isEmpty())
+            return std::nullopt;
+        return kept.join(QStringLiteral(", "));
+    }
+
+    // A hint to fetch something early that was not saved would only send
+    // the saved page to the network.
+    bool dropsLink(const QString &rel, const QString &href) const
+    {
+        return resourceHintPattern().match(rel.toLower()).hasMatch() && !localName(href);
+    }
+
+    // CSS text with its references pointed where they lead now; none: unchanged.
+    std::optional<QString> css(const QString &css) const
+    {
+        const CSSReplacement target = [&](const CSSReference &reference) -> std::optional<QString> {
+            if (reference.reference.startsWith(u"data:") || reference.reference.startsWith(u'#'))
+                return std::nullopt;
+            if (auto local = localName(reference.reference))
+                return local;
+            return absolute(reference.reference);
+        };
+        QString output = rewriteCSS(css, target);
+        if (output == css)
+            return std::nullopt;
+        return output;
+    }
+
+    // A link's href made absolute; none: it stays.
+    std::optional<QString> anchor(const QString &href)
+    {
+        const QString trimmed = href.trimmed();
+        const qsizetype cut = trimmed.indexOf(u'#');
+        if (cut > 0 && isPlainFragment(QStringView(trimmed).sliced(cut + 1))) {
+            // A fragment of these characters reads the same resolved.
+            if (const auto &address = resolvedOnce(trimmed.left(cut)))
+                return *address + trimmed.sliced(cut);
+            return std::nullopt;
+        }
+        return resolvedOnce(href);
+    }
+
+private:
+    // A page links to the same few addresses again and again, with one
+    // fragment or another: each address is resolved once.
+    // The same links recur on every page of a site: each thread keeps what
+    // it resolved lately.
+    const std::optional<QString> &resolvedOnce(const QString &reference)
+    {
+        auto found = m_resolvedAddresses.constFind(reference);
+        if (found == m_resolvedAddresses.constEnd()) {
+            found = m_resolvedAddresses.insert(reference,
+                ThreadLinkCache<std::optional<QString>>::ofThisThread().answer(
+                    reference.trimmed(), m_baseParts, [&]() -> std::optional<QString> {
+                        const auto url = resolveCrawlReference(reference, m_base);
+                        return url ? std::optional(url->toString(QUrl::FullyEncoded)) : std::nullopt;
+                    }));
+        }
+        return *found;
+    }
+
+    const QUrl &m_base;
+    const QHash<QUrl, QString> &m_assetNames;
+    const BaseParts m_baseParts;
+    QHash<QString, std::optional<QString>> m_resolvedAddresses;
+};
+
 // The tree of rewriteForOfflineUtf8, changed in place.
 std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames)
 {
     HtmlDocument &doc = page.document;
-    const QUrl &base = page.effectiveBase;
-    auto localName = [&](const QString &reference) -> std::optional<QString> {
-        auto url = resolveAssetURL(reference, base);
-        if (!url)
-            return std::nullopt;
-        auto it = assetNames.constFind(*url);
-        if (it == assetNames.constEnd())
-            return std::nullopt;
-        return u"assets/"_qs + *it;
-    };
-    // A reference left as written would resolve against the saved file's
-    // own folder, where nothing lies: it keeps the address it had instead.
-    auto absolute = [&](const QString &reference) -> std::optional<QString> {
-        auto url = resolveCrawlReference(reference, base);
-        if (!url || url->isRelative())
-            return std::nullopt;
-        return url->toString(QUrl::FullyEncoded);
-    };
+    OfflineTargets targets(page.effectiveBase, assetNames);
     auto pointAt = [&](HtmlNode *element, const QString &attribute) {
-        const QString value = element->attributeValue(attribute);
-        if (value.trimmed().startsWith(u"data:"))
-            return;
-        if (auto local = localName(value))
-            element->setAttribute(attribute, *local);
-        else if (auto kept = absolute(value))
-            element->setAttribute(attribute, *kept);
+        if (auto value = targets.asset(element->attributeValue(attribute)))
+            element->setAttribute(attribute, *value);
     };
 
     // The elements each step below changes, found in one walk over the page
@@ -801,27 +926,17 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
         pointAt(image, QStringLiteral("src"));
     for (HtmlNode *video : std::as_const(videos))
         pointAt(video, QStringLiteral("poster"));
-    // A candidate that was not saved goes: a browser that picked it would
-    // show nothing, while without it the saved ones or `src` show.
     for (HtmlNode *element : std::as_const(srcsets)) {
-        QStringList kept;
-        for (const SrcsetCandidate &candidate : parseSrcset(element->attributeValue(QStringLiteral("srcset")))) {
-            if (auto local = localName(candidate.url))
-                kept.append(candidate.descriptor.isEmpty() ? *local : *local + u' ' + candidate.descriptor);
-        }
-        if (kept.isEmpty()) {
+        if (auto kept = targets.srcset(element->attributeValue(QStringLiteral("srcset")))) {
+            element->setAttribute(QStringLiteral("srcset"), *kept);
+        } else {
             element->removeAttribute(QStringLiteral("srcset"));
             element->removeAttribute(QStringLiteral("sizes"));
-        } else {
-            element->setAttribute(QStringLiteral("srcset"), kept.join(QStringLiteral(", ")));
         }
     }
     QList<HtmlNode *> hints;
     for (HtmlNode *link : std::as_const(links)) {
-        // A hint to fetch something early that was not saved would only send
-        // the saved page to the network.
-        const QString rel = link->attributeValue(QStringLiteral("rel")).toLower();
-        if (resourceHintPattern().match(rel).hasMatch() && !localName(link->attributeValue(QStringLiteral("href")))) {
+        if (targets.dropsLink(link->attributeValue(QStringLiteral("rel")), link->attributeValue(QStringLiteral("href")))) {
             hints.append(link);
             continue;
         }
@@ -842,22 +957,14 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
     };
     for (auto it = hints.rbegin(); it != hints.rend(); ++it)
         remove(*it);
-    const CSSReplacement cssTarget = [&](const CSSReference &reference) -> std::optional<QString> {
-        if (reference.reference.startsWith(u"data:") || reference.reference.startsWith(u'#'))
-            return std::nullopt;
-        if (auto local = localName(reference.reference))
-            return local;
-        return absolute(reference.reference);
-    };
     for (HtmlNode *style : std::as_const(styles)) {
         if (gone.contains(style))
             continue;
         const QString data = style->rawData();
         if (data.isEmpty())
             continue;
-        const QString output = rewriteCSS(data, cssTarget);
-        if (output != data)
-            style->replaceContentsWithRawData(output);
+        if (auto output = targets.css(data))
+            style->replaceContentsWithRawData(*output);
     }
     for (HtmlNode *element : std::as_const(styled)) {
         if (gone.contains(element))
@@ -865,41 +972,14 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
         const QString css = element->attributeValue(QStringLiteral("style"));
         if (!css.contains(u"url(", Qt::CaseInsensitive))
             continue;
-        const QString output = rewriteCSS(css, cssTarget);
-        if (output != css)
-            element->setAttribute(QStringLiteral("style"), output);
+        if (auto output = targets.css(css))
+            element->setAttribute(QStringLiteral("style"), *output);
     }
-    // A page links to the same few addresses again and again, with one
-    // fragment or another: each address is resolved once.
-    // The same links recur on every page of a site: each thread keeps what
-    // it resolved lately.
-    const BaseParts baseParts(base);
-    QHash<QString, std::optional<QString>> resolvedAddresses;
-    const auto resolvedOnce = [&](const QString &reference) -> const std::optional<QString> & {
-        auto found = resolvedAddresses.constFind(reference);
-        if (found == resolvedAddresses.constEnd()) {
-            found = resolvedAddresses.insert(reference,
-                ThreadLinkCache<std::optional<QString>>::ofThisThread().answer(
-                    reference.trimmed(), baseParts, [&]() -> std::optional<QString> {
-                        const auto url = resolveCrawlReference(reference, base);
-                        return url ? std::optional(url->toString(QUrl::FullyEncoded)) : std::nullopt;
-                    }));
-        }
-        return *found;
-    };
     for (HtmlNode *anchor : std::as_const(anchors)) {
         if (gone.contains(anchor))
             continue;
-        const QString href = anchor->attributeValue(QStringLiteral("href"));
-        const QString trimmed = href.trimmed();
-        const qsizetype cut = trimmed.indexOf(u'#');
-        if (cut > 0 && isPlainFragment(QStringView(trimmed).sliced(cut + 1))) {
-            // A fragment of these characters reads the same resolved.
-            if (const auto &address = resolvedOnce(trimmed.left(cut)))
-                anchor->setAttribute(QStringLiteral("href"), *address + trimmed.sliced(cut));
-        } else if (const auto &address = resolvedOnce(href)) {
+        if (auto address = targets.anchor(anchor->attributeValue(QStringLiteral("href"))))
             anchor->setAttribute(QStringLiteral("href"), *address);
-        }
     }
     // Last first, so that an element inside another removed one is gone
     // before its container.
@@ -933,6 +1013,531 @@ Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QH
         return unexpected(*error);
     return HtmlSerializer::serializeUtf8(
         page.document.root(), QStringLiteral("a"), QStringLiteral("href"), linkSpans, expectedBytes);
+}
+
+
+const StreamedPage::Element::Attribute *StreamedPage::Element::first(Name name) const
+{
+    for (const Attribute &attribute : attributes) {
+        if (attribute.name == name && attribute.first)
+            return &attribute;
+    }
+    return nullptr;
+}
+
+namespace {
+
+using Element = StreamedPage::Element;
+using Name = Element::Name;
+
+struct NamedAttribute {
+    QByteArrayView name;
+    Name which;
+};
+
+// The attributes the rewrite reads of each kind of element; `style` is read of all.
+constexpr NamedAttribute imgAttributes[] = { { "src", Name::src }, { "srcset", Name::srcset }, { "sizes", Name::sizes } };
+constexpr NamedAttribute sourceAttributes[] = { { "srcset", Name::srcset }, { "sizes", Name::sizes } };
+constexpr NamedAttribute videoAttributes[] = { { "poster", Name::poster } };
+constexpr NamedAttribute linkAttributes[] = { { "href", Name::href }, { "rel", Name::rel }, { "as", Name::as } };
+constexpr NamedAttribute anchorAttributes[] = { { "href", Name::href } };
+constexpr NamedAttribute metaAttributes[]
+    = { { "charset", Name::charset }, { "http-equiv", Name::httpEquiv }, { "content", Name::content } };
+
+std::span<const NamedAttribute> attributesOf(Element::Kind kind)
+{
+    switch (kind) {
+    case Element::Kind::img:
+        return imgAttributes;
+    case Element::Kind::source:
+        return sourceAttributes;
+    case Element::Kind::video:
+        return videoAttributes;
+    case Element::Kind::link:
+        return linkAttributes;
+    case Element::Kind::a:
+        return anchorAttributes;
+    case Element::Kind::meta:
+        return metaAttributes;
+    default:
+        return {};
+    }
+}
+
+Element::Kind kindOf(const QByteArray &tag)
+{
+    static const std::pair<const char *, Element::Kind> kinds[] = { { "img", Element::Kind::img },
+        { "source", Element::Kind::source }, { "video", Element::Kind::video }, { "link", Element::Kind::link },
+        { "style", Element::Kind::style }, { "a", Element::Kind::a }, { "script", Element::Kind::script },
+        { "base", Element::Kind::base }, { "meta", Element::Kind::meta } };
+    for (const auto &[name, kind] : kinds) {
+        if (tag == name)
+            return kind;
+    }
+    return Element::Kind::other;
+}
+
+// Whether an attribute may be a sign jsLayoutHints reads; more than it
+// reads, never less.
+bool mayBeLayoutSign(QByteArrayView name, QByteArrayView value)
+{
+    if (name.isEmpty())
+        return false;
+    const char initial = char(name[0] | 0x20);
+    if (initial != 'c' && initial != 'i' && initial != 'd' && initial != 'n')
+        return false;
+    const QByteArray lower = name.toByteArray().toLower();
+    if (lower == "class") {
+        static const char *const parts[] = { "slick", "swiper", "owl-carousel", "splide", "glide", "flickity",
+            "brz-", "aos-init", "et_animated", "et-waypoint", "wow", "animate__animated", "masonry", "isotope" };
+        if (value.contains('&'))
+            return true;
+        for (const char *part : parts) {
+            if (value.contains(part))
+                return true;
+        }
+        return false;
+    }
+    if (lower == "id")
+        return value.contains('&') || value == "root" || value == "app" || value == "__NEXT_DATA__";
+    static const char *const data[] = { "data-control", "data-toggle", "data-bs-toggle", "data-content",
+        "data-slick", "data-flickity", "data-aos", "data-sal", "data-scroll", "data-masonry", "data-isotope",
+        "data-src", "data-lazy-src", "data-original", "data-reactroot", "ng-app" };
+    for (const char *sign : data) {
+        if (lower == sign)
+            return true;
+    }
+    return false;
+}
+
+// The first pass of a streamed page: what `parse` reads of it, and where
+// the rewrite will change it.
+class OfflineReader : public HtmlTagStream::Visitor {
+public:
+    OfflineReader(StreamedPage &page, bool withHints)
+        : m_page(page)
+        , m_data(page.source.constData())
+        , m_withHints(withHints)
+    {
+    }
+
+    bool tag(const HtmlTagStream::Tag &tag) override
+    {
+        if (tag.isEnd)
+            return endTag(tag);
+        if (!m_headPlaced && tag.name != "html") {
+            // The first tag past the html element's opens the head (or is the head).
+            m_headPlaced = true;
+            m_firstTagStart = tag.start;
+            m_page.headStart = tag.name == "head" ? tag.end : tag.start;
+        }
+        if (tag.name == "table")
+            ++m_tables;
+        else if (tag.name == "noscript")
+            ++m_noscripts;
+        // A tag the end of the page cuts off is dropped by the tokenizer.
+        if (m_data[tag.end - 1] != '>')
+            return false;
+        // Text that references may write is written again by the serializer.
+        if ((tag.name == "title" || tag.name == "textarea") && tag.textStart >= 0
+            && !indexReadsAlike(tag.textStart, tag.textEnd))
+            return false;
+        Element element;
+        element.kind = kindOf(tag.name);
+        if (tag.inSvg && element.kind != Element::Kind::other && element.kind != Element::Kind::a
+            && element.kind != Element::Kind::source && element.kind != Element::Kind::video) {
+            // The tree builder reads these in SVG as other elements.
+            return false;
+        }
+        element.start = tag.start;
+        element.end = tag.end;
+        element.attributesEnd = tag.attributesEnd;
+        element.textStart = tag.textStart;
+        element.textEnd = tag.textEnd;
+        element.elementEnd = tag.elementEnd;
+        const auto wanted = attributesOf(element.kind);
+        bool styleSeen = false;
+        bool styleWithURL = false;
+        for (const HtmlTagStream::Attribute &attribute : *tag.attributes) {
+            const QByteArrayView name(m_data + attribute.nameStart, attribute.nameEnd - attribute.nameStart);
+            const QByteArrayView raw(m_data + attribute.valueStart, attribute.valueEnd - attribute.valueStart);
+            if (m_withHints && !m_signs)
+                m_signs = mayBeLayoutSign(name, raw);
+            // The search index reads a tag as far as its first ">".
+            if (raw.contains('>'))
+                return false;
+            std::optional<Name> which;
+            for (const NamedAttribute &named : wanted) {
+                if (attribute.is(m_data, named.name))
+                    which = named.which;
+            }
+            if (!which && attribute.is(m_data, "style"))
+                which = Name::style;
+            if (!which)
+                continue;
+            Element::Attribute noted { *which, !element.first(*which), attribute.nameStart, attribute.end, {} };
+            if (noted.first) {
+                auto value = HtmlTagStream::decoded(raw, true);
+                // Line breaks in values reach the tree as the parser normalises them.
+                if (!value || value->contains(u'\r'))
+                    return false;
+                noted.value = std::move(*value);
+                if (*which == Name::style) {
+                    styleSeen = true;
+                    styleWithURL = noted.value.contains(u"url(", Qt::CaseInsensitive);
+                }
+            }
+            element.attributes.append(std::move(noted));
+        }
+        if (!read(element))
+            return false;
+        if (element.kind == Element::Kind::script) {
+            m_script = true;
+            if (!removableHere(tag))
+                return false;
+        } else if (element.kind == Element::Kind::base) {
+            if (!removableHere(tag))
+                return false;
+        } else if (element.kind == Element::Kind::link) {
+            const Element::Attribute *rel = element.first(Name::rel);
+            if (rel && element.first(Name::href) && resourceHintPattern().match(rel->value.toLower()).hasMatch()
+                && !removableHere(tag))
+                return false;
+        }
+        if (element.kind != Element::Kind::other || styleWithURL) {
+            if (!styleWithURL && styleSeen)
+                element.attributes.removeIf([](const Element::Attribute &a) { return a.name == Name::style; });
+            m_page.elements.append(std::move(element));
+        }
+        if (tag.name == "pre" || tag.name == "listing")
+            m_afterPre = tag.end;
+        return true;
+    }
+
+    bool text(qsizetype start, qsizetype end) override
+    {
+        if (!m_headPlaced) {
+            for (qsizetype i = start; i < end; ++i) {
+                const char c = m_data[i];
+                if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f') {
+                    m_headPlaced = true;
+                    m_page.headStart = i;
+                    break;
+                }
+            }
+        }
+        return indexReadsAlike(start, end);
+    }
+
+    bool finish()
+    {
+        // Blanks before the first element are no one's: the declaration
+        // goes after them.
+        if (!m_headPlaced)
+            m_page.headStart = m_page.source.size();
+        if (m_withHints && m_script && m_signs)
+            return false;
+        // Without a declaration to stand in its place, the first element of
+        // a head that goes would take the head's start with it.
+        if (m_page.declaresCharset && m_firstRemovable)
+            return false;
+        return true;
+    }
+
+private:
+    // Whether the search index reads the text as it reads the tree's: a "<"
+    // would read as markup, a reference it does not know as written.
+    bool indexReadsAlike(qsizetype start, qsizetype end) const
+    {
+        const QByteArrayView text(m_data + start, end - start);
+        return !text.contains('<') && SearchIndexSupport::plainTextReadsReferencesAsTheParser(text);
+    }
+
+    bool endTag(const HtmlTagStream::Tag &tag)
+    {
+        if (!m_headPlaced) {
+            m_headPlaced = true;
+            m_page.headStart = tag.start;
+        }
+        if (tag.name == "table")
+            m_tables = std::max(0, m_tables - 1);
+        else if (tag.name == "noscript")
+            m_noscripts = std::max(0, m_noscripts - 1);
+        else if (tag.name == "body" || tag.name == "html")
+            m_bodyEnded = true;
+        return true;
+    }
+
+    // Whether the element can go from the bytes as it goes from the tree:
+    // not where text would join across it differently (tables, the line
+    // break a pre drops), not where the mode it leaves in differs (head
+    // noscript, after the body).
+    bool removableHere(const HtmlTagStream::Tag &tag)
+    {
+        if (m_tables > 0 || m_noscripts > 0 || m_bodyEnded || tag.start == m_afterPre)
+            return false;
+        if (tag.start == m_firstTagStart)
+            m_firstRemovable = true;
+        return true;
+    }
+
+    // What `parse` reads of the element.
+    bool read(const Element &element)
+    {
+        const auto value = [&](Name name) -> const QString * {
+            const Element::Attribute *attribute = element.first(name);
+            return attribute ? &attribute->value : nullptr;
+        };
+        switch (element.kind) {
+        case Element::Kind::img:
+            if (const QString *src = value(Name::src))
+                m_assets.push_back({ AssetRead::image, *src });
+            if (const QString *srcset = value(Name::srcset))
+                m_assets.push_back({ AssetRead::srcset, *srcset });
+            break;
+        case Element::Kind::source:
+            if (const QString *srcset = value(Name::srcset))
+                m_assets.push_back({ AssetRead::srcset, *srcset });
+            break;
+        case Element::Kind::video:
+            if (const QString *poster = value(Name::poster))
+                m_assets.push_back({ AssetRead::image, *poster });
+            break;
+        case Element::Kind::link:
+            if (const QString *href = value(Name::href)) {
+                const QString *rel = value(Name::rel);
+                const QString *as = value(Name::as);
+                m_assets.push_back({ AssetRead::link, *href, rel ? *rel : QString(), as ? *as : QString() });
+            }
+            break;
+        case Element::Kind::style: {
+            const QByteArrayView text(m_data + element.textStart, element.textEnd - element.textStart);
+            if (text.contains('\r'))
+                return false;
+            m_assets.push_back({ AssetRead::css, QString::fromUtf8(text) });
+            break;
+        }
+        case Element::Kind::meta:
+            if (element.first(Name::charset))
+                m_page.declaresCharset = true;
+            break;
+        default:
+            break;
+        }
+        if (const QString *style = value(Name::style))
+            m_assets.push_back({ AssetRead::styleAttribute, *style });
+        return true;
+    }
+
+public:
+    // The asset references in order, resolved once the base is known.
+    struct AssetRead {
+        enum Kind { image, srcset, link, css, styleAttribute } kind;
+        QString value;
+        QString rel;
+        QString as;
+    };
+    std::vector<AssetRead> m_assets;
+
+private:
+    StreamedPage &m_page;
+    const char *m_data;
+    bool m_withHints;
+    bool m_headPlaced = false;
+    qsizetype m_firstTagStart = -1;
+    bool m_firstRemovable = false;
+    int m_tables = 0;
+    int m_noscripts = 0;
+    bool m_bodyEnded = false;
+    qsizetype m_afterPre = -1;
+    bool m_script = false;
+    bool m_signs = false;
+};
+
+struct Edit {
+    qsizetype start;
+    qsizetype end;
+    QByteArray text;
+    qsizetype spanAt = -1; // a link's href value: where it starts in `text`
+    qsizetype spanLength = 0;
+};
+
+QByteArray attributeText(QByteArrayView name, const QString &value, qsizetype *valueAt = nullptr,
+    qsizetype *valueLength = nullptr)
+{
+    const QByteArray escaped = HtmlSerializer::escapeAttribute(value).toUtf8();
+    QByteArray out;
+    out.reserve(name.size() + escaped.size() + 3);
+    out += name;
+    out += "=\"";
+    if (valueAt)
+        *valueAt = out.size();
+    if (valueLength)
+        *valueLength = escaped.size();
+    out += escaped;
+    out += '"';
+    return out;
+}
+
+} // namespace
+
+std::optional<std::shared_ptr<StreamedPage>> streamUtf8(const QByteArray &html, const QUrl &pageURL, bool withHints)
+{
+    // A byte order mark is the decoder's, not the page's.
+    if (html.startsWith("\xef\xbb\xbf"))
+        return std::nullopt;
+    auto page = std::make_shared<StreamedPage>();
+    page->source = html;
+    OfflineReader reader(*page, withHints);
+    auto scan = HtmlTagStream::read(page->source, &reader);
+    if (!scan || !reader.finish())
+        return std::nullopt;
+    page->title = std::move(scan->title);
+    page->effectiveBase = effectiveBaseOf(pageURL, scan->baseHref);
+    LinkList links(page->links, page->linkKeys, page->effectiveBase);
+    for (const QString &href : std::as_const(scan->anchorHrefs)) {
+        if (href.contains(u'\r'))
+            return std::nullopt;
+        links.add(href);
+    }
+    AssetCollector assets(page->assets, page->effectiveBase);
+    for (const OfflineReader::AssetRead &read : reader.m_assets) {
+        switch (read.kind) {
+        case OfflineReader::AssetRead::image:
+            assets.image(read.value);
+            break;
+        case OfflineReader::AssetRead::srcset:
+            assets.srcset(read.value);
+            break;
+        case OfflineReader::AssetRead::link:
+            assets.link(read.rel, read.value, read.as);
+            break;
+        case OfflineReader::AssetRead::css:
+            assets.css(read.value);
+            break;
+        case OfflineReader::AssetRead::styleAttribute:
+            assets.styleAttribute(read.value);
+            break;
+        }
+    }
+    return page;
+}
+
+std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
+    const StreamedPage &page, const QHash<QUrl, QString> &assetNames, QList<HtmlSerializer::ValueSpan> &linkSpans)
+{
+    OfflineTargets targets(page.effectiveBase, assetNames);
+    std::vector<Edit> edits;
+    if (!page.declaresCharset)
+        edits.push_back({ page.headStart, page.headStart, QByteArrayLiteral("<meta charset=\"utf-8\">") });
+    const auto set = [&](const Element::Attribute &attribute, QByteArrayView name, const QString &value) {
+        edits.push_back({ attribute.start, attribute.end, attributeText(name, value) });
+    };
+    std::vector<Edit> own;
+    for (const Element &element : page.elements) {
+        own.clear();
+        const auto firstOf = [&](Name name) { return element.first(name); };
+        const auto pointAt = [&](Name name, QByteArrayView text) {
+            if (const Element::Attribute *attribute = firstOf(name)) {
+                if (auto value = targets.asset(attribute->value))
+                    set(*attribute, text, *value);
+            }
+        };
+        switch (element.kind) {
+        case Element::Kind::script:
+            edits.push_back({ element.start, element.elementEnd, {} });
+            continue;
+        case Element::Kind::base:
+            edits.push_back({ element.start, element.end, {} });
+            continue;
+        case Element::Kind::img:
+            pointAt(Name::src, "src");
+            [[fallthrough]];
+        case Element::Kind::source:
+            if (const Element::Attribute *srcset = firstOf(Name::srcset)) {
+                if (auto kept = targets.srcset(srcset->value)) {
+                    set(*srcset, "srcset", *kept);
+                } else {
+                    for (const Element::Attribute &attribute : element.attributes) {
+                        if (attribute.name == Name::srcset || attribute.name == Name::sizes)
+                            edits.push_back({ attribute.start, attribute.end, {} });
+                    }
+                }
+            }
+            break;
+        case Element::Kind::video:
+            pointAt(Name::poster, "poster");
+            break;
+        case Element::Kind::link:
+            if (const Element::Attribute *href = firstOf(Name::href)) {
+                const Element::Attribute *rel = firstOf(Name::rel);
+                if (targets.dropsLink(rel ? rel->value : QString(), href->value)) {
+                    edits.push_back({ element.start, element.end, {} });
+                    continue;
+                }
+                pointAt(Name::href, "href");
+            }
+            break;
+        case Element::Kind::style:
+            if (element.textEnd > element.textStart) {
+                const QString css = QString::fromUtf8(
+                    page.source.constData() + element.textStart, element.textEnd - element.textStart);
+                if (auto output = targets.css(css))
+                    edits.push_back({ element.textStart, element.textEnd, output->toUtf8() });
+            }
+            break;
+        case Element::Kind::a:
+            if (const Element::Attribute *href = firstOf(Name::href)) {
+                // Every link's href as the serializer writes it, where the relink finds it.
+                const auto address = targets.anchor(href->value);
+                Edit edit { href->start, href->end, {} };
+                edit.text = attributeText("href", address ? *address : href->value, &edit.spanAt, &edit.spanLength);
+                edits.push_back(std::move(edit));
+            }
+            break;
+        case Element::Kind::meta:
+            if (const Element::Attribute *charset = firstOf(Name::charset)) {
+                set(*charset, "charset", QStringLiteral("utf-8"));
+            } else if (const Element::Attribute *equiv = firstOf(Name::httpEquiv);
+                       equiv && equiv->value.trimmed().compare(u"content-type", Qt::CaseInsensitive) == 0) {
+                const QString declared = QStringLiteral("text/html; charset=utf-8");
+                if (const Element::Attribute *content = firstOf(Name::content))
+                    set(*content, "content", declared);
+                else
+                    edits.push_back({ element.attributesEnd, element.attributesEnd,
+                        ' ' + attributeText("content", declared) });
+            }
+            break;
+        case Element::Kind::other:
+            break;
+        }
+        if (const Element::Attribute *style = firstOf(Name::style)) {
+            if (auto output = targets.css(style->value))
+                set(*style, "style", *output);
+        }
+    }
+    // Within a tag the edits came by attribute, not by place.
+    std::stable_sort(edits.begin(), edits.end(),
+        [](const Edit &a, const Edit &b) { return a.start < b.start || (a.start == b.start && a.end < b.end); });
+    const QByteArray &source = page.source;
+    const qsizetype spansBefore = linkSpans.size();
+    QByteArray out;
+    out.reserve(source.size() + source.size() / 16 + 1024);
+    qsizetype copied = 0;
+    for (const Edit &edit : edits) {
+        if (edit.start < copied) {
+            // Edits that overlap: none the reader makes.
+            linkSpans.resize(spansBefore);
+            return std::nullopt;
+        }
+        out.append(source.constData() + copied, edit.start - copied);
+        if (edit.spanAt >= 0)
+            linkSpans.append({ out.size() + edit.spanAt, edit.spanLength });
+        out += edit.text;
+        copied = edit.end;
+    }
+    out.append(source.constData() + copied, source.size() - copied);
+    return out;
 }
 
 } // namespace HTMLLinkExtractor

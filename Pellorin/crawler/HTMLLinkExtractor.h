@@ -27,12 +27,8 @@ namespace HTMLLinkExtractor {
 
 enum class AssetKind { image, stylesheet };
 
-struct ParsedPage {
-    explicit ParsedPage(HtmlDocument doc)
-        : document(std::move(doc))
-    {
-    }
-    HtmlDocument document;
+// What the crawl takes of a page, however it was read.
+struct PageReading {
     QString title;
     QUrl effectiveBase;
     // Crawlable links in order of first appearance, one per normal form
@@ -43,6 +39,51 @@ struct ParsedPage {
     // Asset addresses exactly as resolveAssetURL gives them.
     QHash<QUrl, AssetKind> assets;
 };
+
+struct ParsedPage : PageReading {
+    explicit ParsedPage(HtmlDocument doc)
+        : document(std::move(doc))
+    {
+    }
+    HtmlDocument document;
+};
+
+// A page read in one pass over its bytes, without its tree, for its offline
+// rewrite: what `parse` reads of it, and the places the rewrite changes.
+struct StreamedPage : PageReading {
+    // An element the offline rewrite may change, as the page's bytes hold it.
+    struct Element {
+        enum class Kind : quint8 { other, img, source, video, link, style, a, script, base, meta };
+        // The attributes the rewrite reads or changes.
+        enum class Name : quint8 { src, srcset, sizes, poster, href, rel, as, style, charset, httpEquiv, content };
+        struct Attribute {
+            Name name;
+            bool first; // the one the tree keeps; the value is read for it only
+            qsizetype start; // at its name
+            qsizetype end; // past its value
+            QString value;
+        };
+        Kind kind = Kind::other;
+        qsizetype start = 0;
+        qsizetype end = 0; // past its start tag's ">"
+        qsizetype attributesEnd = 0;
+        qsizetype textStart = -1; // style and script: their text, and past their end tag
+        qsizetype textEnd = -1;
+        qsizetype elementEnd = -1;
+        QList<Attribute> attributes;
+
+        const Attribute *first(Name name) const;
+    };
+    QByteArray source; // UTF-8
+    QList<Element> elements; // in order
+    bool declaresCharset = false;
+    qsizetype headStart = 0; // where a declaration of UTF-8 goes when none is there
+};
+
+// `html` read as `parse` would read it, and (withHints) with no layout
+// hints for jsLayoutHints to find; none for a page the pass cannot read
+// exactly as the tree builder would, which goes to `parse`.
+std::optional<std::shared_ptr<StreamedPage>> streamUtf8(const QByteArray &html, const QUrl &pageURL, bool withHints);
 
 // Pages read on the calling thread from now on share what their link texts
 // resolve to, for as long as the thread lives (bounded): for a thread that
@@ -101,5 +142,12 @@ QString assetFileName(const QUrl &assetURL);
 // `expectedBytes`: room taken at the start.
 Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
     QList<HtmlSerializer::ValueSpan> &linkSpans, qsizetype expectedBytes = 0);
+// The same rewrite of a streamed page: its bytes as they came, with only
+// what the rewrite changes written anew (every link's href as the serializer
+// writes it, where linkSpans point). A browser reads it as the tree's
+// rewrite; none when the rewrite cannot be made so (the page then goes to
+// `parse`).
+std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
+    const StreamedPage &page, const QHash<QUrl, QString> &assetNames, QList<HtmlSerializer::ValueSpan> &linkSpans);
 
 } // namespace HTMLLinkExtractor

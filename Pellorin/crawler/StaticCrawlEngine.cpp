@@ -33,13 +33,19 @@ namespace {
 // A page read on the thread pool.
 struct PageRead {
     std::shared_ptr<HTMLLinkExtractor::ParsedPage> page;
+    std::shared_ptr<HTMLLinkExtractor::StreamedPage> streamed; // instead of `page`
     std::optional<QString> hints;
-    QString error; // the parser's message when `page` is null
+    QString error; // the parser's message when neither is there
 };
 
 PageRead readPage(const QByteArray &text, const QUrl &base, bool withHints)
 {
     PageRead read;
+    // Most pages need no tree for their offline text: the parser reads only those that do.
+    if (auto streamed = HTMLLinkExtractor::streamUtf8(text, base, withHints)) {
+        read.streamed = std::move(*streamed);
+        return read;
+    }
     auto parsed = HTMLLinkExtractor::parseUtf8(text, base);
     if (!parsed) {
         read.error = parsed.error().message();
@@ -437,12 +443,13 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
     QCoro::Task<PageRead> parsing = readAside(weight,
         [text = std::move(*text), final = out.finalURL, withHints] { return readPage(text, final, withHints); });
     const PageRead read = co_await std::move(parsing);
-    if (!read.page) {
+    if (!read.page && !read.streamed) {
         out.failure = read.error;
         co_return out;
     }
     out.outcome = PageFetch::Outcome::page;
     out.page = read.page;
+    out.streamed = read.streamed;
     out.hints = read.hints;
     co_return out;
 }
@@ -510,13 +517,16 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     }
     // The page's tree goes as soon as its offline text is made, not after the save.
     std::shared_ptr<HTMLLinkExtractor::ParsedPage> page = std::move(fetched.page);
+    std::shared_ptr<HTMLLinkExtractor::StreamedPage> streamed = std::move(fetched.streamed);
+    const HTMLLinkExtractor::PageReading &reading
+        = page ? static_cast<const HTMLLinkExtractor::PageReading &>(*page) : *streamed;
     const QUrl final = fetched.finalURL;
 
     if (depth < m_config.depth) {
         qint64 queued = 0;
-        for (qsizetype i = 0; i < page->links.size(); ++i) {
-            const QUrl &link = page->links.at(i);
-            if (isInScope(link) && run.frontier->enqueue(link, depth + 1, page->linkKeys.at(i)))
+        for (qsizetype i = 0; i < reading.links.size(); ++i) {
+            const QUrl &link = reading.links.at(i);
+            if (isInScope(link) && run.frontier->enqueue(link, depth + 1, reading.linkKeys.at(i)))
                 ++queued;
         }
         if (queued > 0)
@@ -526,8 +536,8 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     // The map's order means nothing; a fixed one keeps runs repeatable.
     // Each address written out once, not at every comparison.
     std::vector<std::pair<QString, QUrl>> assetOrder;
-    assetOrder.reserve(size_t(page->assets.size()));
-    for (auto it = page->assets.cbegin(); it != page->assets.cend(); ++it)
+    assetOrder.reserve(size_t(reading.assets.size()));
+    for (auto it = reading.assets.cbegin(); it != reading.assets.cend(); ++it)
         assetOrder.emplace_back(it.key().toString(QUrl::FullyEncoded), it.key());
     std::sort(assetOrder.begin(), assetOrder.end(),
         [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -546,7 +556,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     };
     for (const QUrl &assetURL : std::as_const(assetURLs)) {
         QCoro::Task<std::optional<CrawlAssetStore::Result>> storing
-            = run.assets.store(assetURL, page->assets.value(assetURL), *run.session, final);
+            = run.assets.store(assetURL, reading.assets.value(assetURL), *run.session, final);
         const auto stored = co_await std::move(storing);
         if (!stored)
             continue;
@@ -556,22 +566,38 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
             keep(nested);
     }
 
-    QCoro::Task<OfflineText> rewriting = readAside(fetched.pageBytes, [page, assetNames, bytes = fetched.pageBytes] {
-        OfflineText out;
-        // The saved text is about as long as the page read.
-        auto rewritten
-            = HTMLLinkExtractor::rewriteForOfflineUtf8(*page, assetNames, out.linkSpans, bytes + bytes / 16 + 1024);
-        if (!rewritten) {
-            out.error = rewritten.error().message();
-            return out;
-        }
-        out.indexText = SearchIndexSupport::plainTextUtf8(*rewritten);
-        out.text = std::move(*rewritten);
-        return out;
-    });
+    QCoro::Task<OfflineText> rewriting
+        = readAside(fetched.pageBytes, [page, streamed, assetNames, final, bytes = fetched.pageBytes]() mutable {
+              OfflineText out;
+              if (streamed) {
+                  out.text = HTMLLinkExtractor::rewriteStreamedForOfflineUtf8(*streamed, assetNames, out.linkSpans);
+                  if (!out.text) {
+                      // The tree's rewrite, then: it reads the same assets.
+                      auto parsed = HTMLLinkExtractor::parseUtf8(streamed->source, final);
+                      if (!parsed) {
+                          out.error = parsed.error().message();
+                          return out;
+                      }
+                      page = *parsed;
+                  }
+              }
+              if (!out.text) {
+                  // The saved text is about as long as the page read.
+                  auto rewritten = HTMLLinkExtractor::rewriteForOfflineUtf8(
+                      *page, assetNames, out.linkSpans, bytes + bytes / 16 + 1024);
+                  if (!rewritten) {
+                      out.error = rewritten.error().message();
+                      return out;
+                  }
+                  out.text = std::move(*rewritten);
+              }
+              out.indexText = SearchIndexSupport::plainTextUtf8(*out.text);
+              return out;
+          });
     const OfflineText offline = co_await std::move(rewriting);
-    const QString title = page->title;
+    const QString title = reading.title;
     page.reset();
+    streamed.reset();
     fetched.treeHold.reset();
     if (!offline.text) {
         fail(offline.error);

@@ -108,6 +108,8 @@ private:
         QUrl finalURL; // as fetched
         QList<QUrl> redirectedFrom; // addresses that redirected on the way
         std::shared_ptr<HTMLLinkExtractor::ParsedPage> page; // read whole
+        // Read whole in one pass over its bytes, without its tree (else `page`).
+        std::shared_ptr<HTMLLinkExtractor::StreamedPage> streamed;
         std::optional<HTMLLinkExtractor::PageLinks> links; // read for its links alone
         std::optional<QString> hints;
         // The page's share of the room for trees, given back when it goes.

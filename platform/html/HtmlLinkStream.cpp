@@ -5,7 +5,7 @@
 // differently (MathML, SVG that HTML breaks out of, select, framesets,
 // named character references, NULs, nested script escapes) makes it give
 // up, and the page goes to the parser.
-#include "platform/html/HtmlDocument.h"
+#include "platform/html/HtmlTagStream.h"
 
 #include <QSet>
 
@@ -72,9 +72,10 @@ bool leavesSvg(const QByteArray &tag)
 
 class Stream {
 public:
-    explicit Stream(const QByteArray &utf8)
+    Stream(const QByteArray &utf8, HtmlTagStream::Visitor *visitor)
         : m_data(utf8.constData())
         , m_size(utf8.size())
+        , m_visitor(visitor)
     {
     }
 
@@ -95,6 +96,8 @@ public:
                     }
                 }
             }
+            if (m_visitor && next > m_at && !m_visitor->text(m_at, next))
+                return std::nullopt;
             if (!lt)
                 break;
             m_at = next;
@@ -105,7 +108,10 @@ public:
             }
             if (m_svgDepth > 0 && startsWith("<![cdata[")) {
                 const qsizetype close = QByteArray::fromRawData(m_data, m_size).indexOf("]]>", m_at + 9);
-                m_at = close < 0 ? m_size : close + 3;
+                const qsizetype after = close < 0 ? m_size : close + 3;
+                if (m_visitor && !m_visitor->text(m_at, after))
+                    return std::nullopt;
+                m_at = after;
                 continue;
             }
             if (startsWith("<!") || startsWith("<?")) {
@@ -119,16 +125,34 @@ public:
                     m_at = nameAt + 1;
                 else if (end)
                     skipPast('>'); // a bogus comment
-                else
+                else {
+                    // A "<" that opens no tag is text, which ends the head as any text does.
+                    inHead = false;
+                    if (m_visitor && !m_visitor->text(m_at, m_at + 1))
+                        return std::nullopt;
                     ++m_at; // text
+                }
                 continue;
             }
+            const qsizetype tagStart = m_at;
             m_at = nameAt;
             const QByteArray tag = tagName();
-            std::optional<QByteArray> href;
-            if (!readAttributes(!end && (tag == "a" || tag == "base") ? &href : nullptr))
+            if (!readAttributes())
                 return std::nullopt;
+            HtmlTagStream::Tag seen;
+            seen.attributes = &m_attributes;
+            if (m_visitor) {
+                seen.name = tag;
+                seen.isEnd = end;
+                seen.selfClosing = m_selfClosing;
+                seen.inSvg = m_svgDepth > 0;
+                seen.start = tagStart;
+                seen.attributesEnd = m_attributesEnd;
+                seen.end = m_at;
+            }
             if (end) {
+                if (m_visitor && !m_visitor->tag(seen))
+                    return std::nullopt;
                 // After "</head>" a title still goes into the head.
                 if (tag == "body" || tag == "html" || tag == "br")
                     inHead = false;
@@ -155,26 +179,35 @@ public:
                     m_svgDepth = 1;
                     m_svgTags = { "svg" };
                 }
+                if (m_visitor && !m_visitor->tag(seen))
+                    return std::nullopt;
                 continue;
             }
             if (!belongsInHead(tag))
                 inHead = false;
-            if (href && (tag == "a" || !m_scan.baseHref)) {
-                auto value = decoded(*href, true);
-                if (!value)
-                    return std::nullopt;
-                if (tag == "a")
-                    m_scan.anchorHrefs.append(*value);
-                else
-                    m_scan.baseHref = *value;
+            if (tag == "a" || (tag == "base" && !m_scan.baseHref)) {
+                if (const HtmlTagStream::Attribute *href = seen.attribute(m_data, "href")) {
+                    auto value = HtmlTagStream::decoded(
+                        QByteArrayView(m_data + href->valueStart, href->valueEnd - href->valueStart), true);
+                    if (!value)
+                        return std::nullopt;
+                    if (tag == "a")
+                        m_scan.anchorHrefs.append(*value);
+                    else
+                        m_scan.baseHref = *value;
+                }
             }
             // In SVG no element holds raw text, and titles are no page's.
             if (m_svgDepth == 0 && isRawText(tag)) {
                 const qsizetype textStart = m_at;
                 if (!skipRawText(tag))
                     return std::nullopt;
+                seen.textStart = textStart;
+                seen.textEnd = m_textEnd;
+                seen.elementEnd = m_at;
                 if (tag == "title") {
-                    auto text = decoded(QByteArray(m_data + textStart, m_textEnd - textStart), false);
+                    auto text
+                        = HtmlTagStream::decoded(QByteArrayView(m_data + textStart, m_textEnd - textStart), false);
                     if (!text)
                         return std::nullopt;
                     const QString title = HtmlNode::collapsedText(*text);
@@ -186,6 +219,8 @@ public:
                     }
                 }
             }
+            if (m_visitor && !m_visitor->tag(seen))
+                return std::nullopt;
         }
         if (m_scan.title.isEmpty() && firstTitle)
             m_scan.title = *firstTitle;
@@ -251,10 +286,16 @@ private:
         return name;
     }
 
-    // Past the attributes of a tag and its ">"; `href` gets the first href.
-    bool readAttributes(std::optional<QByteArray> *href)
+    // Past the attributes of a tag and its ">", each noted in m_attributes
+    // unless `note` is false (an end tag of raw text, whose start tag's are
+    // still wanted).
+    bool readAttributes(bool note = true)
     {
         m_selfClosing = false;
+        if (note) {
+            m_attributes.clear();
+            m_attributesEnd = m_at;
+        }
         for (;;) {
             bool slash = false;
             while (m_at < m_size && (isSpace(m_data[m_at]) || m_data[m_at] == '/')) {
@@ -268,15 +309,16 @@ private:
                 ++m_at;
                 return true;
             }
-            const qsizetype nameStart = m_at;
+            HtmlTagStream::Attribute attribute;
+            attribute.nameStart = m_at;
             ++m_at; // a first "=" belongs to the name
             while (m_at < m_size && !isSpace(m_data[m_at]) && m_data[m_at] != '/' && m_data[m_at] != '>'
                 && m_data[m_at] != '=')
                 ++m_at;
-            QByteArray name(m_data + nameStart, m_at - nameStart);
+            attribute.nameEnd = m_at;
+            attribute.valueStart = attribute.valueEnd = attribute.end = m_at;
             while (m_at < m_size && isSpace(m_data[m_at]))
                 ++m_at;
-            QByteArray value;
             if (m_at < m_size && m_data[m_at] == '=') {
                 ++m_at;
                 while (m_at < m_size && isSpace(m_data[m_at]))
@@ -287,20 +329,20 @@ private:
                         = static_cast<const char *>(std::memchr(m_data + m_at, quote, size_t(m_size - m_at)));
                     if (!close)
                         return false;
-                    value = QByteArray(m_data + m_at, close - (m_data + m_at));
-                    m_at = close - m_data + 1;
+                    attribute.valueStart = m_at;
+                    attribute.valueEnd = close - m_data;
+                    m_at = attribute.valueEnd + 1;
                 } else {
-                    const qsizetype valueStart = m_at;
+                    attribute.valueStart = m_at;
                     while (m_at < m_size && !isSpace(m_data[m_at]) && m_data[m_at] != '>')
                         ++m_at;
-                    value = QByteArray(m_data + valueStart, m_at - valueStart);
+                    attribute.valueEnd = m_at;
                 }
+                attribute.end = m_at;
             }
-            if (href && !*href && name.size() == 4) {
-                for (char &c : name)
-                    c = lower(c);
-                if (name == "href")
-                    *href = std::move(value);
+            if (note) {
+                m_attributesEnd = attribute.end;
+                m_attributes.push_back(attribute);
             }
         }
     }
@@ -325,7 +367,7 @@ private:
                 if (same && (after == m_size || isSpace(m_data[after]) || m_data[after] == '/' || m_data[after] == '>')) {
                     m_textEnd = m_at;
                     m_at = after;
-                    if (!readAttributes(nullptr))
+                    if (!readAttributes(false))
                         return false;
                     break;
                 }
@@ -340,80 +382,11 @@ private:
         return true;
     }
 
-    // Character references of a value or of title text; none: one the
-    // stream does not decode as the parser would (a named reference
-    // beyond the few below, or one without its semicolon).
-    static std::optional<QString> decoded(const QByteArray &raw, bool inAttribute)
-    {
-        if (!raw.contains('&'))
-            return QString::fromUtf8(raw);
-        QByteArray out;
-        out.reserve(raw.size());
-        const auto isAlnum = [](char c) { return isAlpha(c) || (c >= '0' && c <= '9'); };
-        for (qsizetype i = 0; i < raw.size(); ++i) {
-            if (raw[i] != '&') {
-                out += raw[i];
-                continue;
-            }
-            const char next = i + 1 < raw.size() ? raw[i + 1] : ' ';
-            if (next == '#') {
-                qsizetype end = i + 2;
-                const bool hex = end < raw.size() && (raw[end] == 'x' || raw[end] == 'X');
-                if (hex)
-                    ++end;
-                const qsizetype digits = end;
-                while (end < raw.size() && (hex ? isxdigit(uchar(raw[end])) : (raw[end] >= '0' && raw[end] <= '9')))
-                    ++end;
-                if (end == digits || end >= raw.size() || raw[end] != ';' || end - digits > 8)
-                    return std::nullopt;
-                const uint code = raw.mid(digits, end - digits).toUInt(nullptr, hex ? 16 : 10);
-                // Controls and the C1 range map to other characters in the parser.
-                if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || (code >= 0xd800 && code <= 0xdfff)
-                    || code > 0x10ffff)
-                    return std::nullopt;
-                const char32_t character = char32_t(code);
-                out += QString::fromUcs4(&character, 1).toUtf8();
-                i = end;
-                continue;
-            }
-            if (!isAlpha(next)) {
-                out += '&'; // a bare ampersand stays as it is
-                continue;
-            }
-            qsizetype end = i + 1;
-            while (end < raw.size() && isAlnum(raw[end]))
-                ++end;
-            const char after = end < raw.size() ? raw[end] : '\0';
-            if (after == '=' && inAttribute) {
-                // "&name=" in a value is never a reference: an address's query.
-                out += raw.mid(i, end - i);
-                i = end - 1;
-                continue;
-            }
-            if (after != ';')
-                return std::nullopt;
-            const QByteArray name = raw.mid(i + 1, end - i - 1);
-            if (name == "amp")
-                out += '&';
-            else if (name == "lt")
-                out += '<';
-            else if (name == "gt")
-                out += '>';
-            else if (name == "quot")
-                out += '"';
-            else if (name == "apos")
-                out += '\'';
-            else if (name == "nbsp")
-                out += "\xc2\xa0";
-            else
-                return std::nullopt;
-            i = end;
-        }
-        return QString::fromUtf8(out);
-    }
-
     const char *m_data;
     qsizetype m_size;
+    HtmlTagStream::Visitor *m_visitor;
+    std::vector<HtmlTagStream::Attribute> m_attributes; // of the last tag read
+    qsizetype m_attributesEnd = 0; // past its name and last attribute
     qsizetype m_at = 0;
     qsizetype m_textEnd = 0;
     bool m_selfClosing = false; // the last tag read ended in "/>"
@@ -424,7 +397,109 @@ private:
 
 } // namespace
 
+namespace HtmlTagStream {
+
+bool Attribute::is(const char *data, QByteArrayView lowerName) const
+{
+    if (nameEnd - nameStart != lowerName.size())
+        return false;
+    for (qsizetype i = 0; i < lowerName.size(); ++i) {
+        if (lower(data[nameStart + i]) != lowerName[i])
+            return false;
+    }
+    return true;
+}
+
+const Attribute *Tag::attribute(const char *data, QByteArrayView lowerName) const
+{
+    for (const Attribute &attribute : *attributes) {
+        if (attribute.is(data, lowerName))
+            return &attribute;
+    }
+    return nullptr;
+}
+
+std::optional<HtmlDocument::LinkScan> read(const QByteArray &utf8, Visitor *visitor)
+{
+    return Stream(utf8, visitor).read();
+}
+
+// Character references of a value or of title text; none: one the
+// stream does not decode as the parser would (a named reference
+// beyond the few below, or one without its semicolon).
+std::optional<QString> decoded(QByteArrayView raw, bool inAttribute)
+{
+    if (!raw.contains('&'))
+        return QString::fromUtf8(raw);
+    QByteArray out;
+    out.reserve(raw.size());
+    const auto isAlnum = [](char c) { return isAlpha(c) || (c >= '0' && c <= '9'); };
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '&') {
+            out += raw[i];
+            continue;
+        }
+        const char next = i + 1 < raw.size() ? raw[i + 1] : ' ';
+        if (next == '#') {
+            qsizetype end = i + 2;
+            const bool hex = end < raw.size() && (raw[end] == 'x' || raw[end] == 'X');
+            if (hex)
+                ++end;
+            const qsizetype digits = end;
+            while (end < raw.size() && (hex ? isxdigit(uchar(raw[end])) : (raw[end] >= '0' && raw[end] <= '9')))
+                ++end;
+            if (end == digits || end >= raw.size() || raw[end] != ';' || end - digits > 8)
+                return std::nullopt;
+            const uint code = raw.sliced(digits, end - digits).toUInt(nullptr, hex ? 16 : 10);
+            // Controls and the C1 range map to other characters in the parser.
+            if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || (code >= 0xd800 && code <= 0xdfff)
+                || code > 0x10ffff)
+                return std::nullopt;
+            const char32_t character = char32_t(code);
+            out += QString::fromUcs4(&character, 1).toUtf8();
+            i = end;
+            continue;
+        }
+        if (!isAlpha(next)) {
+            out += '&'; // a bare ampersand stays as it is
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < raw.size() && isAlnum(raw[end]))
+            ++end;
+        const char after = end < raw.size() ? raw[end] : '\0';
+        if (after == '=' && inAttribute) {
+            // "&name=" in a value is never a reference: an address's query.
+            out += raw.sliced(i, end - i);
+            i = end - 1;
+            continue;
+        }
+        if (after != ';')
+            return std::nullopt;
+        const QByteArrayView name = raw.sliced(i + 1, end - i - 1);
+        if (name == "amp")
+            out += '&';
+        else if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "quot")
+            out += '"';
+        else if (name == "apos")
+            out += '\'';
+        else if (name == "nbsp")
+            out += "\xc2\xa0";
+        else
+            return std::nullopt;
+        i = end;
+    }
+    return QString::fromUtf8(out);
+}
+
+
+} // namespace HtmlTagStream
+
 std::optional<HtmlDocument::LinkScan> HtmlDocument::streamLinksUtf8(const QByteArray &utf8)
 {
-    return Stream(utf8).read();
+    return HtmlTagStream::read(utf8, nullptr);
 }

@@ -433,6 +433,7 @@ TEST(HTMLLinkExtractor, TheStreamedScanReadsWhatTheParserReadsOrLeavesThePageToI
         { u"<select><a href=/dropped>d</a></select><a href=/kept>k</a>"_qs, false },
         { u"<head><template><title>Inside</title></template></head><title>Outer</title>"_qs, false },
         { u"<head><title>T</title></br><title>Later</title>"_qs, true },
+        { u"<head><title>Head</title>< not a tag<title>In the body</title>"_qs, true },
         { u"<title>Unended title <a href=/not-a-link>"_qs, true },
         { u"<a href=\"caf\u00e9.html\">\u00e9</a><base href=/b/><base href=/c/><a href=rel>r</a>"_qs, true },
     };

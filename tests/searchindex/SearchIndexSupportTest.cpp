@@ -81,7 +81,10 @@ TEST(PlainText, Conversion)
     const QList<std::pair<QString, QString>> cases = {
         {QStringLiteral("a&amp;b"), QStringLiteral("a&b")},
         {QStringLiteral("a&AMP;b"), QStringLiteral("a&b")},
-        {QStringLiteral("a&copy;b"), QStringLiteral("a&copy;b")},
+        {QStringLiteral("a&copy;b"), QStringLiteral("a\u00A9b")},
+        {QStringLiteral("a&COPY;b &hearts; &copy"), QStringLiteral("a&COPY;b &hearts; &copy")},
+        {QStringLiteral("a&#8212;b&#x1F680;c&#32;d&#160;e"), QStringLiteral("a\u2014b\U0001F680c d e")},
+        {QStringLiteral("a&#128;b &#0; &#12 &#xD800;"), QStringLiteral("a&#128;b &#0; &#12 &#xD800;")},
         {QStringLiteral("&lt;tag&gt; &quot;q&quot; it&#39;s"), QStringLiteral("<tag> \"q\" it's")},
         {QStringLiteral("one<br>two"), QStringLiteral("one two")},
         {QStringLiteral("ex<b>am</b>ple"), QStringLiteral("ex am ple")},

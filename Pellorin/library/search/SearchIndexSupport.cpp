@@ -102,6 +102,47 @@ constexpr Entity entities[] = {
     {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", ""}, {"&quot;", "\""}, {"&#39;", "'"},
 };
 
+// Named references a page's text often holds, beyond the escapes above, as
+// UTF-8; matched with their exact names only.
+constexpr Entity namedCharacters[] = {
+    {"&copy;", "\u00a9"}, {"&reg;", "\u00ae"}, {"&trade;", "\u2122"}, {"&ndash;", "\u2013"},
+    {"&mdash;", "\u2014"}, {"&hellip;", "\u2026"}, {"&laquo;", "\u00ab"}, {"&raquo;", "\u00bb"},
+    {"&lsquo;", "\u2018"}, {"&rsquo;", "\u2019"}, {"&ldquo;", "\u201c"}, {"&rdquo;", "\u201d"},
+    {"&middot;", "\u00b7"}, {"&bull;", "\u2022"}, {"&para;", "\u00b6"}, {"&sect;", "\u00a7"},
+    {"&deg;", "\u00b0"}, {"&times;", "\u00d7"}, {"&rarr;", "\u2192"}, {"&larr;", "\u2190"},
+    {"&uarr;", "\u2191"}, {"&darr;", "\u2193"},
+};
+
+bool hasExactWordAt(QByteArrayView bytes, qsizetype at, const char *word)
+{
+    const qsizetype length = qsizetype(strlen(word));
+    return at + length <= bytes.size() && bytes.sliced(at, length) == QByteArrayView(word, length);
+}
+
+// A numeric reference at `at` ("&#8212;", "&#x2014;") that the parser reads
+// as the character it names, without a substitute: with its semicolon, and
+// no control, surrogate or number beyond Unicode. Its code and length.
+std::optional<std::pair<char32_t, qsizetype>> numericReferenceAt(QByteArrayView bytes, qsizetype at)
+{
+    if (at + 2 >= bytes.size() || bytes[at] != '&' || bytes[at + 1] != '#')
+        return std::nullopt;
+    qsizetype i = at + 2;
+    const bool hex = bytes[i] == 'x' || bytes[i] == 'X';
+    if (hex)
+        ++i;
+    const qsizetype digits = i;
+    while (i < bytes.size() && i - digits <= 8
+        && ((bytes[i] >= '0' && bytes[i] <= '9')
+            || (hex && ((bytes[i] >= 'a' && bytes[i] <= 'f') || (bytes[i] >= 'A' && bytes[i] <= 'F')))))
+        ++i;
+    if (i == digits || i - digits > 8 || i >= bytes.size() || bytes[i] != ';')
+        return std::nullopt;
+    const uint code = bytes.sliced(digits, i - digits).toUInt(nullptr, hex ? 16 : 10);
+    if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
+        return std::nullopt;
+    return std::pair { char32_t(code), i + 1 - at };
+}
+
 
 std::optional<QString> readUtf8File(const QString &path)
 {
@@ -344,6 +385,26 @@ QString plainTextOfBytes(const QByteArray &in)
                     pendingSpace = pendingSpace || skipMakesSpace;
                 break;
             }
+            for (const Entity &entity : namedCharacters) {
+                if (matched || !hasExactWordAt(in, i, entity.text))
+                    continue;
+                matched = true;
+                i += qsizetype(strlen(entity.text));
+                write(entity.replacement, qsizetype(strlen(entity.replacement)));
+            }
+            if (!matched) {
+                if (const auto reference = numericReferenceAt(in, i)) {
+                    matched = true;
+                    i += reference->second;
+                    // A space or no-break space written as a reference is one all the same.
+                    if (reference->first == 0x20 || reference->first == 0xa0) {
+                        pendingSpace = pendingSpace || skipMakesSpace;
+                    } else {
+                        const QByteArray character = QString::fromUcs4(&reference->first, 1).toUtf8();
+                        write(character.constData(), character.size());
+                    }
+                }
+            }
             if (!matched) {
                 write("&", 1);
                 ++i;
@@ -435,6 +496,30 @@ void apply(const QList<BatchOp> &operations, SearchIndexManager &index)
             }
         }
     }
+}
+
+bool plainTextReadsReferencesAsTheParser(QByteArrayView text)
+{
+    for (qsizetype at = text.indexOf('&'); at >= 0; at = text.indexOf('&', at + 1)) {
+        const char next = at + 1 < text.size() ? text[at + 1] : ' ';
+        const bool alphanumeric
+            = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9');
+        if (!alphanumeric && next != '#')
+            continue; // an ampersand on its own, as it reads
+        if (next == '#') {
+            if (!numericReferenceAt(text, at))
+                return false;
+            continue;
+        }
+        bool known = false;
+        for (const char *name : { "&amp;", "&lt;", "&gt;", "&quot;", "&nbsp;" })
+            known = known || hasExactWordAt(text, at, name);
+        for (const Entity &entity : namedCharacters)
+            known = known || hasExactWordAt(text, at, entity.text);
+        if (!known)
+            return false;
+    }
+    return true;
 }
 
 } // namespace SearchIndexSupport

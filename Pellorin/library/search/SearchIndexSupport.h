@@ -65,6 +65,11 @@ Corlith::IndexEntry makeIndexEntry(const Item &item);
 QString plainText(const std::optional<QString> &html);
 // The same from the page's UTF-8 bytes.
 QString plainTextUtf8(const QByteArray &html);
+// Whether every character reference in `text` (a page's text outside its
+// tags) is one plainText reads as the character the parser reads it as, so
+// that the text reads the same written as it came or as the serializer
+// writes it.
+bool plainTextReadsReferencesAsTheParser(QByteArrayView text);
 
 // The text of an item folder's page file (a self-extracting compressed page
 // expanded to the page it carries), else of its snapshot.md; else nothing.

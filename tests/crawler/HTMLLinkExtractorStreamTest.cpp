@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The offline rewrite of a page read in one pass over its bytes against the
+// rewrite of its tree: for every page the pass takes, a browser must read
+// both texts alike, and the crawl must get the same from both.
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
+
+#include "QtPrinters.h"
+#include "TestHelpers.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+
+using namespace HTMLLinkExtractor;
+
+namespace {
+
+// What a browser reads of a text: its tree, written out again.
+QByteArray normalForm(const QByteArray &utf8)
+{
+    auto document = HtmlDocument::parseUtf8(utf8);
+    EXPECT_TRUE(document.has_value());
+    if (!document)
+        return {};
+    QList<HtmlSerializer::ValueSpan> spans;
+    return HtmlSerializer::serializeUtf8(document->root(), QStringLiteral("a"), QStringLiteral("href"), spans);
+}
+
+// Each link's href replaced as the relink replaces it, at the places
+// `spans` give; the spans must lie exactly over href values.
+QByteArray relinked(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans)
+{
+    QByteArray out;
+    qsizetype copied = 0;
+    for (const HtmlSerializer::ValueSpan &span : spans) {
+        EXPECT_GE(span.offset, copied + 6);
+        EXPECT_EQ(utf8.mid(span.offset - 6, 6), QByteArray("href=\""));
+        EXPECT_EQ(utf8.mid(span.offset + span.length, 1), QByteArray("\""));
+        const auto value = HtmlSerializer::unescapeAttribute(QString::fromUtf8(utf8.mid(span.offset, span.length)));
+        EXPECT_TRUE(value.has_value());
+        out += utf8.mid(copied, span.offset - copied);
+        out += HtmlSerializer::escapeAttribute(u"relinked/"_qs + value.value_or(QString()) + u"\"&"_qs).toUtf8();
+        copied = span.offset + span.length;
+    }
+    return out + utf8.mid(copied);
+}
+
+QStringList texts(const QList<QUrl> &urls)
+{
+    QStringList out;
+    for (const QUrl &url : urls)
+        out << url.toString(QUrl::FullyEncoded);
+    return out;
+}
+
+QSet<QString> spanTargets(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans)
+{
+    QSet<QString> out;
+    for (const HtmlSerializer::ValueSpan &span : spans)
+        out.insert(QString::fromUtf8(utf8.mid(span.offset, span.length)));
+    return out;
+}
+
+// Compares both rewrites of `html`; false when the pass did not take the page.
+bool compareRewrites(const QByteArray &html, const QUrl &address, const std::string &label)
+{
+    auto streamed = streamUtf8(html, address, true);
+    if (!streamed)
+        return false;
+    auto parsed = parseUtf8(html, address);
+    EXPECT_TRUE(parsed.has_value()) << label;
+    if (!parsed)
+        return true;
+    ParsedPage &tree = **parsed;
+    const StreamedPage &stream = **streamed;
+    EXPECT_EQ(stream.title, tree.title) << label;
+    EXPECT_EQ(stream.effectiveBase, tree.effectiveBase) << label;
+    EXPECT_EQ(texts(stream.links), texts(tree.links)) << label;
+    EXPECT_EQ(stream.linkKeys, tree.linkKeys) << label;
+    EXPECT_EQ(stream.assets, tree.assets) << label;
+    EXPECT_FALSE(jsLayoutHints(tree).has_value()) << label;
+
+    // Every other asset saved, so that both kinds of rewrite show.
+    QList<QUrl> assetURLs = tree.assets.keys();
+    std::sort(assetURLs.begin(), assetURLs.end(),
+        [](const QUrl &a, const QUrl &b) { return a.toString() < b.toString(); });
+    QHash<QUrl, QString> names;
+    for (qsizetype i = 0; i < assetURLs.size(); i += 2)
+        names.insert(assetURLs.at(i), assetFileName(assetURLs.at(i)));
+
+    QList<HtmlSerializer::ValueSpan> treeSpans;
+    const auto treeText = rewriteForOfflineUtf8(tree, names, treeSpans);
+    EXPECT_TRUE(treeText.has_value()) << label;
+    QList<HtmlSerializer::ValueSpan> streamSpans;
+    const auto streamText = rewriteStreamedForOfflineUtf8(stream, names, streamSpans);
+    EXPECT_TRUE(streamText.has_value()) << label;
+    if (!treeText || !streamText)
+        return true;
+    EXPECT_EQ(normalForm(*streamText), normalForm(*treeText)) << label << "\n" << streamText->toStdString();
+    EXPECT_EQ(spanTargets(*streamText, streamSpans), spanTargets(*treeText, treeSpans)) << label;
+    const QString streamIndex = SearchIndexSupport::plainTextUtf8(*streamText);
+    const QString treeIndex = SearchIndexSupport::plainTextUtf8(*treeText);
+    // Of a very large page the index takes a cut, which falls at another
+    // word in another form of the same page: what both hold must agree.
+    const bool cut = std::max(streamText->size(), treeText->size()) > 1'000'000
+        && (streamIndex.startsWith(treeIndex) || treeIndex.startsWith(streamIndex));
+    if (streamIndex != treeIndex && !cut) {
+        qsizetype at = 0;
+        while (at < streamIndex.size() && at < treeIndex.size() && streamIndex[at] == treeIndex[at])
+            ++at;
+        ADD_FAILURE() << label << ": the index text differs at " << at << " of " << streamIndex.size() << " / "
+                      << treeIndex.size() << ": " << streamIndex.mid(at - 20, 60).toStdString() << " / "
+                      << treeIndex.mid(at - 20, 60).toStdString();
+    }
+    EXPECT_EQ(normalForm(relinked(*streamText, streamSpans)), normalForm(relinked(*treeText, treeSpans))) << label;
+    return true;
+}
+
+struct Corpus {
+    int pages = 0;
+    int streamed = 0;
+};
+
+Corpus compareFolder(const QString &folder, const QString &siteRoot)
+{
+    Corpus corpus;
+    QDirIterator it(folder, { u"*.html"_qs, u"*.htm"_qs }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QUrl address(siteRoot + QDir(folder).relativeFilePath(path));
+        ++corpus.pages;
+        if (compareRewrites(readTestFile(path), address, path.toStdString()))
+            ++corpus.streamed;
+    }
+    return corpus;
+}
+
+} // namespace
+
+TEST(HTMLLinkExtractorStream, RewritesFixturePagesAsTheTreeDoes)
+{
+    const Corpus crawl = compareFolder(fixturePath(u"crawl"_qs), u"https://example.com/"_qs);
+    const Corpus site = compareFolder(fixturePath(u"site"_qs), u"https://example.com/"_qs);
+    EXPECT_GT(crawl.pages, 0);
+    EXPECT_GT(crawl.streamed, 0);
+    std::cout << "fixture pages streamed: " << crawl.streamed + site.streamed << " of " << crawl.pages + site.pages
+              << "\n";
+}
+
+TEST(HTMLLinkExtractorStream, RewritesTheGeneratedPageAsTheTreeDoes)
+{
+    // The generated site's pages, as the crawl benchmark serves them.
+    QByteArray html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Page 7</title>"
+                      "<link rel=\"stylesheet\" href=\"/static/site.css\"><link rel=\"icon\" href=\"/favicon.ico\">"
+                      "</head><body><h1>Page 7</h1><img src=\"p7.png\">\n"
+        + QByteArray("<p>Words of a page that says a little about its subject. </p>\n").repeated(40);
+    for (int j = 1; j <= 10; ++j)
+        html += "<a href=\"/pages/p" + QByteArray::number(7 + j) + ".html\">next</a>\n";
+    html += "</body></html>\n";
+    EXPECT_TRUE(compareRewrites(html, QUrl(u"http://127.0.0.1:8080/pages/p7.html"_qs), "generated"));
+}
+
+TEST(HTMLLinkExtractorStream, PythonDocumentation)
+{
+    const QString docs = QStringLiteral("/usr/share/doc/python3.11/html");
+    if (!QFileInfo(docs).isDir())
+        GTEST_SKIP() << "no Python documentation at " << docs.toStdString();
+    const Corpus corpus = compareFolder(docs, u"https://docs.example/3.11/"_qs);
+    std::cout << "Python documentation pages streamed: " << corpus.streamed << " of " << corpus.pages << "\n";
+    EXPECT_GT(corpus.streamed, 0);
+}
+
+TEST(HTMLLinkExtractorStream, TakesWhatItCanReadExactly)
+{
+    struct Case {
+        const char *html;
+        bool streamed;
+    };
+    const Case cases[] = {
+        // Declarations of the encoding, and where one goes when there is none.
+        { "<!DOCTYPE html><html><head><meta charset=latin1><title>T</title></head><body>x</body></html>", true },
+        { "<!DOCTYPE html><html><head>\n<title>T</title>", true },
+        { "<!doctype html>\n<!-- c -->\n<html lang=en>\n<!-- d --><head class=h>\n<!-- e --><title>T</title>", true },
+        { "<html>\n<p>body first<meta http-equiv=' Content-Type ' content='text/html; charset=latin1'>", true },
+        { "<meta http-equiv=content-type>text", true },
+        { "<meta http-equiv=content-type/>text", true },
+        { "   \n  ", true },
+        { "", true },
+        { "text first<title>t</title>", true },
+        { "<html>< b<title>t</title>", false },
+        { "</p><title>t</title>", true },
+        { "</br>x", true },
+        // Elements that go: scripts, bases, hints to fetch what was not saved.
+        { "<script>a()</script>\n<title>t</title>", true },
+        { "<script>a()</script>\n<meta charset=utf-8><title>t</title>", false },
+        { "<head><script src=x.js></script>\n<base href=/b/>\n<link rel=preload href=/f.js as=script>\n"
+          "<link rel=dns-prefetch href=//cdn.example><meta charset=utf-8></head><p>a<script>b</script>c",
+            true },
+        { "<p>text</p><script>unended", true },
+        { "<table> <script>x</script>a<tr><td>b</td></tr></table>", false },
+        { "<table><tr><td><a href=x>in a cell</a></td></tr></table><script>x</script>", true },
+        { "<head><noscript><script>x</script><link rel=stylesheet href=n.css></noscript></head>", false },
+        { "<pre><script>x</script>\nline</pre>", false },
+        { "<pre>\n<script>x</script>\nline</pre>", true },
+        { "<body>b</body><script>after</script>", false },
+        { "<body>b</body><!-- c --></html>", true },
+        // Attributes rewritten, duplicates and all.
+        { "<img src=a.png srcset='a.png 1x, b.png 2x' sizes=10px><img srcset=c.png sizes=1 srcset=d.png sizes=2>"
+          "<source srcset=\"e.png 100w\"><video poster=v.png></video><img src=\"data:image/png;base64,AA\">",
+            true },
+        { "<a href=\"x.html?a=1&amp;b=2\" href=other>x</a><a HREF='y&#x2F;z.html#frag'>y</a><a href>empty</a>"
+          "<a href=\"#top\">top</a><a href='javascript:void(0)'>js</a><a href=mailto:a@example.com>m</a>",
+            true },
+        { "<a href='x\r\ny'>line break</a>", false },
+        { "<a href=\"&copy;\">named</a>", false },
+        { "<a href=x", false },
+        { "<div style=\"background: url('bg.png')\"><span style='color:red'>s</span></div>"
+          "<style>@import 'imp.css'; p { background: url(p.png) } q { background: url(data:x) }</style>",
+            true },
+        { "<style>p { background: url(p.png) }\r\n</style>", false },
+        { "<link rel=stylesheet href=s.css style=\"x: url(l.png)\"><link rel=icon href=/i.ico>"
+          "<link rel=preload href=f.woff2 as=font><link rel=preload href=p.css as=style>",
+            true },
+        // SVG: attributes may change, elements may not go.
+        { "<svg><a href=in-svg.html><text>t</text></a><g style='fill: url(#g)'/></svg><a href=out.html>o</a>", true },
+        { "<svg><script>x</script></svg>", false },
+        { "<svg><style>a{}</style></svg>", false },
+        // Layout hints need the tree.
+        { "<script src=a.js></script><div class=content>c</div>", true },
+        { "<script src=a.js></script><div class='swiper'>c</div>", false },
+        { "<script src=a.js></script><div id=root></div>", false },
+        { "<div id=root></div>", true },
+        // Text the search index must read as it reads the tree's.
+        { "<title>A &#8212; B</title><p>&copy; x &#x2014; &ndash; &#160;y&#32;z &amp; &lt; &gt; &quot; &#39; & ; &</p>",
+            true },
+        { "<p>&hearts;</p>", false },
+        { "<p>&copy 2020</p>", false },
+        { "<p>&#128;</p>", false },
+        { "<p>1 < 2</p>", false },
+        { "<title>a < b</title>", false },
+        { "<textarea>&lt;x&gt;</textarea>", true },
+        { "<p title='a>b'>t</p>", false },
+        { "<svg><![CDATA[text]]></svg>", false },
+        // What the pass leaves to the parser.
+        { "\xef\xbb\xbf<title>t</title>", false },
+        { "<math><mi>x</mi></math>", false },
+        { "<select><option>o</select>", false },
+    };
+    for (const Case &c : cases) {
+        const QByteArray html(c.html);
+        const bool streamed = compareRewrites(html, QUrl(u"https://example.com/a/b.html"_qs), c.html);
+        EXPECT_EQ(streamed, c.streamed) << c.html;
+    }
+}
+
+TEST(HTMLLinkExtractorStream, KeepsTheBytesItDoesNotRewrite)
+{
+    const QByteArray html = "<!DOCTYPE html>\n<HTML><Head><TITLE>T &amp; U</TITLE></Head>\n"
+                            "<BODY class=x><P>one<br/>two &lt; three<!-- note --><A HREF=q.html>q</A></BODY></HTML>\n";
+    auto streamed = streamUtf8(html, QUrl(u"https://example.com/a/b.html"_qs), true);
+    ASSERT_TRUE(streamed.has_value());
+    QList<HtmlSerializer::ValueSpan> spans;
+    const auto text = rewriteStreamedForOfflineUtf8(**streamed, {}, spans);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text,
+        QByteArray("<!DOCTYPE html>\n<HTML><Head><meta charset=\"utf-8\"><TITLE>T &amp; U</TITLE></Head>\n"
+                   "<BODY class=x><P>one<br/>two &lt; three<!-- note --><A href=\"https://example.com/a/q.html\">q</A>"
+                   "</BODY></HTML>\n"));
+    ASSERT_EQ(spans.size(), 1);
+    EXPECT_EQ(text->mid(spans.first().offset, spans.first().length), QByteArray("https://example.com/a/q.html"));
+}
