@@ -625,7 +625,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
 
 void CrawlItemWriter::settleRecord(qint64 turn, std::optional<CrawlPageRecord> record)
 {
-    m_settledRecords.insert(turn, std::move(record));
+    m_settledRecords[turn] = std::move(record);
     appendSettledRecords(false);
 }
 
@@ -738,8 +738,15 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
 void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets)
 {
     for (const CrawlAssetStore::StoredAsset &asset : assets) {
-        if (!asset.address.isEmpty())
+        if (asset.address.isEmpty())
+            continue;
+        // Most assets are shared by many pages: one already known leaves the
+        // map untouched, which a write of crawl.json may be sharing.
+        const auto known = std::as_const(m_manifest.assetAddresses).constFind(asset.name);
+        if (known == m_manifest.assetAddresses.cend() || *known != asset.address) {
             m_manifest.assetAddresses.insert(asset.name, asset.address);
+            m_newAssetAddresses.append({ asset.name, asset.address });
+        }
     }
 }
 
@@ -792,17 +799,42 @@ void CrawlItemWriter::writeManifest(bool grown, bool inBackground)
         return;
     }
     LibrarySwapGate::Pass pass(&gate);
-    const CrawlManifest copy = m_manifest;
     // Records added since this writer last wrote the file: it differs.
-    const bool changed = grown && m_manifestWrittenPages >= 0 && copy.pages.size() > m_manifestWrittenPages;
+    const bool changed
+        = grown && m_manifestWrittenPages >= 0 && m_manifest.pages.size() > m_manifestWrittenPages;
     const quint64 write = ++m_manifestWrites;
     if (changed && inBackground) {
         // The pass goes with the write: a restore waits for it to land.
-        m_manifestWrittenPages = copy.pages.size();
-        m_manifestThread.start([this, write, copy, folder = *m_crawlFolderURL, encoder = m_manifestEncoder,
-                                   held = std::make_shared<LibrarySwapGate::Pass>(std::move(pass)),
-                                   now = QDateTime::currentDateTimeUtc()] {
-            auto written = copy.writeChangedFile(folder, now, encoder);
+        m_manifestWrittenPages = m_manifest.pages.size();
+        CrawlManifest header = m_manifest;
+        header.pages = {};
+        header.assetAddresses = {};
+        header.updatedAt = QDateTime::currentDateTimeUtc();
+        QList<std::pair<qsizetype, CrawlPageRecord>> changedPages;
+        for (const qsizetype page : std::as_const(m_changedPages))
+            changedPages.append({ page, m_manifest.pages.at(page) });
+        m_changedPages.clear();
+        QList<CrawlPageRecord> newPages = m_manifest.pages.mid(m_manifestThreadPages);
+        m_manifestThreadPages = m_manifest.pages.size();
+        m_manifestThread.start([this, write, header = std::move(header), changedPages = std::move(changedPages),
+                                   newPages = std::move(newPages),
+                                   newAssets = std::exchange(m_newAssetAddresses, {}),
+                                   lists = m_manifestThreadLists, folder = *m_crawlFolderURL,
+                                   encoder = m_manifestEncoder,
+                                   held = std::make_shared<LibrarySwapGate::Pass>(std::move(pass))]() mutable {
+            for (auto &[page, record] : changedPages)
+                lists->pages[page] = std::move(record);
+            lists->pages.append(std::move(newPages));
+            for (const auto &[name, address] : std::as_const(newAssets))
+                lists->assetAddresses.insert(name, address);
+            header.pages = std::move(lists->pages);
+            header.assetAddresses = std::move(lists->assetAddresses);
+            const QByteArray bytes = encoder.encode(header);
+            lists->pages = std::move(header.pages);
+            lists->assetAddresses = std::move(header.assetAddresses);
+            Expected<QByteArray, QString> written = bytes;
+            if (auto stored = writeFileAtomically(CrawlManifest::filePath(folder), bytes); !stored)
+                written = unexpected(stored.error());
             QMetaObject::invokeMethod(
                 this,
                 [this, write, folder, written = std::move(written)] {
@@ -820,6 +852,7 @@ void CrawlItemWriter::writeManifest(bool grown, bool inBackground)
         });
         return;
     }
+    const CrawlManifest copy = m_manifest;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     auto written = changed
         ? copy.writeChanged(*m_crawlFolderURL, m_services.syncRecorder(), now, m_manifestEncoder)
@@ -852,9 +885,10 @@ void CrawlItemWriter::addRedirectSources(const QList<QUrl> &sources, const QUrl 
     }
     if (keys.isEmpty())
         return;
-    for (CrawlPageRecord &record : m_manifest.pages) {
-        if (recordsAddress(record, targetKey)) {
-            mergeAliases(record, keys);
+    for (qsizetype page = 0; page < m_manifest.pages.size(); ++page) {
+        if (recordsAddress(std::as_const(m_manifest.pages).at(page), targetKey)) {
+            mergeAliases(m_manifest.pages[page], keys);
+            notePageChanged(page);
             return;
         }
     }
@@ -871,6 +905,13 @@ void CrawlItemWriter::addRedirectSources(const QList<QUrl> &sources, const QUrl 
     }
 }
 
+void CrawlItemWriter::notePageChanged(qsizetype page)
+{
+    // Records not handed to the manifest thread yet go there as they are.
+    if (page < m_manifestThreadPages)
+        m_changedPages.insert(page);
+}
+
 void CrawlItemWriter::appendPageRecord(const CrawlPageRecord &record)
 {
     m_manifest.pages.append(record);
@@ -879,11 +920,13 @@ void CrawlItemWriter::appendPageRecord(const CrawlPageRecord &record)
 
 void CrawlItemWriter::markBrowserRecapture(const QString &itemUUID)
 {
-    for (CrawlPageRecord &record : m_manifest.pages) {
-        if (record.itemUUID != itemUUID)
+    for (qsizetype page = 0; page < m_manifest.pages.size(); ++page) {
+        if (std::as_const(m_manifest.pages).at(page).itemUUID != itemUUID)
             continue;
+        CrawlPageRecord &record = m_manifest.pages[page];
         record.browserHint.reset();
         record.engine = QStringLiteral("browser");
+        notePageChanged(page);
         return;
     }
 }

@@ -22,6 +22,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QThreadPool>
 #include <QUrl>
@@ -208,6 +209,8 @@ private:
     // Appends the records whose turn has come; `all`: every settled one.
     void appendSettledRecords(bool all);
     Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
+    // The record at `page` of the manifest changed in place.
+    void notePageChanged(qsizetype page);
     // Remembers in the manifest where each asset of a saved page came from.
     void recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets);
     void flushIndex();
@@ -250,6 +253,17 @@ private:
     QThreadPool m_manifestThread;
     // Keeps each page's record encoded between writes of crawl.json.
     CrawlManifest::Encoder m_manifestEncoder;
+    // The page records and asset addresses as the manifest thread last
+    // wrote them, touched only there. Each write in the background takes
+    // along only what changed since the last one: sharing the whole lists
+    // with it would have the next page saved here copy every record and
+    // address, once per write.
+    std::shared_ptr<CrawlManifest> m_manifestThreadLists = std::make_shared<CrawlManifest>();
+    // Records of the manifest that thread has, and which of them changed since.
+    qsizetype m_manifestThreadPages = 0;
+    QSet<qsizetype> m_changedPages;
+    // Asset addresses recorded since the last write in the background.
+    QList<std::pair<QString, QString>> m_newAssetAddresses;
     // Page files are written here, off the shared pool where pages are
     // parsed, and flushed by the moves. Two threads keep up with a local
     // server; more only contend for the folders' locks.
