@@ -553,12 +553,12 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
     return page;
 }
 
-Expected<QByteArray, QString> CrawlItemWriter::describePage(
-    NewPage &page, const QByteArray &snapshotBytes, const QList<CrawlAssetStore::StoredAsset> &assets)
+Expected<QByteArray, QString> CrawlItemWriter::describePage(NewPage &page, const QByteArray &snapshotBytes,
+    const QList<CrawlAssetStore::StoredAsset> &assets, const QString &snapshotHash)
 {
     const std::shared_ptr<Item> &item = page.item;
     auto snapshot = std::make_shared<Snapshot>(item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"),
-        ContentHashGenerator::sha256Hex(snapshotBytes), snapshotBytes.size());
+        snapshotHash.isEmpty() ? ContentHashGenerator::sha256Hex(snapshotBytes) : snapshotHash, snapshotBytes.size());
     snapshot->setItem(item);
     item->addSnapshot(snapshot);
     qint64 assetBytes = 0;
@@ -679,7 +679,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::saveInTurn(qint64 turn, c
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
     QString title, QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
-    std::optional<QString> browserHint, std::optional<QString> indexText)
+    std::optional<QString> browserHint, std::optional<QString> indexText, QString utf8HtmlHash)
 {
     QPointer<CrawlItemWriter> self(this);
     // The turn is taken as the save is asked for: records keep that order
@@ -687,7 +687,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     const qint64 turn = m_nextSaveTurn++;
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveInTurnAsync(turn, std::move(pageURL),
         std::move(finalURL), std::move(title), std::move(utf8Html), std::move(assets), depth, std::move(browserHint),
-        std::move(indexText));
+        std::move(indexText), std::move(utf8HtmlHash));
     auto saved = co_await std::move(saving);
     if (self && !saved)
         settleRecord(turn, std::nullopt);
@@ -696,7 +696,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAsync(qint64 turn, QUrl pageURL,
     QUrl finalURL, QString title, QByteArray snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
-    std::optional<QString> browserHint, std::optional<QString> indexText)
+    std::optional<QString> browserHint, std::optional<QString> indexText, QString snapshotHash)
 {
     QPointer<CrawlItemWriter> self(this);
     // A restore moving the library's folders: the page waits for it, and
@@ -712,7 +712,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
     // The page is described in full before anything is written, so that
     // its files, meta.json among them, are written and moved into place in
     // one go off this thread.
-    const auto meta = describePage(*page, snapshot, assets);
+    const auto meta = describePage(*page, snapshot, assets, snapshotHash);
     if (!meta)
         co_return unexpected(fileSystemError(meta.error()));
     // Only what the index needs is kept while the files are written: the

@@ -75,10 +75,11 @@ public:
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText = std::nullopt);
     // The same, with the page's text in UTF-8, as its file holds it, and its
     // files written on the thread pool meanwhile: other pages go on being
-    // saved here while they are written.
+    // saved here while they are written. `utf8HtmlHash`, when not empty, is
+    // the SHA-256 of `utf8Html` in hex, worked out by the caller.
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
         QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
-        std::optional<QString> browserHint, std::optional<QString> indexText);
+        std::optional<QString> browserHint, std::optional<QString> indexText, QString utf8HtmlHash = {});
 
     // Admits another write of the crawl into the library: waits while a
     // restore swaps its folders, and fails once a replace has taken away the
@@ -180,8 +181,8 @@ private:
     // The page's snapshot entry and size, from the text about to be written
     // as snapshot.html, and the meta.json that goes with them; an error text
     // when the page cannot be saved.
-    Expected<QByteArray, QString> describePage(
-        NewPage &page, const QByteArray &snapshot, const QList<CrawlAssetStore::StoredAsset> &assets);
+    Expected<QByteArray, QString> describePage(NewPage &page, const QByteArray &snapshot,
+        const QList<CrawlAssetStore::StoredAsset> &assets, const QString &snapshotHash = {});
     // The assets, snapshot.html and meta.json; touches nothing but the folder
     // (and the files it links to), so any thread. An error text, empty when
     // every file was written.
@@ -202,7 +203,7 @@ private:
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saveInTurnAsync(qint64 turn, QUrl pageURL, QUrl finalURL,
         QString title, QByteArray snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
-        std::optional<QString> browserHint, std::optional<QString> indexText);
+        std::optional<QString> browserHint, std::optional<QString> indexText, QString snapshotHash);
     // The outcome of the save of `turn` (no record: it failed); records go
     // into the manifest in the order their saves were asked for.
     void settleRecord(qint64 turn, std::optional<CrawlPageRecord> record);
