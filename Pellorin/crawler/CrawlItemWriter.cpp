@@ -590,8 +590,10 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
         if (auto added = m_services.collectionManager().addItem(item->uuid(), *m_collectionAbsolutePath, true); !added)
             Log::warning(u"CrawlItemWriter: adding page to collection failed: "_qs + added.error().message());
     }
-    m_pendingIndex.append(SearchIndexSupport::BatchOp::index(SearchIndexSupport::makeIndexEntry(*item),
-        Corlith::SearchContent { SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters), std::nullopt }));
+    QString indexed = SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters);
+    m_pendingIndexCharacters += indexed.size();
+    m_pendingIndex.append(SearchIndexSupport::BatchOp::index(
+        SearchIndexSupport::makeIndexEntry(*item), Corlith::SearchContent { std::move(indexed), std::nullopt }));
     m_services.syncRecorder().recordItemUpsert(page.meta, page.folder, false);
 
     ++m_unsavedChanges;
@@ -602,7 +604,9 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
             m_unsavedChanges = 0;
         else
             Log::warning(u"CrawlItemWriter: saving the store failed: "_qs + saved.error().message());
-        flushIndex();
+        // The index follows the store, never ahead of it.
+        if (m_pendingIndex.size() >= indexBatchPages || m_pendingIndexCharacters >= indexBatchCharacters)
+            flushIndex();
     }
 
     CrawlPageRecord record;
@@ -761,6 +765,7 @@ void CrawlItemWriter::flushIndex()
         return;
     QList<SearchIndexSupport::BatchOp> batch;
     batch.swap(m_pendingIndex);
+    m_pendingIndexCharacters = 0;
     Corlith::SearchIndexManager *index = &m_services.searchIndexManager();
     m_indexThread.start([batch = std::move(batch), index] { SearchIndexSupport::apply(batch, *index); });
 }

@@ -244,8 +244,14 @@ private:
     std::optional<QString> m_startKey;
     // Index entries go in batches, one transaction each, on a thread of their
     // own, in the order of the pages: a commit per page would hold up the
-    // thread that saves them.
+    // thread that saves them. Each commit of the index costs about as much
+    // as indexing the pages of one save of the store, so a batch spans
+    // several of those (and goes with one of them), bounded by its text
+    // too, which waits here in memory.
+    static constexpr qsizetype indexBatchPages = 250;
+    static constexpr qsizetype indexBatchCharacters = 4 * 1024 * 1024;
     QList<SearchIndexSupport::BatchOp> m_pendingIndex;
+    qsizetype m_pendingIndexCharacters = 0;
     QThreadPool m_indexThread;
     // crawl.json written while pages are saved: encoding and flushing the
     // whole file would hold up the thread that saves them. One thread, so
