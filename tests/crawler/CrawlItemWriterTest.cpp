@@ -5,6 +5,7 @@
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/objectstore/FetchDescriptor.h"
 
@@ -399,6 +400,59 @@ TEST(CrawlItemWriter, RecordsOfOtherEnginesJoinTheManifest)
     EXPECT_EQ(writer.manifest().pages[7].engine, u"browser");
     EXPECT_EQ(writer.manifest().pages[6].browserHint, u"carousel");
     EXPECT_EQ(writer.unsavedChanges(), 0);
+}
+
+TEST(CrawlItemWriter, EachCrawlJsonWrittenWhilePagesAreSavedHoldsTheManifestAsItWasThen)
+{
+    // Records already written change in place (a redirect found later, a
+    // capture in the browser) while new records and asset addresses come:
+    // each write holds them all.
+    CrawlTestLibrary library;
+    CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    ASSERT_TRUE(writer.ensureCrawlFolder());
+    const QString folder = *writer.crawlFolderURL();
+    const auto record = [](int i) {
+        CrawlPageRecord page;
+        page.url = page.finalURL = u"https://127.0.0.1:8080/docs/%1"_qs.arg(i);
+        page.itemUUID = u"UUID-%1"_qs.arg(i);
+        page.itemDirName = u"dir__UUID-%1"_qs.arg(i);
+        page.browserHint = u"carousel"_qs;
+        return page;
+    };
+    const auto savePage = [&](int i) {
+        const QUrl address(u"http://127.0.0.1:8080/docs/p%1.html"_qs.arg(i));
+        const CrawlAssetStore::StoredAsset asset { u"logo-%1.png"_qs.arg(i), QByteArray("PNG"),
+            u"http://127.0.0.1:8080/logo-%1.png"_qs.arg(i) };
+        auto saved = writer.savePage(address, address, u"Page"_qs, u"<p>x</p>"_qs, { asset }, 0, std::nullopt);
+        EXPECT_TRUE(saved);
+    };
+    const auto expectFileHoldsTheManifest = [&] {
+        writer.waitForManifest();
+        const auto bytes = readWholeFile(CrawlManifest::filePath(folder));
+        ASSERT_TRUE(bytes);
+        const auto header = CrawlManifest::SyncHeader::decode(*bytes);
+        ASSERT_TRUE(header);
+        CrawlManifest expected = writer.manifest();
+        expected.updatedAt = header->updatedAt;
+        EXPECT_EQ(QString::fromUtf8(*bytes), QString::fromUtf8(CrawlManifest::makeEncoder().encode(expected)));
+    };
+
+    savePage(0);
+    for (int i = 1; i < int(CrawlItemWriter::manifestEvery); ++i)
+        writer.appendPage(record(i));
+    expectFileHoldsTheManifest();
+    const qsizetype writes = library.recorder.manifests.size();
+
+    writer.markBrowserCaptured(record(5).itemUUID);
+    writer.addRedirectSources({ QUrl(u"http://127.0.0.1:8080/old-3"_qs) }, QUrl(record(3).url));
+    savePage(int(CrawlItemWriter::manifestEvery));
+    for (int i = int(CrawlItemWriter::manifestEvery) + 1; i < 2 * int(CrawlItemWriter::manifestEvery); ++i)
+        writer.appendPage(record(i));
+    expectFileHoldsTheManifest();
+    EXPECT_EQ(library.recorder.manifests.size(), writes + 1);
+    EXPECT_EQ(writer.manifest().pages[3].aliases, QStringList { u"https://127.0.0.1:8080/old-3"_qs });
+    EXPECT_EQ(writer.manifest().pages[5].engine, u"browser");
+    EXPECT_EQ(writer.manifest().assetAddresses.size(), 2);
 }
 
 TEST(CrawlItemWriter, ASharedAssetIsOneFileLinkedIntoEachPageAndWrittenWhereNoLinkCanBeMade)
