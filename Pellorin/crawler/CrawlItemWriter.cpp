@@ -957,6 +957,8 @@ void CrawlItemWriter::finish(const CrawlStats &stats)
         m_unsavedChanges = 0;
     }
     waitForIndex();
-    writeManifest();
+    // Pages saved since this writer last wrote the file: it differs, and
+    // needs no reading and comparing first.
+    writeManifest(true);
     NotificationCenter::shared().post(refreshArchivFolders);
 }
