@@ -307,6 +307,13 @@ CrawlItemWriter::CrawlItemWriter(
     m_fileThreads.setObjectName(QStringLiteral("crawl-files"));
     m_libraryGeneration = LibrarySwapGate::shared().replacements();
     m_moves = std::make_shared<DurableMoves>();
+    m_lastSaveMs = m_clock->nowMs();
+}
+
+void CrawlItemWriter::setClock(std::shared_ptr<CrawlClock> clock)
+{
+    m_clock = std::move(clock);
+    m_lastSaveMs = m_clock->nowMs();
 }
 
 bool CrawlItemWriter::libraryReplaced() const
@@ -597,16 +604,20 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
     m_services.syncRecorder().recordItemUpsert(page.meta, page.folder, false);
 
     ++m_unsavedChanges;
-    if (m_unsavedChanges >= saveEvery) {
+    const qint64 now = m_clock->nowMs();
+    const bool late = now - m_lastSaveMs >= saveAfterMs;
+    // The text waiting for the index is bounded too.
+    if (m_unsavedChanges >= saveEvery || late || m_pendingIndexCharacters >= indexBatchCharacters) {
         // The page itself is stored on disk and in the context; a failed save
         // is tried again with the next page and at the end.
-        if (auto saved = m_context->save(); saved)
+        if (auto saved = m_context->save(); saved) {
             m_unsavedChanges = 0;
-        else
+            m_lastSaveMs = now;
+        } else {
             Log::warning(u"CrawlItemWriter: saving the store failed: "_qs + saved.error().message());
+        }
         // The index follows the store, never ahead of it.
-        if (m_pendingIndex.size() >= indexBatchPages || m_pendingIndexCharacters >= indexBatchCharacters)
-            flushIndex();
+        flushIndex();
     }
 
     CrawlPageRecord record;
@@ -746,11 +757,16 @@ void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAs
             continue;
         // Most assets are shared by many pages: one already known leaves the
         // map untouched, which a write of crawl.json may be sharing.
-        const auto known = std::as_const(m_manifest.assetAddresses).constFind(asset.name);
-        if (known == m_manifest.assetAddresses.cend() || *known != asset.address) {
-            m_manifest.assetAddresses.insert(asset.name, asset.address);
-            m_newAssetAddresses.append({ asset.name, asset.address });
+        QMap<QString, QString> &addresses = m_manifest.assetAddresses;
+        auto known = addresses.lowerBound(asset.name);
+        if (known != addresses.end() && known.key() == asset.name) {
+            if (*known == asset.address)
+                continue;
+            *known = asset.address;
+        } else {
+            addresses.insert(known, asset.name, asset.address);
         }
+        m_newAssetAddresses.append({ asset.name, asset.address });
     }
 }
 
@@ -765,6 +781,7 @@ void CrawlItemWriter::flushIndex()
         return;
     QList<SearchIndexSupport::BatchOp> batch;
     batch.swap(m_pendingIndex);
+    m_pendingIndex.reserve(qMin<qsizetype>(batch.size(), saveEvery));
     m_pendingIndexCharacters = 0;
     Corlith::SearchIndexManager *index = &m_services.searchIndexManager();
     m_indexThread.start([batch = std::move(batch), index] { SearchIndexSupport::apply(batch, *index); });

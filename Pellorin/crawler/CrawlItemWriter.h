@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Pellorin/crawler/CrawlAssetStore.h"
+#include "Pellorin/crawler/CrawlClock.h"
 #include "Pellorin/crawler/CrawlConfiguration.h"
 #include "Pellorin/crawler/CrawlError.h"
 #include "Pellorin/crawler/CrawlManifest.h"
@@ -43,8 +44,9 @@ class ModelContext;
 // each time the pages saved since make up as many as before (at most
 // `manifestEveryAtMost`), and at the end: each write holds every record, so
 // a fixed step would make a large crawl's writes grow with its square. The
-// store is saved every `saveEvery` pages, one transaction each, and at the
-// end.
+// store is saved every `saveEvery` pages, one transaction each, sooner with
+// the first page `saveAfterMs` after the last save (a slow crawl's pages
+// reach the library all the same), and at the end.
 //
 // Belongs to the thread of its store context (the main thread); the crawl
 // engine's workers hop there to save a page. Each step on that thread runs
@@ -53,7 +55,10 @@ class ModelContext;
 class CrawlItemWriter : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 saveEvery = 50;
+    // Each commit of the store rewrites the pages of its indexes that the
+    // batch touched, which a batch of a few dozen items touches nearly all.
+    static constexpr qint64 saveEvery = 200;
+    static constexpr qint64 saveAfterMs = 1000;
     static constexpr qint64 manifestEvery = 20;
     static constexpr qint64 manifestEveryAtMost = 200;
     ~CrawlItemWriter() override;
@@ -116,6 +121,9 @@ public:
     // Returns once every crawl.json asked for so far is on disk and handed
     // to the sync recorder, in the order they were asked for.
     void waitForManifest();
+
+    // The clock that times the saves of the store; tests set one of their own.
+    void setClock(std::shared_ptr<CrawlClock> clock);
 
     const CrawlConfiguration &config() const { return m_config; }
     const QString &sessionID() const { return m_sessionID; }
@@ -236,6 +244,8 @@ private:
     CrawlManifest m_manifest;
     std::optional<QString> m_crawlFolderURL;
     qint64 m_unsavedChanges = 0;
+    std::shared_ptr<CrawlClock> m_clock = CrawlClock::system();
+    qint64 m_lastSaveMs = 0;
     std::optional<QString> m_collectionAbsolutePath;
     // Redirect sources whose target has no record yet, by the target's key.
     QHash<QString, QStringList> m_pendingAliases;
@@ -244,11 +254,9 @@ private:
     std::optional<QString> m_startKey;
     // Index entries go in batches, one transaction each, on a thread of their
     // own, in the order of the pages: a commit per page would hold up the
-    // thread that saves them. Each commit of the index costs about as much
-    // as indexing the pages of one save of the store, so a batch spans
-    // several of those (and goes with one of them), bounded by its text
-    // too, which waits here in memory.
-    static constexpr qsizetype indexBatchPages = 250;
+    // thread that saves them. A batch goes with each save of the store;
+    // their text, which waits here in memory, brings the save forward once
+    // it makes up `indexBatchCharacters`.
     static constexpr qsizetype indexBatchCharacters = 4 * 1024 * 1024;
     QList<SearchIndexSupport::BatchOp> m_pendingIndex;
     qsizetype m_pendingIndexCharacters = 0;

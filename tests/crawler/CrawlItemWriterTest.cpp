@@ -96,6 +96,7 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
     NotificationCenter::shared().observe(u"RefreshArchivFolders"_qs, &observer, [&](const QVariantMap &) { ++refreshes; });
 
     CrawlItemWriter writer(config, session, library.context(), library.services());
+    writer.setClock(std::make_shared<CrawlTestSupport::FakeClock>()); // the batch fills however slowly
     EXPECT_EQ(writer.collectionAbsolutePath(), collection);
     writer.writeManifest(); // no folder yet: nothing to write to
     EXPECT_TRUE(library.recorder.manifests.isEmpty());
@@ -145,7 +146,12 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
     stats.failed = 2;
     stats.skipped = 1;
     writer.finish(stats);
-    EXPECT_EQ(library.recorder.manifests.size(), 4);
+    // With the folder, at the 20th, 40th, 80th, ... page, and at the end.
+    qsizetype writes = 2;
+    for (qint64 at = CrawlItemWriter::manifestEvery; at <= pageCount;
+         at += qBound(CrawlItemWriter::manifestEvery, at, CrawlItemWriter::manifestEveryAtMost))
+        ++writes;
+    EXPECT_EQ(library.recorder.manifests.size(), writes);
     EXPECT_EQ(library.storedItemCount(), pageCount);
     EXPECT_EQ(refreshes, 2) << "the new folder and the finish are announced";
 
@@ -298,6 +304,7 @@ TEST(CrawlItemWriter, AFailedBatchSaveIsTriedAgainWithTheNextPage)
 {
     CrawlTestLibrary library;
     CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    writer.setClock(std::make_shared<CrawlTestSupport::FakeClock>());
     const auto save = [&](int i) {
         const QUrl address(u"http://127.0.0.1:8080/docs/%1.html"_qs.arg(i));
         return writer.savePage(address, address, u"P"_qs, u"<p>x</p>"_qs, {}, 0, std::nullopt);
@@ -318,6 +325,37 @@ TEST(CrawlItemWriter, AFailedBatchSaveIsTriedAgainWithTheNextPage)
     ASSERT_TRUE(save(batch));
     EXPECT_EQ(writer.unsavedChanges(), 0);
     EXPECT_EQ(library.storedItemCount(), batch + 1);
+}
+
+TEST(CrawlItemWriter, ASlowCrawlStoresAndIndexesItsPagesBeforeABatchFills)
+{
+    CrawlTestLibrary library;
+    CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    auto clock = std::make_shared<CrawlTestSupport::FakeClock>();
+    writer.setClock(clock);
+    const auto save = [&](int i) {
+        const QUrl address(u"http://127.0.0.1:8080/docs/%1.html"_qs.arg(i));
+        return writer.savePage(address, address, u"P"_qs, u"<p>slow%1x</p>"_qs.arg(i), {}, 0, std::nullopt);
+    };
+    ASSERT_TRUE(save(0));
+    clock->advance(CrawlItemWriter::saveAfterMs - 1);
+    ASSERT_TRUE(save(1));
+    EXPECT_EQ(writer.unsavedChanges(), 2);
+    EXPECT_EQ(library.storedItemCount(), 0);
+
+    clock->advance(1);
+    const auto third = save(2);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(writer.unsavedChanges(), 0);
+    EXPECT_EQ(library.storedItemCount(), 3);
+    // The index gets them with the store: waiting for it asks for nothing more.
+    writer.waitForIndex();
+    EXPECT_EQ(library.searchIndex.searchIDs(u"slow2x"_qs), QSet<QString> { third->itemUUID });
+
+    // The time counts again from that save.
+    clock->advance(CrawlItemWriter::saveAfterMs - 1);
+    ASSERT_TRUE(save(3));
+    EXPECT_EQ(writer.unsavedChanges(), 1);
 }
 
 TEST(CrawlItemWriter, AFolderOfAnotherCrawlIsNeverAdopted)
