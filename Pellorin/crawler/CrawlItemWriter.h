@@ -257,7 +257,7 @@ private:
     // thread that saves them. A batch goes with each save of the store;
     // their text, which waits here in memory, brings the save forward once
     // it makes up `indexBatchCharacters`.
-    static constexpr qsizetype indexBatchCharacters = 4 * 1024 * 1024;
+    static constexpr qsizetype indexBatchCharacters = 1024 * 1024;
     QList<SearchIndexSupport::BatchOp> m_pendingIndex;
     qsizetype m_pendingIndexCharacters = 0;
     QThreadPool m_indexThread;
