@@ -307,6 +307,13 @@ CrawlItemWriter::CrawlItemWriter(
     m_fileThreads.setObjectName(QStringLiteral("crawl-files"));
     m_libraryGeneration = LibrarySwapGate::shared().replacements();
     m_moves = std::make_shared<DurableMoves>();
+    m_lastSaveMs = m_clock->nowMs();
+}
+
+void CrawlItemWriter::setClock(std::shared_ptr<CrawlClock> clock)
+{
+    m_clock = std::move(clock);
+    m_lastSaveMs = m_clock->nowMs();
 }
 
 bool CrawlItemWriter::libraryReplaced() const
@@ -553,12 +560,12 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
     return page;
 }
 
-Expected<QByteArray, QString> CrawlItemWriter::describePage(
-    NewPage &page, const QByteArray &snapshotBytes, const QList<CrawlAssetStore::StoredAsset> &assets)
+Expected<QByteArray, QString> CrawlItemWriter::describePage(NewPage &page, const QByteArray &snapshotBytes,
+    const QList<CrawlAssetStore::StoredAsset> &assets, const QString &snapshotHash)
 {
     const std::shared_ptr<Item> &item = page.item;
     auto snapshot = std::make_shared<Snapshot>(item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"),
-        ContentHashGenerator::sha256Hex(snapshotBytes), snapshotBytes.size());
+        snapshotHash.isEmpty() ? ContentHashGenerator::sha256Hex(snapshotBytes) : snapshotHash, snapshotBytes.size());
     snapshot->setItem(item);
     item->addSnapshot(snapshot);
     qint64 assetBytes = 0;
@@ -590,18 +597,26 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
         if (auto added = m_services.collectionManager().addItem(item->uuid(), *m_collectionAbsolutePath, true); !added)
             Log::warning(u"CrawlItemWriter: adding page to collection failed: "_qs + added.error().message());
     }
-    m_pendingIndex.append(SearchIndexSupport::BatchOp::index(SearchIndexSupport::makeIndexEntry(*item),
-        Corlith::SearchContent { SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters), std::nullopt }));
+    QString indexed = SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters);
+    m_pendingIndexCharacters += indexed.size();
+    m_pendingIndex.append(SearchIndexSupport::BatchOp::index(
+        SearchIndexSupport::makeIndexEntry(*item), Corlith::SearchContent { std::move(indexed), std::nullopt }));
     m_services.syncRecorder().recordItemUpsert(page.meta, page.folder, false);
 
     ++m_unsavedChanges;
-    if (m_unsavedChanges >= saveEvery) {
+    const qint64 now = m_clock->nowMs();
+    const bool late = now - m_lastSaveMs >= saveAfterMs;
+    // The text waiting for the index is bounded too.
+    if (m_unsavedChanges >= saveEvery || late || m_pendingIndexCharacters >= indexBatchCharacters) {
         // The page itself is stored on disk and in the context; a failed save
         // is tried again with the next page and at the end.
-        if (auto saved = m_context->save(); saved)
+        if (auto saved = m_context->save(); saved) {
             m_unsavedChanges = 0;
-        else
+            m_lastSaveMs = now;
+        } else {
             Log::warning(u"CrawlItemWriter: saving the store failed: "_qs + saved.error().message());
+        }
+        // The index follows the store, never ahead of it.
         flushIndex();
     }
 
@@ -625,7 +640,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
 
 void CrawlItemWriter::settleRecord(qint64 turn, std::optional<CrawlPageRecord> record)
 {
-    m_settledRecords.insert(turn, std::move(record));
+    m_settledRecords[turn] = std::move(record);
     appendSettledRecords(false);
 }
 
@@ -679,7 +694,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::saveInTurn(qint64 turn, c
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
     QString title, QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
-    std::optional<QString> browserHint, std::optional<QString> indexText)
+    std::optional<QString> browserHint, std::optional<QString> indexText, QString utf8HtmlHash)
 {
     QPointer<CrawlItemWriter> self(this);
     // The turn is taken as the save is asked for: records keep that order
@@ -687,7 +702,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     const qint64 turn = m_nextSaveTurn++;
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveInTurnAsync(turn, std::move(pageURL),
         std::move(finalURL), std::move(title), std::move(utf8Html), std::move(assets), depth, std::move(browserHint),
-        std::move(indexText));
+        std::move(indexText), std::move(utf8HtmlHash));
     auto saved = co_await std::move(saving);
     if (self && !saved)
         settleRecord(turn, std::nullopt);
@@ -696,7 +711,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAsync(qint64 turn, QUrl pageURL,
     QUrl finalURL, QString title, QByteArray snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
-    std::optional<QString> browserHint, std::optional<QString> indexText)
+    std::optional<QString> browserHint, std::optional<QString> indexText, QString snapshotHash)
 {
     QPointer<CrawlItemWriter> self(this);
     // A restore moving the library's folders: the page waits for it, and
@@ -712,7 +727,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
     // The page is described in full before anything is written, so that
     // its files, meta.json among them, are written and moved into place in
     // one go off this thread.
-    const auto meta = describePage(*page, snapshot, assets);
+    const auto meta = describePage(*page, snapshot, assets, snapshotHash);
     if (!meta)
         co_return unexpected(fileSystemError(meta.error()));
     // Only what the index needs is kept while the files are written: the
@@ -738,8 +753,20 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
 void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets)
 {
     for (const CrawlAssetStore::StoredAsset &asset : assets) {
-        if (!asset.address.isEmpty())
-            m_manifest.assetAddresses.insert(asset.name, asset.address);
+        if (asset.address.isEmpty())
+            continue;
+        // Most assets are shared by many pages: one already known leaves the
+        // map untouched, which a write of crawl.json may be sharing.
+        QMap<QString, QString> &addresses = m_manifest.assetAddresses;
+        auto known = addresses.lowerBound(asset.name);
+        if (known != addresses.end() && known.key() == asset.name) {
+            if (*known == asset.address)
+                continue;
+            *known = asset.address;
+        } else {
+            addresses.insert(known, asset.name, asset.address);
+        }
+        m_newAssetAddresses.append({ asset.name, asset.address });
     }
 }
 
@@ -754,6 +781,8 @@ void CrawlItemWriter::flushIndex()
         return;
     QList<SearchIndexSupport::BatchOp> batch;
     batch.swap(m_pendingIndex);
+    m_pendingIndex.reserve(qMin<qsizetype>(batch.size(), saveEvery));
+    m_pendingIndexCharacters = 0;
     Corlith::SearchIndexManager *index = &m_services.searchIndexManager();
     m_indexThread.start([batch = std::move(batch), index] { SearchIndexSupport::apply(batch, *index); });
 }
@@ -792,17 +821,42 @@ void CrawlItemWriter::writeManifest(bool grown, bool inBackground)
         return;
     }
     LibrarySwapGate::Pass pass(&gate);
-    const CrawlManifest copy = m_manifest;
     // Records added since this writer last wrote the file: it differs.
-    const bool changed = grown && m_manifestWrittenPages >= 0 && copy.pages.size() > m_manifestWrittenPages;
+    const bool changed
+        = grown && m_manifestWrittenPages >= 0 && m_manifest.pages.size() > m_manifestWrittenPages;
     const quint64 write = ++m_manifestWrites;
     if (changed && inBackground) {
         // The pass goes with the write: a restore waits for it to land.
-        m_manifestWrittenPages = copy.pages.size();
-        m_manifestThread.start([this, write, copy, folder = *m_crawlFolderURL, encoder = m_manifestEncoder,
-                                   held = std::make_shared<LibrarySwapGate::Pass>(std::move(pass)),
-                                   now = QDateTime::currentDateTimeUtc()] {
-            auto written = copy.writeChangedFile(folder, now, encoder);
+        m_manifestWrittenPages = m_manifest.pages.size();
+        CrawlManifest header = m_manifest;
+        header.pages = {};
+        header.assetAddresses = {};
+        header.updatedAt = QDateTime::currentDateTimeUtc();
+        QList<std::pair<qsizetype, CrawlPageRecord>> changedPages;
+        for (const qsizetype page : std::as_const(m_changedPages))
+            changedPages.append({ page, m_manifest.pages.at(page) });
+        m_changedPages.clear();
+        QList<CrawlPageRecord> newPages = m_manifest.pages.mid(m_manifestThreadPages);
+        m_manifestThreadPages = m_manifest.pages.size();
+        m_manifestThread.start([this, write, header = std::move(header), changedPages = std::move(changedPages),
+                                   newPages = std::move(newPages),
+                                   newAssets = std::exchange(m_newAssetAddresses, {}),
+                                   lists = m_manifestThreadLists, folder = *m_crawlFolderURL,
+                                   encoder = m_manifestEncoder,
+                                   held = std::make_shared<LibrarySwapGate::Pass>(std::move(pass))]() mutable {
+            for (auto &[page, record] : changedPages)
+                lists->pages[page] = std::move(record);
+            lists->pages.append(std::move(newPages));
+            for (const auto &[name, address] : std::as_const(newAssets))
+                lists->assetAddresses.insert(name, address);
+            header.pages = std::move(lists->pages);
+            header.assetAddresses = std::move(lists->assetAddresses);
+            const QByteArray bytes = encoder.encode(header);
+            lists->pages = std::move(header.pages);
+            lists->assetAddresses = std::move(header.assetAddresses);
+            Expected<QByteArray, QString> written = bytes;
+            if (auto stored = writeFileAtomically(CrawlManifest::filePath(folder), bytes); !stored)
+                written = unexpected(stored.error());
             QMetaObject::invokeMethod(
                 this,
                 [this, write, folder, written = std::move(written)] {
@@ -820,6 +874,7 @@ void CrawlItemWriter::writeManifest(bool grown, bool inBackground)
         });
         return;
     }
+    const CrawlManifest copy = m_manifest;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     auto written = changed
         ? copy.writeChanged(*m_crawlFolderURL, m_services.syncRecorder(), now, m_manifestEncoder)
@@ -852,9 +907,10 @@ void CrawlItemWriter::addRedirectSources(const QList<QUrl> &sources, const QUrl 
     }
     if (keys.isEmpty())
         return;
-    for (CrawlPageRecord &record : m_manifest.pages) {
-        if (recordsAddress(record, targetKey)) {
-            mergeAliases(record, keys);
+    for (qsizetype page = 0; page < m_manifest.pages.size(); ++page) {
+        if (recordsAddress(std::as_const(m_manifest.pages).at(page), targetKey)) {
+            mergeAliases(m_manifest.pages[page], keys);
+            notePageChanged(page);
             return;
         }
     }
@@ -871,6 +927,13 @@ void CrawlItemWriter::addRedirectSources(const QList<QUrl> &sources, const QUrl 
     }
 }
 
+void CrawlItemWriter::notePageChanged(qsizetype page)
+{
+    // Records not handed to the manifest thread yet go there as they are.
+    if (page < m_manifestThreadPages)
+        m_changedPages.insert(page);
+}
+
 void CrawlItemWriter::appendPageRecord(const CrawlPageRecord &record)
 {
     m_manifest.pages.append(record);
@@ -879,11 +942,13 @@ void CrawlItemWriter::appendPageRecord(const CrawlPageRecord &record)
 
 void CrawlItemWriter::markBrowserRecapture(const QString &itemUUID)
 {
-    for (CrawlPageRecord &record : m_manifest.pages) {
-        if (record.itemUUID != itemUUID)
+    for (qsizetype page = 0; page < m_manifest.pages.size(); ++page) {
+        if (std::as_const(m_manifest.pages).at(page).itemUUID != itemUUID)
             continue;
+        CrawlPageRecord &record = m_manifest.pages[page];
         record.browserHint.reset();
         record.engine = QStringLiteral("browser");
+        notePageChanged(page);
         return;
     }
 }
@@ -909,6 +974,8 @@ void CrawlItemWriter::finish(const CrawlStats &stats)
         m_unsavedChanges = 0;
     }
     waitForIndex();
-    writeManifest();
+    // Pages saved since this writer last wrote the file: it differs, and
+    // needs no reading and comparing first.
+    writeManifest(true);
     NotificationCenter::shared().post(refreshArchivFolders);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Pellorin/crawler/CrawlAssetStore.h"
+#include "Pellorin/crawler/CrawlClock.h"
 #include "Pellorin/crawler/CrawlConfiguration.h"
 #include "Pellorin/crawler/CrawlError.h"
 #include "Pellorin/crawler/CrawlManifest.h"
@@ -22,6 +23,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QThreadPool>
 #include <QUrl>
@@ -42,8 +44,9 @@ class ModelContext;
 // each time the pages saved since make up as many as before (at most
 // `manifestEveryAtMost`), and at the end: each write holds every record, so
 // a fixed step would make a large crawl's writes grow with its square. The
-// store is saved every `saveEvery` pages, one transaction each, and at the
-// end.
+// store is saved every `saveEvery` pages, one transaction each, sooner with
+// the first page `saveAfterMs` after the last save (a slow crawl's pages
+// reach the library all the same), and at the end.
 //
 // Belongs to the thread of its store context (the main thread); the crawl
 // engine's workers hop there to save a page. Each step on that thread runs
@@ -52,7 +55,10 @@ class ModelContext;
 class CrawlItemWriter : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 saveEvery = 50;
+    // Each commit of the store rewrites the pages of its indexes that the
+    // batch touched, which a batch of a few dozen items touches nearly all.
+    static constexpr qint64 saveEvery = 200;
+    static constexpr qint64 saveAfterMs = 1000;
     static constexpr qint64 manifestEvery = 20;
     static constexpr qint64 manifestEveryAtMost = 200;
     ~CrawlItemWriter() override;
@@ -74,10 +80,11 @@ public:
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText = std::nullopt);
     // The same, with the page's text in UTF-8, as its file holds it, and its
     // files written on the thread pool meanwhile: other pages go on being
-    // saved here while they are written.
+    // saved here while they are written. `utf8HtmlHash`, when not empty, is
+    // the SHA-256 of `utf8Html` in hex, worked out by the caller.
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
         QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
-        std::optional<QString> browserHint, std::optional<QString> indexText);
+        std::optional<QString> browserHint, std::optional<QString> indexText, QString utf8HtmlHash = {});
 
     // Admits another write of the crawl into the library: waits while a
     // restore swaps its folders, and fails once a replace has taken away the
@@ -114,6 +121,9 @@ public:
     // Returns once every crawl.json asked for so far is on disk and handed
     // to the sync recorder, in the order they were asked for.
     void waitForManifest();
+
+    // The clock that times the saves of the store; tests set one of their own.
+    void setClock(std::shared_ptr<CrawlClock> clock);
 
     const CrawlConfiguration &config() const { return m_config; }
     const QString &sessionID() const { return m_sessionID; }
@@ -179,8 +189,8 @@ private:
     // The page's snapshot entry and size, from the text about to be written
     // as snapshot.html, and the meta.json that goes with them; an error text
     // when the page cannot be saved.
-    Expected<QByteArray, QString> describePage(
-        NewPage &page, const QByteArray &snapshot, const QList<CrawlAssetStore::StoredAsset> &assets);
+    Expected<QByteArray, QString> describePage(NewPage &page, const QByteArray &snapshot,
+        const QList<CrawlAssetStore::StoredAsset> &assets, const QString &snapshotHash = {});
     // The assets, snapshot.html and meta.json; touches nothing but the folder
     // (and the files it links to), so any thread. An error text, empty when
     // every file was written.
@@ -201,13 +211,15 @@ private:
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saveInTurnAsync(qint64 turn, QUrl pageURL, QUrl finalURL,
         QString title, QByteArray snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
-        std::optional<QString> browserHint, std::optional<QString> indexText);
+        std::optional<QString> browserHint, std::optional<QString> indexText, QString snapshotHash);
     // The outcome of the save of `turn` (no record: it failed); records go
     // into the manifest in the order their saves were asked for.
     void settleRecord(qint64 turn, std::optional<CrawlPageRecord> record);
     // Appends the records whose turn has come; `all`: every settled one.
     void appendSettledRecords(bool all);
     Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
+    // The record at `page` of the manifest changed in place.
+    void notePageChanged(qsizetype page);
     // Remembers in the manifest where each asset of a saved page came from.
     void recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets);
     void flushIndex();
@@ -232,6 +244,8 @@ private:
     CrawlManifest m_manifest;
     std::optional<QString> m_crawlFolderURL;
     qint64 m_unsavedChanges = 0;
+    std::shared_ptr<CrawlClock> m_clock = CrawlClock::system();
+    qint64 m_lastSaveMs = 0;
     std::optional<QString> m_collectionAbsolutePath;
     // Redirect sources whose target has no record yet, by the target's key.
     QHash<QString, QStringList> m_pendingAliases;
@@ -240,8 +254,12 @@ private:
     std::optional<QString> m_startKey;
     // Index entries go in batches, one transaction each, on a thread of their
     // own, in the order of the pages: a commit per page would hold up the
-    // thread that saves them.
+    // thread that saves them. A batch goes with each save of the store;
+    // their text, which waits here in memory, brings the save forward once
+    // it makes up `indexBatchCharacters`.
+    static constexpr qsizetype indexBatchCharacters = 1024 * 1024;
     QList<SearchIndexSupport::BatchOp> m_pendingIndex;
+    qsizetype m_pendingIndexCharacters = 0;
     QThreadPool m_indexThread;
     // crawl.json written while pages are saved: encoding and flushing the
     // whole file would hold up the thread that saves them. One thread, so
@@ -250,6 +268,17 @@ private:
     QThreadPool m_manifestThread;
     // Keeps each page's record encoded between writes of crawl.json.
     CrawlManifest::Encoder m_manifestEncoder;
+    // The page records and asset addresses as the manifest thread last
+    // wrote them, touched only there. Each write in the background takes
+    // along only what changed since the last one: sharing the whole lists
+    // with it would have the next page saved here copy every record and
+    // address, once per write.
+    std::shared_ptr<CrawlManifest> m_manifestThreadLists = std::make_shared<CrawlManifest>();
+    // Records of the manifest that thread has, and which of them changed since.
+    qsizetype m_manifestThreadPages = 0;
+    QSet<qsizetype> m_changedPages;
+    // Asset addresses recorded since the last write in the background.
+    QList<std::pair<QString, QString>> m_newAssetAddresses;
     // Page files are written here, off the shared pool where pages are
     // parsed, and flushed by the moves. Two threads keep up with a local
     // server; more only contend for the folders' locks.

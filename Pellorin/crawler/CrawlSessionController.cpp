@@ -178,7 +178,16 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
     if (batch.isEmpty())
         return;
     CrawlStats stats = m_stats;
-    CrawlPageStatuses statuses = m_pageStatuses;
+    // The statuses change in place: a copy of every page's status, and a
+    // comparison of all of them, for each batch would grow with the crawl.
+    bool statusesChanged = false;
+    const auto setStatus = [&](const QString &key, CrawlPageLiveStatus status) {
+        const auto known = std::as_const(m_pageStatuses).constFind(key);
+        if (known != m_pageStatuses.cend() && *known == status)
+            return;
+        m_pageStatuses.insert(key, status);
+        statusesChanged = true;
+    };
     QList<DiscoveredPage> newPages;
     QSet<QString> newSelection;
     QHash<QString, QString> titles;
@@ -189,7 +198,7 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
             stats.currentURLs.append(key);
             while (stats.currentURLs.size() > maxCurrentURLs)
                 stats.currentURLs.removeFirst();
-            statuses.insert(key, CrawlPageLiveStatus::loading);
+            setStatus(key, CrawlPageLiveStatus::loading);
             break;
         case CrawlEvent::Kind::pageSaved: {
             // The frontier's address, which started the page; a record alone
@@ -201,19 +210,19 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
                 stats.jsHintPages.append({ event.record, std::nullopt });
             if (!event.message.isEmpty())
                 stats.savedAsLoadedPages.append({ QUuid::createUuid(), event.url, 0, event.message });
-            statuses.insert(saved, CrawlPageLiveStatus::saved);
+            setStatus(saved, CrawlPageLiveStatus::saved);
             break;
         }
         case CrawlEvent::Kind::pageFailed:
             stats.currentURLs.removeAll(key);
             ++stats.failed;
             stats.failedPages.append({ QUuid::createUuid(), event.url, event.depth, event.message });
-            statuses.insert(key, CrawlPageLiveStatus::failed);
+            setStatus(key, CrawlPageLiveStatus::failed);
             break;
         case CrawlEvent::Kind::pageSkipped:
             stats.currentURLs.removeAll(key);
             ++stats.skipped;
-            statuses.insert(key, CrawlPageLiveStatus::skipped);
+            setStatus(key, CrawlPageLiveStatus::skipped);
             break;
         case CrawlEvent::Kind::linksDiscovered:
             stats.discovered += event.count;
@@ -222,12 +231,12 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
             newPages.append({ key, event.depth });
             newSelection.insert(key);
             ++stats.discovered;
-            if (!statuses.contains(key))
-                statuses.insert(key, CrawlPageLiveStatus::pending);
+            if (!m_pageStatuses.contains(key))
+                setStatus(key, CrawlPageLiveStatus::pending);
             break;
         case CrawlEvent::Kind::pageScanned:
             stats.currentURLs.removeAll(key);
-            statuses.insert(key, CrawlPageLiveStatus::pending);
+            setStatus(key, CrawlPageLiveStatus::pending);
             if (!event.title.isEmpty())
                 titles.insert(key, event.title);
             break;
@@ -255,8 +264,8 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
         if (m_selectedURLs.size() != before)
             emit selectedURLsChanged();
     }
-    if (statuses != m_pageStatuses)
-        setPageStatuses(statuses);
+    if (statusesChanged)
+        emit pageStatusesChanged();
 }
 
 std::shared_ptr<CrawlFrontier> CrawlSessionController::makeFrontier(qint64 maxPages, qint64 politenessDelayMs) const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/StaticCrawlEngine.h"
 
+#include "Pellorin/capture/pipeline/ContentHashGenerator.h"
+
 #include "Pellorin/capture/pipeline/CaptureRequest.h"
 #include "Pellorin/crawler/CrawlBodyCache.h"
 #include "Pellorin/crawler/CrawlFrontier.h"
@@ -144,7 +146,8 @@ QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest reques
     // The text and the assets go with the save, which lets go of them as
     // soon as they are written.
     QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
-        std::move(request.html), std::move(request.assets), request.depth, request.hints, std::move(request.indexText));
+        std::move(request.html), std::move(request.assets), request.depth, request.hints, std::move(request.indexText),
+        std::move(request.htmlHash));
     SaveOutcome outcome = co_await std::move(saving);
     if (writer && outcome)
         writer->keepLinkSpans(outcome->itemDirName, std::move(request.linkSpans));
@@ -156,6 +159,9 @@ QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest reques
 // queued call each way, without a future and its watcher per page.
 QCoro::Task<SaveOutcome> saveOnWriterThread(QPointer<CrawlItemWriter> writer, SaveRequest request, QObject *home)
 {
+    // The writer's thread takes every page's save in turn; what need not
+    // wait for it is done here.
+    request.htmlHash = ContentHashGenerator::sha256Hex(request.html);
     auto reply = std::make_shared<SaveReply>();
     auto answer = std::make_shared<SaveAnswer>(home, reply);
     QMetaObject::invokeMethod(

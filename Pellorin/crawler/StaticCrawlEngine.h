@@ -84,6 +84,9 @@ public:
         std::optional<QString> hints;
         QString indexText;
         QList<HtmlSerializer::ValueSpan> linkSpans;
+        // The SHA-256 of `html` in hex, worked out as the save is handed
+        // over, off the writer's thread; empty until then.
+        QString htmlHash;
     };
     // Pages saved at once while the workers fetch on: enough that small
     // pages keep coming while a flush to disk takes its time (the first of a

@@ -5,6 +5,7 @@
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/objectstore/FetchDescriptor.h"
 
@@ -95,6 +96,7 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
     NotificationCenter::shared().observe(u"RefreshArchivFolders"_qs, &observer, [&](const QVariantMap &) { ++refreshes; });
 
     CrawlItemWriter writer(config, session, library.context(), library.services());
+    writer.setClock(std::make_shared<CrawlTestSupport::FakeClock>()); // the batch fills however slowly
     EXPECT_EQ(writer.collectionAbsolutePath(), collection);
     writer.writeManifest(); // no folder yet: nothing to write to
     EXPECT_TRUE(library.recorder.manifests.isEmpty());
@@ -144,7 +146,12 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
     stats.failed = 2;
     stats.skipped = 1;
     writer.finish(stats);
-    EXPECT_EQ(library.recorder.manifests.size(), 4);
+    // With the folder, at the 20th, 40th, 80th, ... page, and at the end.
+    qsizetype writes = 2;
+    for (qint64 at = CrawlItemWriter::manifestEvery; at <= pageCount;
+         at += qBound(CrawlItemWriter::manifestEvery, at, CrawlItemWriter::manifestEveryAtMost))
+        ++writes;
+    EXPECT_EQ(library.recorder.manifests.size(), writes);
     EXPECT_EQ(library.storedItemCount(), pageCount);
     EXPECT_EQ(refreshes, 2) << "the new folder and the finish are announced";
 
@@ -297,6 +304,7 @@ TEST(CrawlItemWriter, AFailedBatchSaveIsTriedAgainWithTheNextPage)
 {
     CrawlTestLibrary library;
     CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    writer.setClock(std::make_shared<CrawlTestSupport::FakeClock>());
     const auto save = [&](int i) {
         const QUrl address(u"http://127.0.0.1:8080/docs/%1.html"_qs.arg(i));
         return writer.savePage(address, address, u"P"_qs, u"<p>x</p>"_qs, {}, 0, std::nullopt);
@@ -317,6 +325,37 @@ TEST(CrawlItemWriter, AFailedBatchSaveIsTriedAgainWithTheNextPage)
     ASSERT_TRUE(save(batch));
     EXPECT_EQ(writer.unsavedChanges(), 0);
     EXPECT_EQ(library.storedItemCount(), batch + 1);
+}
+
+TEST(CrawlItemWriter, ASlowCrawlStoresAndIndexesItsPagesBeforeABatchFills)
+{
+    CrawlTestLibrary library;
+    CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    auto clock = std::make_shared<CrawlTestSupport::FakeClock>();
+    writer.setClock(clock);
+    const auto save = [&](int i) {
+        const QUrl address(u"http://127.0.0.1:8080/docs/%1.html"_qs.arg(i));
+        return writer.savePage(address, address, u"P"_qs, u"<p>slow%1x</p>"_qs.arg(i), {}, 0, std::nullopt);
+    };
+    ASSERT_TRUE(save(0));
+    clock->advance(CrawlItemWriter::saveAfterMs - 1);
+    ASSERT_TRUE(save(1));
+    EXPECT_EQ(writer.unsavedChanges(), 2);
+    EXPECT_EQ(library.storedItemCount(), 0);
+
+    clock->advance(1);
+    const auto third = save(2);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(writer.unsavedChanges(), 0);
+    EXPECT_EQ(library.storedItemCount(), 3);
+    // The index gets them with the store: waiting for it asks for nothing more.
+    writer.waitForIndex();
+    EXPECT_EQ(library.searchIndex.searchIDs(u"slow2x"_qs), QSet<QString> { third->itemUUID });
+
+    // The time counts again from that save.
+    clock->advance(CrawlItemWriter::saveAfterMs - 1);
+    ASSERT_TRUE(save(3));
+    EXPECT_EQ(writer.unsavedChanges(), 1);
 }
 
 TEST(CrawlItemWriter, AFolderOfAnotherCrawlIsNeverAdopted)
@@ -399,6 +438,59 @@ TEST(CrawlItemWriter, RecordsOfOtherEnginesJoinTheManifest)
     EXPECT_EQ(writer.manifest().pages[7].engine, u"browser");
     EXPECT_EQ(writer.manifest().pages[6].browserHint, u"carousel");
     EXPECT_EQ(writer.unsavedChanges(), 0);
+}
+
+TEST(CrawlItemWriter, EachCrawlJsonWrittenWhilePagesAreSavedHoldsTheManifestAsItWasThen)
+{
+    // Records already written change in place (a redirect found later, a
+    // capture in the browser) while new records and asset addresses come:
+    // each write holds them all.
+    CrawlTestLibrary library;
+    CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    ASSERT_TRUE(writer.ensureCrawlFolder());
+    const QString folder = *writer.crawlFolderURL();
+    const auto record = [](int i) {
+        CrawlPageRecord page;
+        page.url = page.finalURL = u"https://127.0.0.1:8080/docs/%1"_qs.arg(i);
+        page.itemUUID = u"UUID-%1"_qs.arg(i);
+        page.itemDirName = u"dir__UUID-%1"_qs.arg(i);
+        page.browserHint = u"carousel"_qs;
+        return page;
+    };
+    const auto savePage = [&](int i) {
+        const QUrl address(u"http://127.0.0.1:8080/docs/p%1.html"_qs.arg(i));
+        const CrawlAssetStore::StoredAsset asset { u"logo-%1.png"_qs.arg(i), QByteArray("PNG"),
+            u"http://127.0.0.1:8080/logo-%1.png"_qs.arg(i) };
+        auto saved = writer.savePage(address, address, u"Page"_qs, u"<p>x</p>"_qs, { asset }, 0, std::nullopt);
+        EXPECT_TRUE(saved);
+    };
+    const auto expectFileHoldsTheManifest = [&] {
+        writer.waitForManifest();
+        const auto bytes = readWholeFile(CrawlManifest::filePath(folder));
+        ASSERT_TRUE(bytes);
+        const auto header = CrawlManifest::SyncHeader::decode(*bytes);
+        ASSERT_TRUE(header);
+        CrawlManifest expected = writer.manifest();
+        expected.updatedAt = header->updatedAt;
+        EXPECT_EQ(QString::fromUtf8(*bytes), QString::fromUtf8(CrawlManifest::makeEncoder().encode(expected)));
+    };
+
+    savePage(0);
+    for (int i = 1; i < int(CrawlItemWriter::manifestEvery); ++i)
+        writer.appendPage(record(i));
+    expectFileHoldsTheManifest();
+    const qsizetype writes = library.recorder.manifests.size();
+
+    writer.markBrowserCaptured(record(5).itemUUID);
+    writer.addRedirectSources({ QUrl(u"http://127.0.0.1:8080/old-3"_qs) }, QUrl(record(3).url));
+    savePage(int(CrawlItemWriter::manifestEvery));
+    for (int i = int(CrawlItemWriter::manifestEvery) + 1; i < 2 * int(CrawlItemWriter::manifestEvery); ++i)
+        writer.appendPage(record(i));
+    expectFileHoldsTheManifest();
+    EXPECT_EQ(library.recorder.manifests.size(), writes + 1);
+    EXPECT_EQ(writer.manifest().pages[3].aliases, QStringList { u"https://127.0.0.1:8080/old-3"_qs });
+    EXPECT_EQ(writer.manifest().pages[5].engine, u"browser");
+    EXPECT_EQ(writer.manifest().assetAddresses.size(), 2);
 }
 
 TEST(CrawlItemWriter, ASharedAssetIsOneFileLinkedIntoEachPageAndWrittenWhereNoLinkCanBeMade)

@@ -502,6 +502,9 @@ TEST(CrawlSessionController, FoldsEachBatchOfEventsIntoOneAnnouncementPerField)
     EXPECT_EQ(stats.count(), 3);
     EXPECT_EQ(statuses.count(), 2);
     EXPECT_EQ(pages.count(), 1);
+    controller.applyEvents({ CrawlEvent::pageScanned(url(3)), CrawlEvent::pageSkipped(url(4)) });
+    EXPECT_EQ(statuses.count(), 2) << "each page already had the status it was given";
+    EXPECT_EQ(controller.stats().skipped, 2);
 }
 
 TEST(CrawlSessionController, ProgressFollowsThePhaseTheLimitAndTheCounts)
