@@ -536,8 +536,17 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     NewPage page;
-    page.pageKey = crawlURLKey(pageURL);
-    page.finalKey = finalURL == pageURL ? page.pageKey : crawlURLKey(finalURL);
+    CrawlURLForms pageForms = crawlURLForms(pageURL);
+    page.pageKey = std::move(pageForms.key);
+    page.pageRecordURL = std::move(pageForms.record);
+    if (finalURL == pageURL) {
+        page.finalKey = page.pageKey;
+        page.finalRecordURL = page.pageRecordURL;
+    } else {
+        CrawlURLForms finalForms = crawlURLForms(finalURL);
+        page.finalKey = std::move(finalForms.key);
+        page.finalRecordURL = std::move(finalForms.record);
+    }
     const QString pageAddress = stringOf(pageURL);
     page.item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), pageAddress,
         finalURL == pageURL ? pageAddress : stringOf(finalURL), itemTitle, QStringList(), finalURL.host(), now, m_config.tags);
@@ -583,7 +592,7 @@ Expected<QByteArray, QString> CrawlItemWriter::describePage(NewPage &page, const
 }
 
 Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn, const NewPage &page,
-    const QString &writeError, const QUrl &pageURL, const QUrl &finalURL, const QString &text,
+    const QString &writeError, const QString &text,
     const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth, const std::optional<QString> &browserHint)
 {
     if (!writeError.isEmpty())
@@ -621,8 +630,8 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(qint64 turn,
     }
 
     CrawlPageRecord record;
-    record.url = crawlRecordURL(pageURL);
-    record.finalURL = finalURL == pageURL ? record.url : crawlRecordURL(finalURL);
+    record.url = page.pageRecordURL;
+    record.finalURL = page.finalRecordURL;
     record.itemUUID = item->uuid();
     record.itemDirName = QFileInfo(page.folder).fileName();
     record.depth = depth;
@@ -688,7 +697,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::saveInTurn(qint64 turn, c
     const QString error = writeAndMove(*page, snapshot, *meta, assets)->wait();
     if (!error.isEmpty())
         QDir(page->staging).removeRecursively();
-    return completePage(turn, *page, error, pageURL, finalURL,
+    return completePage(turn, *page, error,
         indexText ? *indexText : SearchIndexSupport::plainText(html), assets, depth, browserHint);
 }
 
@@ -747,7 +756,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
     }
     if (!error.isEmpty())
         QDir(page->staging).removeRecursively();
-    co_return completePage(turn, *page, error, pageURL, finalURL, text, assets, depth, browserHint);
+    co_return completePage(turn, *page, error, text, assets, depth, browserHint);
 }
 
 void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets)

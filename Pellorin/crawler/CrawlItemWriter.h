@@ -161,6 +161,9 @@ private:
         // The crawl keys of the address asked for and of the one that answered.
         QString pageKey;
         QString finalKey;
+        // The same two addresses as the page's crawl.json record names them.
+        QString pageRecordURL;
+        QString finalRecordURL;
         QString folder;
         QString staging;
     };
@@ -203,7 +206,7 @@ private:
     // The item stored and its record settled once its files are in place;
     // `text` is what the search index gets.
     Expected<CrawlPageRecord, CrawlError> completePage(qint64 turn, const NewPage &page, const QString &writeError,
-        const QUrl &pageURL, const QUrl &finalURL, const QString &text,
+        const QString &text,
         const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth, const std::optional<QString> &browserHint);
     // A save's steps, its record appended in its turn.
     Expected<CrawlPageRecord, CrawlError> saveInTurn(qint64 turn, const QUrl &pageURL, const QUrl &finalURL,

@@ -112,6 +112,32 @@ QString crawlRecordURL(const QUrl &url)
     return (complete ? *complete : *out).toString(QUrl::FullyEncoded);
 }
 
+CrawlURLForms crawlURLForms(const QUrl &url)
+{
+    QString scheme;
+    auto out = webParts(url, scheme);
+    if (!out) {
+        const QString text = url.toString(QUrl::FullyEncoded);
+        return { text, text };
+    }
+    const QString decoded = out->path(QUrl::FullyDecoded);
+    if (decoded.endsWith(u"/index.html"))
+        out->setPath(decoded.left(decoded.size() - 10), QUrl::DecodedMode);
+    auto complete = withPath(*out);
+    if (!complete)
+        return { url.toString(QUrl::FullyEncoded), out->toString(QUrl::FullyEncoded) };
+    CrawlURLForms forms;
+    forms.record = complete->toString(QUrl::FullyEncoded);
+    // The scheme alone sets the two forms apart.
+    if (scheme == u"https") {
+        forms.key = forms.record;
+    } else {
+        complete->setScheme(QStringLiteral("https"));
+        forms.key = complete->toString(QUrl::FullyEncoded);
+    }
+    return forms;
+}
+
 QString crawlURLKey(const QUrl &url)
 {
     if (auto normal = normalizeCrawlURL(url))

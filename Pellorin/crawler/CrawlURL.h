@@ -45,6 +45,13 @@ QString crawlRecordURL(const QUrl &url);
 // its normal form, or of the address itself when it has none.
 QString crawlURLKey(const QUrl &url);
 
+// Both texts of one address, read once: its crawlURLKey and its crawlRecordURL.
+struct CrawlURLForms {
+    QString key;
+    QString record;
+};
+CrawlURLForms crawlURLForms(const QUrl &url);
+
 // The site key of a host: the last two labels, or three under a known
 // two-label public suffix. An IP address is its own site key.
 QString registrableDomain(const QString &host);

@@ -62,6 +62,31 @@ TEST(CrawlURL, FetchFormKeepsTheSchemeAndPort)
     EXPECT_EQ(crawlURLKey(QUrl(u"https://e.com"_qs)), crawlURLKey(QUrl(u"http://e.com/"_qs)));
 }
 
+TEST(CrawlURL, BothFormsFromOneRead)
+{
+    const struct {
+        const char16_t *input;
+        const char16_t *record;
+    } cases[] = {
+        { u"http://Example.COM:80/docs/index.html#frag", u"http://example.com/docs/" },
+        { u"HTTPS://e.com", u"https://e.com/" },
+        { u"http://e.com:443/a?x=%20", u"http://e.com:443/a?x=%20" },
+        { u"https://u:p@e.com:8080/a%2Fb/index.html", u"https://e.com:8080/a/b/" },
+        { u"http://e.com/a%20b", u"http://e.com/a%20b" },
+        { u"ftp://e.com/a", u"ftp://e.com/a" },
+        { u"/relative/path", u"/relative/path" },
+        { u"https:no-host", u"https:no-host" },
+        { u"", u"" },
+    };
+    for (const auto &c : cases) {
+        const QUrl url(QString::fromUtf16(c.input));
+        const CrawlURLForms forms = crawlURLForms(url);
+        EXPECT_EQ(forms.record, QString::fromUtf16(c.record)) << url.toString().toStdString();
+        EXPECT_EQ(forms.record, crawlRecordURL(url)) << url.toString().toStdString();
+        EXPECT_EQ(forms.key, crawlURLKey(url)) << url.toString().toStdString();
+    }
+}
+
 TEST(CrawlURL, ResolvesLinks)
 {
     const QUrl base(u"http://e.com:8080/dir/page.html?q=1"_qs);
