@@ -3,16 +3,19 @@
 
 void CrawlEventCollector::append(const CrawlEvent &event)
 {
+    QString address = addressText(event.url);
     QMutexLocker lock(&m_mutex);
-    m_buffer.append(event);
+    m_buffer.events.append(event);
+    m_buffer.addresses.append(std::move(address));
 }
 
-QList<CrawlEvent> CrawlEventCollector::drain()
+CrawlEventCollector::Batch CrawlEventCollector::drain()
 {
     QMutexLocker lock(&m_mutex);
-    QList<CrawlEvent> batch;
+    Batch batch;
     // The next batch is about as large as this one; keep room for it.
-    batch.reserve(m_buffer.capacity());
-    batch.swap(m_buffer);
+    batch.events.reserve(m_buffer.events.capacity());
+    batch.addresses.reserve(m_buffer.addresses.capacity());
+    std::swap(batch, m_buffer);
     return batch;
 }
