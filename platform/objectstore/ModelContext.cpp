@@ -306,6 +306,11 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
             remove->exec();
         }
         for (const EntityDescription *entity : m_core->schema.insertionOrder()) {
+            const auto ofEntity = [&](const auto &o) { return o->m_entity == entity; };
+            const bool inserting = std::any_of(m_inserted.begin(), m_inserted.end(), ofEntity);
+            // Most saves touch a few of the tables: the others need no statement text.
+            if (!inserting && std::none_of(m_updated.begin(), m_updated.end(), ofEntity))
+                continue;
             const QString table = quoted(entity->name);
             const int unique = entity->uniqueAttributeIndex();
             QStringList names, marks;
@@ -325,8 +330,6 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
                 insertSql += QStringLiteral(" ON CONFLICT (%1) DO NOTHING").arg(quoted(entity->uniqueAttribute));
             const QString updateSql
                 = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments(*entity), rowIdColumn);
-            const bool inserting = std::any_of(
-                m_inserted.begin(), m_inserted.end(), [&](const auto &o) { return o->m_entity == entity; });
             std::optional<StoreConnection::RawLease> insert;
             if (inserting)
                 insert.emplace(m_connection->rawStatement(insertSql));
