@@ -72,15 +72,20 @@ public:
         : m_index(index)
     {
     }
-    // The folder of the page `address`, read on the page at `pageURL`,
-    // leads to; nothing when it leads to no saved page. `address` must be
-    // absolute (it then leads to the same place from every page).
-    std::optional<QString> folderOf(const QString &address, const QUrl &pageURL);
+    struct SavedPage {
+        QString folder;
+        QString link; // localLink(folder)
+        QByteArray attributeUtf8; // the link as an href's value in the page's bytes
+    };
+    // The saved page `address`, read on the page at `pageURL`, leads to;
+    // nothing when it leads to no saved page. `address` must be absolute
+    // (it then leads to the same place from every page).
+    std::optional<SavedPage> savedPageOf(const QString &address, const QUrl &pageURL);
 
 private:
     const URLIndex &m_index;
     QMutex m_mutex;
-    QHash<QString, std::optional<QString>> m_folders;
+    QHash<QString, std::optional<SavedPage>> m_pages;
 };
 
 SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
