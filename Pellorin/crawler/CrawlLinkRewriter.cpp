@@ -397,11 +397,12 @@ public:
         // As linkTo makes it, from the saved page's link made once: a link
         // to the page itself never starts with the "#" it becomes.
         const Target &to = **target;
-        if (!to.own && address == to.link)
+        const AddressFolders::SavedPage &saved = to.shared ? *to.shared : to.local;
+        if (!to.own && address == saved.link)
             return false;
         begin();
         if (!to.own)
-            out.append(to.attributeUtf8);
+            out.append(saved.attributeUtf8);
         if (!fragmentPart.isEmpty())
             out.append(HtmlSerializer::escapeAttribute(fragmentPart.toString()).toUtf8());
         else if (to.own)
@@ -412,8 +413,8 @@ public:
 private:
     struct Target {
         bool own = false; // the page itself
-        QString link; // localLink of the saved page, without fragment
-        QByteArray attributeUtf8; // `link` as an href's value in UTF-8
+        const AddressFolders::SavedPage *shared = nullptr; // the run's, when found there
+        AddressFolders::SavedPage local; // otherwise
     };
 
     std::optional<Target> targetOf(const QString &address) const
@@ -422,21 +423,21 @@ private:
         const bool absolute
             = address.startsWith(u"https://", Qt::CaseInsensitive) || address.startsWith(u"http://", Qt::CaseInsensitive);
         if (m_folders && absolute) {
-            const auto saved = m_folders->savedPageOf(address, m_pageURL);
+            const AddressFolders::SavedPage *saved = m_folders->savedPageOf(address, m_pageURL);
             if (!saved)
                 return std::nullopt;
             if (saved->folder == m_own)
-                return Target { true, {}, {} };
-            return Target { false, saved->link, saved->attributeUtf8 };
+                return Target { true, nullptr, {} };
+            return Target { false, saved, {} };
         }
-        const auto folder = indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
+        auto folder = indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
         if (!folder)
             return std::nullopt;
         if (*folder == m_own)
-            return Target { true, {}, {} };
+            return Target { true, nullptr, {} };
         QString link = CrawlLinkRewriter::localLink(*folder);
         QByteArray attribute = HtmlSerializer::escapeAttribute(link).toUtf8();
-        return Target { false, std::move(link), std::move(attribute) };
+        return Target { false, nullptr, { std::move(*folder), std::move(link), std::move(attribute) } };
     }
 
     const QUrl &m_pageURL;
@@ -502,7 +503,7 @@ Splice spliceInto(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan>
 
 } // namespace
 
-std::optional<AddressFolders::SavedPage> AddressFolders::savedPageOf(const QString &address, const QUrl &pageURL)
+const AddressFolders::SavedPage *AddressFolders::savedPageOf(const QString &address, const QUrl &pageURL)
 {
     {
         QMutexLocker lock(&m_mutex);
@@ -518,8 +519,13 @@ std::optional<AddressFolders::SavedPage> AddressFolders::savedPageOf(const QStri
         page = SavedPage { std::move(*folder), std::move(link), std::move(attribute) };
     }
     QMutexLocker lock(&m_mutex);
-    m_pages.insert(address, page);
-    return page;
+    const SavedPage *found = nullptr;
+    if (page) {
+        m_saved.push_back(std::move(*page));
+        found = &m_saved.back();
+    }
+    m_pages.insert(address, found);
+    return found;
 }
 
 SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
