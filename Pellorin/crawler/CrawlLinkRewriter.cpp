@@ -9,7 +9,7 @@
 #include "platform/core/SafePath.h"
 #include "platform/html/HtmlDocument.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QMutex>
 #include <QWaitCondition>
 #include <QScopeGuard>
@@ -23,7 +23,12 @@
 #include <qcoro/qcorofuture.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <numeric>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +44,73 @@ QSemaphore &relinkBudget()
 
 const QString snapshotFileName = QStringLiteral("snapshot.html");
 constexpr qint64 maxPageBytes = 256LL * 1024 * 1024;
+
+// A relinking thread's texts, read and written, kept from page to page:
+// each page would otherwise take two buffers of its size and give them back.
+struct PageBuffers {
+    QByteArray read;
+    QByteArray written;
+
+    // Room grown for one large page is not held on to for the small ones.
+    void trim()
+    {
+        constexpr qsizetype keptBytes = 1024 * 1024;
+        if (read.capacity() > keptBytes)
+            read = QByteArray();
+        if (written.capacity() > keptBytes)
+            written = QByteArray();
+    }
+};
+
+PageBuffers &threadPageBuffers()
+{
+    thread_local PageBuffers buffers;
+    return buffers;
+}
+
+// The whole of an open regular file of `expectedBytes` into `into` (its room
+// kept), read as readWholeFile reads: false when it cannot be read or holds
+// more than maxPageBytes.
+bool readPage(int descriptor, qint64 expectedBytes, QByteArray &into)
+{
+    into.resize(0);
+    // Asking for one byte more than the file holds finds its end in one read.
+    qint64 want = qMin(expectedBytes, maxPageBytes) + 1;
+    for (;;) {
+        const qsizetype had = into.size();
+        into.resize(had + want);
+        ssize_t got = 0;
+        do
+            got = ::read(descriptor, into.data() + had, size_t(want));
+        while (got < 0 && errno == EINTR);
+        if (got < 0) {
+            into.resize(0);
+            return false;
+        }
+        into.resize(had + got);
+        if (into.size() > maxPageBytes)
+            return false;
+        if (got < want)
+            return true;
+        want = qMin<qint64>(maxPageBytes + 1 - into.size(), 1 << 20);
+    }
+}
+
+// `value` made to hold the UTF-8 `bytes`, in its own room where they are
+// ASCII (the links of a page nearly always are).
+void assignUtf8(QString &value, QByteArrayView bytes)
+{
+    value.resize(bytes.size());
+    char16_t *to = reinterpret_cast<char16_t *>(value.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes[i]);
+        if (c >= 0x80) {
+            value = QString::fromUtf8(bytes);
+            return;
+        }
+        to[i] = c;
+    }
+}
 
 QString encodedPathComponent(const QString &name)
 {
@@ -287,42 +359,62 @@ public:
     {
     }
 
-    std::optional<QString> rewritten(const QString &value)
+    // Appends what the link `value` becomes to `out`, as an href's value in
+    // UTF-8, after calling `begin` (which brings `out` up to the link);
+    // false, with nothing called or appended, when the link stays.
+    template <typename Begin> bool appendRewritten(const QString &value, QByteArray &out, Begin begin)
     {
-        const QString href = value.trimmed();
+        const QStringView href = QStringView(value).trimmed();
         if (href.isEmpty() || href.startsWith(u'#'))
-            return std::nullopt;
+            return false;
         // The part before the fragment decides where a link leads; the
         // fragment goes with it as written.
         const qsizetype cut = href.indexOf(u'#');
-        const QString address = cut < 0 ? href : href.left(cut);
-        auto target = m_targets.constFind(address);
+        const QStringView address = cut < 0 ? href : href.first(cut);
+        const QString *key = &value;
+        if (address.size() != value.size()) {
+            m_key.resize(address.size());
+            std::copy(address.begin(), address.end(), m_key.data());
+            key = &m_key;
+        }
+        auto target = m_targets.constFind(*key);
         if (target == m_targets.constEnd())
-            target = m_targets.insert(address, targetOf(address));
+            target = m_targets.insert(address.toString(), targetOf(*key));
         if (!*target)
-            return std::nullopt;
+            return false;
         QStringView fragmentPart;
         if (cut >= 0) {
-            fragmentPart = QStringView(href).sliced(cut);
-            if (!isPlainFragment(fragmentPart.sliced(1)))
-                return rewrittenHref(value, m_pageURL, m_index, m_own, {});
+            fragmentPart = href.sliced(cut);
+            if (!isPlainFragment(fragmentPart.sliced(1))) {
+                const auto replacement = rewrittenHref(value, m_pageURL, m_index, m_own, {});
+                if (!replacement)
+                    return false;
+                begin();
+                out.append(HtmlSerializer::escapeAttribute(*replacement).toUtf8());
+                return true;
+            }
         }
-        // As linkTo makes it, from the saved page's link made once.
-        QString replacement;
-        if (!(*target)->own) {
-            replacement.reserve((*target)->link.size() + fragmentPart.size());
-            replacement.append((*target)->link).append(fragmentPart);
-        } else
-            replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart.toString();
-        if (replacement == href)
-            return std::nullopt;
-        return replacement;
+        // As linkTo makes it, from the saved page's link made once: a link
+        // to the page itself never starts with the "#" it becomes.
+        const Target &to = **target;
+        const AddressFolders::SavedPage &saved = to.shared ? *to.shared : to.local;
+        if (!to.own && address == saved.link)
+            return false;
+        begin();
+        if (!to.own)
+            out.append(saved.attributeUtf8);
+        if (!fragmentPart.isEmpty())
+            out.append(HtmlSerializer::escapeAttribute(fragmentPart.toString()).toUtf8());
+        else if (to.own)
+            out.append('#');
+        return true;
     }
 
 private:
     struct Target {
         bool own = false; // the page itself
-        QString link; // localLink of the saved page, without fragment
+        const AddressFolders::SavedPage *shared = nullptr; // the run's, when found there
+        AddressFolders::SavedPage local; // otherwise
     };
 
     std::optional<Target> targetOf(const QString &address) const
@@ -330,14 +422,22 @@ private:
         // An address with its scheme leads where it leads from any page.
         const bool absolute
             = address.startsWith(u"https://", Qt::CaseInsensitive) || address.startsWith(u"http://", Qt::CaseInsensitive);
-        const auto folder = m_folders && absolute
-            ? m_folders->folderOf(address, m_pageURL)
-            : indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
+        if (m_folders && absolute) {
+            const AddressFolders::SavedPage *saved = m_folders->savedPageOf(address, m_pageURL);
+            if (!saved)
+                return std::nullopt;
+            if (saved->folder == m_own)
+                return Target { true, nullptr, {} };
+            return Target { false, saved, {} };
+        }
+        auto folder = indexedFolder(m_pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
         if (!folder)
             return std::nullopt;
         if (*folder == m_own)
-            return Target { true, {} };
-        return Target { false, CrawlLinkRewriter::localLink(*folder) };
+            return Target { true, nullptr, {} };
+        QString link = CrawlLinkRewriter::localLink(*folder);
+        QByteArray attribute = HtmlSerializer::escapeAttribute(link).toUtf8();
+        return Target { false, nullptr, { std::move(*folder), std::move(link), std::move(attribute) } };
     }
 
     const QUrl &m_pageURL;
@@ -345,38 +445,27 @@ private:
     const QString &m_own;
     AddressFolders *m_folders;
     QHash<QString, std::optional<Target>> m_targets;
+    QString m_key; // the address of a link with a fragment, looked up
 };
 
-} // namespace
+enum class Splice { misfit, unchanged, changed };
 
-std::optional<QString> AddressFolders::folderOf(const QString &address, const QUrl &pageURL)
-{
-    {
-        QMutexLocker lock(&m_mutex);
-        if (const auto found = m_folders.constFind(address); found != m_folders.constEnd())
-            return *found;
-    }
-    // Found outside the lock: two threads may both look an address up, and
-    // find the same.
-    std::optional<QString> folder = indexedFolder(pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index);
-    QMutexLocker lock(&m_mutex);
-    m_folders.insert(address, folder);
-    return folder;
-}
-
-SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
-    const URLIndex &index, const QString &ownItemDirName, AddressFolders *folders)
+// spliceLinks into `out`, whose room is reused.
+Splice spliceInto(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
+    const URLIndex &index, const QString &ownItemDirName, AddressFolders *folders, QByteArray &out)
 {
     static constexpr QByteArrayView opening = "href=\"";
     // A text that is not UTF-8 was never written by the download.
     if (!QByteArrayView(utf8).isValidUtf8())
-        return {};
+        return Splice::misfit;
     const char *data = utf8.constData();
     const qsizetype size = utf8.size();
-    QByteArray out;
+    out.resize(0);
+    bool changed = false;
     qsizetype copied = 0;
     qsizetype previousEnd = 0;
     PageHrefs hrefs(pageURL, index, ownItemDirName, folders);
+    QString value;
     for (const HtmlSerializer::ValueSpan &span : spans) {
         // Each span where the serializer put it: after an href's opening
         // quote, before its closing one, after the previous span.
@@ -384,23 +473,73 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
         const qsizetype end = start + span.length;
         if (start < previousEnd + opening.size() || span.length < 0 || end >= size
             || QByteArrayView(data + start - opening.size(), opening.size()) != opening || data[end] != '"')
-            return {};
-        const auto value = HtmlSerializer::unescapeAttribute(QString::fromUtf8(data + start, end - start));
-        if (!value)
-            return {};
+            return Splice::misfit;
+        const QByteArrayView escaped(data + start, end - start);
+        // Without "&" or a quote the value is written as it is.
+        if (escaped.contains('&') || escaped.contains('"')) {
+            auto unescaped = HtmlSerializer::unescapeAttribute(QString::fromUtf8(escaped));
+            if (!unescaped)
+                return Splice::misfit;
+            value = std::move(*unescaped);
+        } else {
+            assignUtf8(value, escaped);
+        }
         previousEnd = end;
-        const auto replacement = hrefs.rewritten(*value);
-        if (!replacement)
-            continue;
-        if (out.isEmpty())
-            out.reserve(size + size / 8);
-        out.append(data + copied, start - copied);
-        out.append(HtmlSerializer::escapeAttribute(*replacement).toUtf8());
-        copied = end;
+        const bool replaced = hrefs.appendRewritten(value, out, [&] {
+            if (!changed) {
+                changed = true;
+                out.reserve(size + size / 8);
+            }
+            out.append(data + copied, start - copied);
+        });
+        if (replaced)
+            copied = end;
     }
-    if (copied == 0)
+    if (!changed)
+        return Splice::unchanged;
+    out.append(data + copied, size - copied);
+    return Splice::changed;
+}
+
+} // namespace
+
+const AddressFolders::SavedPage *AddressFolders::savedPageOf(const QString &address, const QUrl &pageURL)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (const auto found = m_pages.constFind(address); found != m_pages.constEnd())
+            return *found;
+    }
+    // Found outside the lock: two threads may both look an address up, and
+    // find the same.
+    std::optional<SavedPage> page;
+    if (auto folder = indexedFolder(pageURL.resolved(QUrl(address, QUrl::TolerantMode)), m_index)) {
+        QString link = localLink(*folder);
+        QByteArray attribute = HtmlSerializer::escapeAttribute(link).toUtf8();
+        page = SavedPage { std::move(*folder), std::move(link), std::move(attribute) };
+    }
+    QMutexLocker lock(&m_mutex);
+    const SavedPage *found = nullptr;
+    if (page) {
+        m_saved.push_back(std::move(*page));
+        found = &m_saved.back();
+    }
+    m_pages.insert(address, found);
+    return found;
+}
+
+SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
+    const URLIndex &index, const QString &ownItemDirName, AddressFolders *folders)
+{
+    QByteArray out;
+    switch (spliceInto(utf8, spans, pageURL, index, ownItemDirName, folders, out)) {
+    case Splice::misfit:
+        return {};
+    case Splice::unchanged:
         return { true, std::nullopt };
-    out.append(utf8.constData() + copied, size - copied);
+    case Splice::changed:
+        break;
+    }
     return { true, std::move(out) };
 }
 
@@ -430,23 +569,35 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     const auto path = SafePath::confineBelow(canonicalCrawlFolder, page.itemDirName + u'/' + snapshotFileName);
     if (!path)
         return std::nullopt;
-    // A page's tree takes many times its text: large pages wait for each
-    // other instead of being held side by side.
-    const int share = int(qBound(qint64(1), QFileInfo(*path).size(), qint64(pagesInHandBytes)));
-    relinkBudget().acquire(share);
-    auto returnShare = qScopeGuard([share] { relinkBudget().release(share); });
-    // Off the restore's thread: a page waits while a restore moves the
-    // folders, then finds its file in place or gone with the old library.
-    LibrarySwapGate::shared().enterBlocking();
-    const LibrarySwapGate::Pass pass(&LibrarySwapGate::shared());
     std::optional<QUrl> pageURL = absoluteAddress(page.finalURL);
     if (!pageURL)
         pageURL = absoluteAddress(page.url);
     if (!pageURL)
         return std::nullopt;
-    auto bytes = readWholeFile(*path, maxPageBytes);
-    if (!bytes)
+    // Off the restore's thread: a page waits while a restore moves the
+    // folders, then finds its file in place or gone with the old library.
+    LibrarySwapGate::shared().enterBlocking();
+    const LibrarySwapGate::Pass pass(&LibrarySwapGate::shared());
+    // Opened once, for its size and then its text. Files under the library
+    // may come from anywhere: only a regular file is read (a FIFO named like
+    // a page would never end; it is not waited for when opened).
+    const int descriptor = ::open(QFile::encodeName(*path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
+    const auto closeFile = qScopeGuard([descriptor] { ::close(descriptor); });
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxPageBytes)
+        return std::nullopt;
+    // A page's tree takes many times its text: large pages wait for each
+    // other instead of being held side by side.
+    const int share = int(qBound(qint64(1), qint64(status.st_size), qint64(pagesInHandBytes)));
+    relinkBudget().acquire(share);
+    auto returnShare = qScopeGuard([share] { relinkBudget().release(share); });
+    PageBuffers &buffers = threadPageBuffers();
+    const auto trimBuffers = qScopeGuard([&buffers] { buffers.trim(); });
+    if (!readPage(descriptor, status.st_size, buffers.read))
+        return std::nullopt;
+    const QByteArray &bytes = buffers.read;
     const auto stage = [&](const QByteArray &content) -> std::optional<StagedFile> {
         // Only the new text is left in hand: the next page may be parsed
         // while this one is written.
@@ -463,17 +614,22 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     // The text as the download wrote it: its links are replaced where they
     // lie, in its own bytes; a page written since, or another run's, is
     // parsed, and one that may be compressed is expanded first.
-    const bool mayBeCompressed = bytes->contains("fflate.gunzipSync") || bytes->contains("atob(");
+    const bool mayBeCompressed = bytes.contains("fflate.gunzipSync") || bytes.contains("atob(");
     if (spans && renames.isEmpty() && !mayBeCompressed) {
-        SplicedLinks spliced = spliceLinks(*bytes, *spans, *pageURL, index, page.itemDirName, folders);
-        if (spliced.fits)
-            return spliced.text ? stage(*spliced.text) : std::nullopt;
+        switch (spliceInto(bytes, *spans, *pageURL, index, page.itemDirName, folders, buffers.written)) {
+        case Splice::changed:
+            return stage(buffers.written);
+        case Splice::unchanged:
+            return std::nullopt;
+        case Splice::misfit:
+            break;
+        }
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    std::optional<QString> text = decoder.decode(*bytes);
+    std::optional<QString> text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    bytes = QByteArray();
+    buffers.trim();
     bool expanded = false;
     if (auto inner = unpackCompressedSnapshot(*text)) {
         text = std::move(inner);

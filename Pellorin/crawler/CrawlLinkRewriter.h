@@ -14,6 +14,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <deque>
 #include <optional>
 
 // Points the links between the saved pages of a crawl at each other's saved
@@ -72,15 +73,22 @@ public:
         : m_index(index)
     {
     }
-    // The folder of the page `address`, read on the page at `pageURL`,
-    // leads to; nothing when it leads to no saved page. `address` must be
-    // absolute (it then leads to the same place from every page).
-    std::optional<QString> folderOf(const QString &address, const QUrl &pageURL);
+    struct SavedPage {
+        QString folder;
+        QString link; // localLink(folder)
+        QByteArray attributeUtf8; // the link as an href's value in the page's bytes
+    };
+    // The saved page `address`, read on the page at `pageURL`, leads to,
+    // held as long as this is; null when it leads to no saved page.
+    // `address` must be absolute (it then leads to the same place from
+    // every page).
+    const SavedPage *savedPageOf(const QString &address, const QUrl &pageURL);
 
 private:
     const URLIndex &m_index;
     QMutex m_mutex;
-    QHash<QString, std::optional<QString>> m_folders;
+    QHash<QString, const SavedPage *> m_pages;
+    std::deque<SavedPage> m_saved; // where m_pages point: kept in place as it grows
 };
 
 SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
