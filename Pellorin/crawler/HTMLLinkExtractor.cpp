@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace {
 
@@ -508,6 +509,43 @@ QString pageTitle(const HtmlDocument &document)
 
 namespace {
 
+// Class names and attributes that mark layouts needing scripts. The
+// streamed reading of a page sends it to the parser when any of them may be
+// there, so both readings look for the same ones.
+constexpr std::string_view carouselClasses[] = { "slick-slider", "slick-carousel", "swiper", "swiper-container",
+    "owl-carousel", "splide", "glide", "flickity" };
+constexpr std::string_view animationClasses[] = { "brz-animated", "brz-wrapper__scrollmotion", "brz-motion--effects",
+    "aos-init", "et_animated", "et-waypoint", "wow", "animate__animated" };
+constexpr std::string_view gridClasses[] = { "masonry", "isotope" };
+// After "data-": the attributes signsOf reads.
+constexpr std::string_view layoutDataAttributes[] = { "control", "toggle", "bs-toggle", "content", "slick",
+    "flickity", "aos", "sal", "scroll", "masonry", "isotope", "src", "lazy-src", "original" };
+// A framework's own marks of an app shell, besides script#__NEXT_DATA__.
+constexpr std::string_view appShellAttributes[] = { "data-reactroot", "ng-app" };
+constexpr std::string_view appShellIds[] = { "root", "app", "__NEXT_DATA__" };
+
+bool isListed(std::span<const std::string_view> names, QStringView name, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+{
+    return std::any_of(names.begin(), names.end(), [&](std::string_view listed) {
+        return name.compare(QLatin1String(listed.data(), qsizetype(listed.size())), cs) == 0;
+    });
+}
+
+bool isCarouselClass(QStringView name)
+{
+    return isListed(carouselClasses, name);
+}
+
+bool isAnimationClass(QStringView name)
+{
+    return isListed(animationClasses, name);
+}
+
+bool isGridClass(QStringView name)
+{
+    return isListed(gridClasses, name);
+}
+
 // What tells an app shell from a page, gathered in a walk over the page.
 struct AppShellSigns {
     bool marked = false; // a framework's own mark: script#__NEXT_DATA__, [data-reactroot], [ng-app]
@@ -527,8 +565,7 @@ struct AppShellSigns {
                     root = element;
                 else if (!app && attribute.value == u"app")
                     app = element;
-            } else if (name.compare(u"data-reactroot", Qt::CaseInsensitive) == 0
-                || name.compare(u"ng-app", Qt::CaseInsensitive) == 0) {
+            } else if (isListed(appShellAttributes, name, Qt::CaseInsensitive)) {
                 marked = true;
             }
         }
@@ -588,26 +625,6 @@ bool isAppShell(const HtmlDocument &document, const AppShellSigns &signs)
             return true;
     }
     return false;
-}
-
-// Class names and attributes that mark layouts needing scripts.
-bool isCarouselClass(QStringView name)
-{
-    static const QStringList names { u"slick-slider"_qs, u"slick-carousel"_qs, u"swiper"_qs, u"swiper-container"_qs,
-        u"owl-carousel"_qs, u"splide"_qs, u"glide"_qs, u"flickity"_qs };
-    return names.contains(name);
-}
-
-bool isAnimationClass(QStringView name)
-{
-    static const QStringList names { u"brz-animated"_qs, u"brz-wrapper__scrollmotion"_qs, u"brz-motion--effects"_qs,
-        u"aos-init"_qs, u"et_animated"_qs, u"et-waypoint"_qs, u"wow"_qs, u"animate__animated"_qs };
-    return names.contains(name);
-}
-
-bool isGridClass(QStringView name)
-{
-    return name == u"masonry" || name == u"isotope";
 }
 
 // The layout signs of one element, read from its attributes once.
@@ -1087,27 +1104,23 @@ bool mayBeLayoutSign(QByteArrayView name, QByteArrayView value)
     if (initial != 'c' && initial != 'i' && initial != 'd' && initial != 'n')
         return false;
     const QByteArray lower = name.toByteArray().toLower();
-    if (lower == "class") {
-        static const char *const parts[] = { "slick", "swiper", "owl-carousel", "splide", "glide", "flickity",
-            "brz-", "aos-init", "et_animated", "et-waypoint", "wow", "animate__animated", "masonry", "isotope" };
-        if (value.contains('&'))
-            return true;
-        for (const char *part : parts) {
-            if (value.contains(part))
-                return true;
-        }
-        return false;
-    }
+    const auto isOneOf = [](std::span<const std::string_view> names, QByteArrayView text) {
+        return std::any_of(names.begin(), names.end(),
+            [&](std::string_view listed) { return text == QByteArrayView(listed.data(), qsizetype(listed.size())); });
+    };
+    // Contained anywhere in the value, not only as a whole class: more than
+    // the parsed reading matches, never less. A reference may spell any name.
+    const auto holdsOneOf = [&](std::span<const std::string_view> names) {
+        return std::any_of(names.begin(), names.end(),
+            [&](std::string_view listed) { return value.contains(QByteArrayView(listed.data(), qsizetype(listed.size()))); });
+    };
+    if (lower == "class")
+        return value.contains('&') || holdsOneOf(carouselClasses) || holdsOneOf(animationClasses) || holdsOneOf(gridClasses);
     if (lower == "id")
-        return value.contains('&') || value == "root" || value == "app" || value == "__NEXT_DATA__";
-    static const char *const data[] = { "data-control", "data-toggle", "data-bs-toggle", "data-content",
-        "data-slick", "data-flickity", "data-aos", "data-sal", "data-scroll", "data-masonry", "data-isotope",
-        "data-src", "data-lazy-src", "data-original", "data-reactroot", "ng-app" };
-    for (const char *sign : data) {
-        if (lower == sign)
-            return true;
-    }
-    return false;
+        return value.contains('&') || isOneOf(appShellIds, value);
+    if (lower.startsWith("data-") && isOneOf(layoutDataAttributes, QByteArrayView(lower).sliced(5)))
+        return true;
+    return isOneOf(appShellAttributes, lower);
 }
 
 // The first pass of a streamed page: what `parse` reads of it, and where
