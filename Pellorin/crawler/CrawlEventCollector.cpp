@@ -3,19 +3,16 @@
 
 void CrawlEventCollector::append(const CrawlEvent &event)
 {
-    QString address = addressText(event.url);
     QMutexLocker lock(&m_mutex);
-    m_buffer.events.append(event);
-    m_buffer.addresses.append(std::move(address));
+    m_buffer.append(event);
 }
 
-CrawlEventCollector::Batch CrawlEventCollector::drain()
+QList<CrawlEvent> CrawlEventCollector::drain()
 {
     QMutexLocker lock(&m_mutex);
-    Batch batch;
+    QList<CrawlEvent> batch;
     // The next batch is about as large as this one; keep room for it.
-    batch.events.reserve(m_buffer.events.capacity());
-    batch.addresses.reserve(m_buffer.addresses.capacity());
-    std::swap(batch, m_buffer);
+    batch.reserve(m_buffer.capacity());
+    batch.swap(m_buffer);
     return batch;
 }

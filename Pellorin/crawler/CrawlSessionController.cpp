@@ -29,7 +29,7 @@ namespace {
 
 QString addressText(const QUrl &url)
 {
-    return CrawlEventCollector::addressText(url);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 QString noPagesFoundMessage()
@@ -175,16 +175,6 @@ std::optional<double> CrawlSessionController::progressFraction(
 
 void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
 {
-    QStringList addresses;
-    addresses.reserve(batch.size());
-    for (const CrawlEvent &event : batch)
-        addresses.append(addressText(event.url));
-    applyEvents(batch, addresses);
-}
-
-void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch, const QStringList &addresses)
-{
-    Q_ASSERT(addresses.size() == batch.size());
     if (batch.isEmpty())
         return;
     CrawlStats stats = m_stats;
@@ -201,9 +191,8 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch, const Q
     QList<DiscoveredPage> newPages;
     QSet<QString> newSelection;
     QHash<QString, QString> titles;
-    for (qsizetype at = 0; at < batch.size(); ++at) {
-        const CrawlEvent &event = batch.at(at);
-        const QString &key = addresses.at(at);
+    for (const CrawlEvent &event : batch) {
+        const QString key = addressText(event.url);
         switch (event.kind) {
         case CrawlEvent::Kind::pageStarted:
             stats.currentURLs.append(key);
@@ -279,12 +268,6 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch, const Q
         emit pageStatusesChanged();
 }
 
-void CrawlSessionController::applyCollected(CrawlEventCollector &collector)
-{
-    CrawlEventCollector::Batch batch = collector.drain();
-    applyEvents(batch.events, batch.addresses);
-}
-
 std::shared_ptr<CrawlFrontier> CrawlSessionController::makeFrontier(qint64 maxPages, qint64 politenessDelayMs) const
 {
     return std::make_shared<CrawlFrontier>(maxPages, politenessDelayMs, m_frontierClock);
@@ -298,7 +281,7 @@ QCoro::Task<> CrawlSessionController::runEngine(
     QPointer<CrawlSessionController> self(this);
     connect(&drain, &QTimer::timeout, this, [self, collector] {
         if (self)
-            self->applyCollected(*collector);
+            self->applyEvents(collector->drain());
     });
     drain.start();
     StaticCrawlEngine running = engine;
@@ -309,7 +292,7 @@ QCoro::Task<> CrawlSessionController::runEngine(
     drain.stop();
     // Every event was appended before the run returned: this batch holds the last of them.
     if (self)
-        self->applyCollected(*collector);
+        self->applyEvents(collector->drain());
 }
 
 void CrawlSessionController::startScan(const CrawlConfiguration &config, ModelContext &context, QPointer<QObject> appState)

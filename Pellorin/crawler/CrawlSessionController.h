@@ -96,8 +96,6 @@ public:
 
     // Folds a batch of engine events into the published state.
     void applyEvents(const QList<CrawlEvent> &batch);
-    // The same, with each event's address already as text (CrawlEventCollector).
-    void applyEvents(const QList<CrawlEvent> &batch, const QStringList &addresses);
 
     // A new session that scans from the configuration's start address. The
     // store context is the one a later download writes through; the
@@ -131,7 +129,6 @@ signals:
     void pageStatusesChanged();
 
 private:
-    void applyCollected(CrawlEventCollector &collector);
     void setPhase(const CrawlPhase &phase);
     void setStats(const CrawlStats &stats);
     void setActiveConfig(const std::optional<CrawlConfiguration> &config);
