@@ -7,7 +7,7 @@ namespace AllocatorArenas {
 
 void limit()
 {
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 8);
     // Large blocks (a page's text, a parser's blocks) come from the system
     // and go back to it when freed. Left to itself the allocator raises this
     // line to the largest block freed so far, and from then on such blocks
