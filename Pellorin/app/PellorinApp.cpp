@@ -25,7 +25,6 @@
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/library/disk/DataLoadingService.h"
 #include "Pellorin/library/disk/LibraryManager.h"
-#include "platform/core/AllocatorArenas.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -153,7 +152,6 @@ PellorinApp::~PellorinApp()
 
 int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser> exportSavePanel)
 {
-    AllocatorArenas::limit();
     // Before anything can start the on-screen engine.
     ItemScheme::prepareEngine();
     QApplication app(argc, argv);

@@ -13,11 +13,13 @@
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
+#include "platform/core/AllocatorArenas.h"
 
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    AllocatorArenas::limit();
     // The folder sheets are built without the program's icon set; it is handed to them here.
     FolderSheetIcons::install(&AppIcons::icon);
     MainWindow::install();

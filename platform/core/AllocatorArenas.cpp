@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "AllocatorArenas.h"
 
+#ifdef PELLORIN_WITH_TCMALLOC
+#include <gperftools/malloc_extension_c.h>
+#else
 #include <malloc.h>
+#endif
 
 namespace AllocatorArenas {
 
 void limit()
 {
+#ifdef PELLORIN_WITH_TCMALLOC
+    // The blocks the threads' caches may hold between them; past it they go
+    // back to the shared heap. A quarter of the default: as fast for a crawl
+    // of large pages, and its peak some 15 MB lower.
+    MallocExtension_SetNumericProperty("tcmalloc.max_total_thread_cache_bytes", 8u * 1024 * 1024);
+#else
     mallopt(M_ARENA_MAX, 8);
     // Large blocks (a page's text, a parser's blocks) come from the system
     // and go back to it when freed. Left to itself the allocator raises this
     // line to the largest block freed so far, and from then on such blocks
     // are cut from the arenas, whose freed middles the process keeps.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 } // namespace AllocatorArenas
