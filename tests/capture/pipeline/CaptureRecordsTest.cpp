@@ -16,6 +16,7 @@
 #include "QtPrinters.h"
 #include "TestHelpers.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -213,6 +214,17 @@ TEST(ContentHash, Sha256Hex)
         QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
     EXPECT_EQ(ContentHashGenerator::sha256Hex(QStringLiteral("caf\u00e9")),
         ContentHashGenerator::sha256Hex(QStringLiteral("caf\u00e9").toUtf8()));
+    EXPECT_EQ(ContentHashGenerator::sha256Hex(QByteArray("abc")),
+        QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    // Lengths around the digest's 64-byte blocks and a large page.
+    for (const qsizetype size : { 55, 56, 63, 64, 65, 1000, 3 * 1024 * 1024 + 7 }) {
+        QByteArray data(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            data[i] = char(i * 31 + 7);
+        EXPECT_EQ(ContentHashGenerator::sha256Hex(data),
+            QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex()))
+            << size;
+    }
 }
 
 TEST(URLValidation, NormalisedAddresses)
