@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString stylesheetSelector = QStringLiteral("link[rel~=(?i)stylesheet][href]");
@@ -1083,7 +1085,7 @@ std::span<const NamedAttribute> attributesOf(Element::Kind kind)
 
 Element::Kind kindOf(const QByteArray &tag)
 {
-    static const std::pair<const char *, Element::Kind> kinds[] = { { "img", Element::Kind::img },
+    static constexpr std::pair<QByteArrayView, Element::Kind> kinds[] = { { "img", Element::Kind::img },
         { "source", Element::Kind::source }, { "video", Element::Kind::video }, { "link", Element::Kind::link },
         { "style", Element::Kind::style }, { "a", Element::Kind::a }, { "script", Element::Kind::script },
         { "base", Element::Kind::base }, { "meta", Element::Kind::meta } };
@@ -1114,9 +1116,9 @@ bool mayBeLayoutSign(QByteArrayView name, QByteArrayView value)
         return std::any_of(names.begin(), names.end(),
             [&](std::string_view listed) { return value.contains(QByteArrayView(listed.data(), qsizetype(listed.size()))); });
     };
-    if (lower == "class")
+    if (lower == "class"_ba)
         return value.contains('&') || holdsOneOf(carouselClasses) || holdsOneOf(animationClasses) || holdsOneOf(gridClasses);
-    if (lower == "id")
+    if (lower == "id"_ba)
         return value.contains('&') || isOneOf(appShellIds, value);
     if (lower.startsWith("data-") && isOneOf(layoutDataAttributes, QByteArrayView(lower).sliced(5)))
         return true;
@@ -1138,21 +1140,21 @@ public:
     {
         if (tag.isEnd)
             return endTag(tag);
-        if (!m_headPlaced && tag.name != "html") {
+        if (!m_headPlaced && tag.name != "html"_ba) {
             // The first tag past the html element's opens the head (or is the head).
             m_headPlaced = true;
             m_firstTagStart = tag.start;
-            m_page.headStart = tag.name == "head" ? tag.end : tag.start;
+            m_page.headStart = tag.name == "head"_ba ? tag.end : tag.start;
         }
-        if (tag.name == "table")
+        if (tag.name == "table"_ba)
             ++m_tables;
-        else if (tag.name == "noscript")
+        else if (tag.name == "noscript"_ba)
             ++m_noscripts;
         // A tag the end of the page cuts off is dropped by the tokenizer.
         if (m_data[tag.end - 1] != '>')
             return false;
         // Text that references may write is written again by the serializer.
-        if ((tag.name == "title" || tag.name == "textarea") && tag.textStart >= 0
+        if ((tag.name == "title"_ba || tag.name == "textarea"_ba) && tag.textStart >= 0
             && !indexReadsAlike(tag.textStart, tag.textEnd))
             return false;
         Element element;
@@ -1222,7 +1224,7 @@ public:
                 element.attributes.removeIf([](const Element::Attribute &a) { return a.name == Name::style; });
             m_page.elements.append(std::move(element));
         }
-        if (tag.name == "pre" || tag.name == "listing")
+        if (tag.name == "pre"_ba || tag.name == "listing"_ba)
             m_afterPre = tag.end;
         return true;
     }
@@ -1272,11 +1274,11 @@ private:
             m_headPlaced = true;
             m_page.headStart = tag.start;
         }
-        if (tag.name == "table")
+        if (tag.name == "table"_ba)
             m_tables = std::max(0, m_tables - 1);
-        else if (tag.name == "noscript")
+        else if (tag.name == "noscript"_ba)
             m_noscripts = std::max(0, m_noscripts - 1);
-        else if (tag.name == "body" || tag.name == "html")
+        else if (tag.name == "body"_ba || tag.name == "html"_ba)
             m_bodyEnded = true;
         return true;
     }

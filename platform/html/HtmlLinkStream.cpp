@@ -12,6 +12,8 @@
 #include <cctype>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isSpace(char c)
@@ -32,9 +34,9 @@ char lower(char c)
 // Elements whose start tags keep the tree builder in the head.
 bool belongsInHead(const QByteArray &tag)
 {
-    static const char *const names[] = { "html", "head", "base", "basefont", "bgsound", "link", "meta", "title",
+    static constexpr QByteArrayView names[] = { "html", "head", "base", "basefont", "bgsound", "link", "meta", "title",
         "noscript", "noframes", "style", "script", "template" };
-    for (const char *name : names) {
+    for (const QByteArrayView name : names) {
         if (tag == name)
             return true;
     }
@@ -44,26 +46,26 @@ bool belongsInHead(const QByteArray &tag)
 // Text of raw-text and escapable raw-text elements ends only at their own end tag.
 bool isRawText(const QByteArray &tag)
 {
-    return tag == "script" || tag == "style" || tag == "xmp" || tag == "iframe" || tag == "noembed"
-        || tag == "noframes" || tag == "textarea" || tag == "title";
+    return tag == "script"_ba || tag == "style"_ba || tag == "xmp"_ba || tag == "iframe"_ba || tag == "noembed"_ba
+        || tag == "noframes"_ba || tag == "textarea"_ba || tag == "title"_ba;
 }
 
 // Pages the stream cannot read as the tree builder would.
 bool needsTheParser(const QByteArray &tag)
 {
-    return tag == "math" || tag == "select" || tag == "frameset" || tag == "plaintext" || tag == "template"
-        || tag == "image" || tag == "isindex";
+    return tag == "math"_ba || tag == "select"_ba || tag == "frameset"_ba || tag == "plaintext"_ba || tag == "template"_ba
+        || tag == "image"_ba || tag == "isindex"_ba;
 }
 
 // Start tags that end SVG content in the tree builder, and the elements in
 // SVG whose content is HTML again.
 bool leavesSvg(const QByteArray &tag)
 {
-    static const char *const names[] = { "b", "big", "blockquote", "body", "br", "center", "code", "dd", "div", "dl",
+    static constexpr QByteArrayView names[] = { "b", "big", "blockquote", "body", "br", "center", "code", "dd", "div", "dl",
         "dt", "em", "embed", "h1", "h2", "h3", "h4", "h5", "h6", "head", "hr", "i", "img", "li", "listing", "menu",
         "meta", "nobr", "ol", "p", "pre", "ruby", "s", "small", "span", "strong", "strike", "sub", "sup", "table",
         "tt", "u", "ul", "var", "font", "foreignobject", "desc" };
-    for (const char *name : names) {
+    for (const QByteArrayView name : names) {
         if (tag == name)
             return true;
     }
@@ -154,13 +156,13 @@ public:
                 if (m_visitor && !m_visitor->tag(seen))
                     return std::nullopt;
                 // After "</head>" a title still goes into the head.
-                if (tag == "body" || tag == "html" || tag == "br")
+                if (tag == "body"_ba || tag == "html"_ba || tag == "br"_ba)
                     inHead = false;
                 if (m_svgDepth > 0) {
                     // An end tag of no element opened in the SVG may close it.
                     if (!m_svgTags.contains(tag))
                         return std::nullopt;
-                    if (tag == "svg")
+                    if (tag == "svg"_ba)
                         --m_svgDepth;
                 }
                 continue;
@@ -171,9 +173,9 @@ public:
                 if (leavesSvg(tag))
                     return std::nullopt;
                 m_svgTags.insert(tag);
-                if (tag == "svg" && !m_selfClosing)
+                if (tag == "svg"_ba && !m_selfClosing)
                     ++m_svgDepth;
-            } else if (tag == "svg") {
+            } else if (tag == "svg"_ba) {
                 inHead = false;
                 if (!m_selfClosing) {
                     m_svgDepth = 1;
@@ -185,13 +187,13 @@ public:
             }
             if (!belongsInHead(tag))
                 inHead = false;
-            if (tag == "a" || (tag == "base" && !m_scan.baseHref)) {
+            if (tag == "a"_ba || (tag == "base"_ba && !m_scan.baseHref)) {
                 if (const HtmlTagStream::Attribute *href = seen.attribute(m_data, "href")) {
                     auto value = HtmlTagStream::decoded(
                         QByteArrayView(m_data + href->valueStart, href->valueEnd - href->valueStart), true);
                     if (!value)
                         return std::nullopt;
-                    if (tag == "a")
+                    if (tag == "a"_ba)
                         m_scan.anchorHrefs.append(*value);
                     else
                         m_scan.baseHref = *value;
@@ -205,7 +207,7 @@ public:
                 seen.textStart = textStart;
                 seen.textEnd = m_textEnd;
                 seen.elementEnd = m_at;
-                if (tag == "title") {
+                if (tag == "title"_ba) {
                     auto text
                         = HtmlTagStream::decoded(QByteArrayView(m_data + textStart, m_textEnd - textStart), false);
                     if (!text)
@@ -374,7 +376,7 @@ private:
             }
             ++m_at;
         }
-        if (tag == "script") {
+        if (tag == "script"_ba) {
             const QByteArray text = QByteArray::fromRawData(m_data + textStart, m_textEnd - textStart);
             if (text.contains("<!--") && text.toLower().contains("<script"))
                 return false;
@@ -477,17 +479,17 @@ std::optional<QString> decoded(QByteArrayView raw, bool inAttribute)
         if (after != ';')
             return std::nullopt;
         const QByteArrayView name = raw.sliced(i + 1, end - i - 1);
-        if (name == "amp")
+        if (name == "amp"_ba)
             out += '&';
-        else if (name == "lt")
+        else if (name == "lt"_ba)
             out += '<';
-        else if (name == "gt")
+        else if (name == "gt"_ba)
             out += '>';
-        else if (name == "quot")
+        else if (name == "quot"_ba)
             out += '"';
-        else if (name == "apos")
+        else if (name == "apos"_ba)
             out += '\'';
-        else if (name == "nbsp")
+        else if (name == "nbsp"_ba)
             out += "\xc2\xa0";
         else
             return std::nullopt;
