@@ -218,9 +218,10 @@ void BM_ProgramFirstStartScansAndIndexes(benchmark::State &state)
         state.SetIterationTime(*scanned);
 
         // Searches while the index fills, each sent once the one before has
-        // answered and ten seconds have passed: the searches run on the
-        // window's thread, as a person's would, and each reads the index the
-        // filling writes, so asking without pause would slow what it measures.
+        // answered and two seconds have passed (a fast machine completes the
+        // index in under ten): the searches run on the window's thread, as a
+        // person's would, and each reads the index the filling writes, so
+        // asking without pause would slow what it measures.
         int asked = 0;
         double lastAsked = 0;
         std::optional<double> indexed;
@@ -229,7 +230,7 @@ void BM_ProgramFirstStartScansAndIndexes(benchmark::State &state)
             if (!indexed && run.output().contains(indexedBytes))
                 indexed = run.seconds();
             const qsizetype answered = searchAnswers(run.output()).size();
-            if (answered == asked && (asked == 0 || run.seconds() - lastAsked >= 10)) {
+            if (answered == asked && (asked == 0 || run.seconds() - lastAsked >= 2)) {
                 if (indexed && asked > 0 && lastAsked > *indexed)
                     break; // one search after the index is complete
                 run.send(QStringLiteral("search\t") + pageWord);
