@@ -770,6 +770,107 @@ QString assetFileName(const QUrl &assetURL)
 
 namespace {
 
+// What a saved copy must not keep: any way for it to run script or to go
+// elsewhere by itself, opened in the program or as a file in any browser.
+// The rules below are the one judge for both ways of reading a page.
+
+// Whether `value`, read as a browser reads an address (tabs and line breaks
+// anywhere dropped, blanks and control characters in front ignored, letter
+// case aside), begins with "javascript:", or (documentsToo) "data:", whose
+// document runs its scripts inside a frame.
+template <typename View> bool readsAsScriptURL(View value, bool documentsToo)
+{
+    static constexpr char16_t javascript[] = u"javascript:";
+    static constexpr char16_t data[] = u"data:";
+    char16_t seen[11];
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < value.size() && count < 11; ++i) {
+        char16_t c;
+        if constexpr (std::is_same_v<View, QStringView>)
+            c = value.at(i).unicode();
+        else
+            c = char16_t(uchar(value.at(i)));
+        if (c == u'\t' || c == u'\n' || c == u'\r' || (count == 0 && c <= 0x20))
+            continue;
+        seen[count++] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    }
+    const std::u16string_view start(seen, size_t(count));
+    return start == javascript || (documentsToo && start.substr(0, 5) == data);
+}
+
+// Whether a value holds a "javascript:" address anywhere: an animation's
+// list of values sets an attribute to each in turn.
+bool holdsScriptURL(QStringView value)
+{
+    QString squeezed;
+    squeezed.reserve(value.size());
+    for (const QChar c : value) {
+        if (c != u'\t' && c != u'\n' && c != u'\r' && c != u' ')
+            squeezed.append(c);
+    }
+    return squeezed.contains(u"javascript:", Qt::CaseInsensitive);
+}
+
+bool namedAnyOf(QStringView name, std::initializer_list<QStringView> names)
+{
+    return std::any_of(names.begin(), names.end(),
+        [name](QStringView listed) { return name.compare(listed, Qt::CaseInsensitive) == 0; });
+}
+
+// Whether an attribute of `element` lets the copy run script or leave by
+// itself: event handlers, a frame's inline document, "javascript:"
+// addresses wherever they are written, "data:" documents in frames.
+bool isActiveAttribute(QStringView element, QStringView name, QStringView value)
+{
+    if (name.size() > 2 && name.startsWith(u"on", Qt::CaseInsensitive))
+        return true;
+    if (name.compare(u"srcdoc", Qt::CaseInsensitive) == 0)
+        return true;
+    // Text a reader sees, never an address.
+    if (namedAnyOf(name, { u"alt", u"title" }))
+        return false;
+    const bool framesDocument = (namedAnyOf(element, { u"iframe", u"frame", u"embed" }) && namedAnyOf(name, { u"src" }))
+        || (namedAnyOf(element, { u"object" }) && namedAnyOf(name, { u"data" }));
+    if (readsAsScriptURL(value, framesDocument))
+        return true;
+    const bool animation = element.startsWith(u"animate", Qt::CaseInsensitive) || namedAnyOf(element, { u"set" });
+    return animation && namedAnyOf(name, { u"to", u"from", u"by", u"values" }) && holdsScriptURL(value);
+}
+
+// Whether an attribute might be active, judged on its bytes without
+// decoding them: every attribute isActiveAttribute takes, and more.
+bool mayBeActiveAttribute(bool animation, QByteArrayView name, QByteArrayView rawValue)
+{
+    if (animation || name.size() < 2)
+        return true;
+    if (char(name[0] | 0x20) == 'o' && char(name[1] | 0x20) == 'n')
+        return true;
+    if (name.compare("srcdoc", Qt::CaseInsensitive) == 0)
+        return true;
+    for (const char c : rawValue) {
+        if (uchar(c) <= 0x20)
+            continue;
+        const char lower = char(c | 0x20);
+        return lower == 'j' || lower == 'd' || c == '&';
+    }
+    return false;
+}
+
+// A refresh sends the copy to another address after a while; it goes
+// whatever it names, since no one knows here which pages the crawl saved.
+bool isRefresh(QStringView httpEquiv)
+{
+    return httpEquiv.trimmed().compare(u"refresh", Qt::CaseInsensitive) == 0;
+}
+
+// What a noscript holds is markup for a reader with scripts off and text for
+// one with scripts on: a copy that tells both apart could hide a script
+// from one of them, so noscript elements go whole.
+bool isNoscript(QStringView element)
+{
+    return element.compare(u"noscript", Qt::CaseInsensitive) == 0;
+}
+
 // What the offline rewrite puts in place of the references of a page,
 // whichever way the page was read.
 class OfflineTargets {
@@ -901,14 +1002,24 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
 
     // The elements each step below changes, found in one walk over the page
     // (in document order, as a selector finds them) rather than one per step.
-    QList<HtmlNode *> images, videos, srcsets, links, styles, styled, anchors, scripts, bases, metas;
+    QList<HtmlNode *> images, videos, srcsets, links, styles, styled, anchors, scripts, bases, metas, inert;
     {
         const QString src = QStringLiteral("src");
         const QString srcset = QStringLiteral("srcset");
         const QString href = QStringLiteral("href");
         const QString style = QStringLiteral("style");
         const auto is = isNamed;
+        QStringList active;
         doc.root().forEachElement([&](HtmlNode *element) {
+            // Taken off before anything reads the element, so that a link
+            // that ran script is no link to rewrite.
+            active.clear();
+            for (const HtmlAttribute &attribute : element->attributes()) {
+                if (isActiveAttribute(element->tagName(), attribute.name, attribute.value))
+                    active.append(attribute.name);
+            }
+            for (const QString &name : std::as_const(active))
+                element->removeAttribute(name);
             if (is(element, u"img")) {
                 if (element->hasAttribute(src))
                     images.append(element);
@@ -933,7 +1044,12 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
             } else if (is(element, u"base")) {
                 bases.append(element);
             } else if (is(element, u"meta")) {
-                metas.append(element);
+                if (isRefresh(element->attributeValue(QStringLiteral("http-equiv"))))
+                    inert.append(element);
+                else
+                    metas.append(element);
+            } else if (isNoscript(element->tagName())) {
+                inert.append(element);
             }
             if (element->hasAttribute(style))
                 styled.append(element);
@@ -1002,7 +1118,7 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
     }
     // Last first, so that an element inside another removed one is gone
     // before its container.
-    for (const QList<HtmlNode *> *doomed : { &scripts, &bases }) {
+    for (const QList<HtmlNode *> *doomed : { &scripts, &bases, &inert }) {
         for (auto it = doomed->rbegin(); it != doomed->rend(); ++it)
             remove(*it);
     }
@@ -1010,6 +1126,8 @@ std::optional<HtmlError> prepareForOffline(ParsedPage &page, const QHash<QUrl, Q
     // old encoding would make a browser misread every non-ASCII character.
     bool declared = false;
     for (HtmlNode *meta : std::as_const(metas)) {
+        if (gone.contains(meta))
+            continue;
         if (meta->hasAttribute(QStringLiteral("charset"))) {
             meta->setAttribute(QStringLiteral("charset"), QStringLiteral("utf-8"));
             declared = true;
@@ -1149,7 +1267,7 @@ public:
         if (tag.name == "table"_ba)
             ++m_tables;
         else if (tag.name == "noscript"_ba)
-            ++m_noscripts;
+            return false; // it goes whole, with what it holds: the tree knows where it ends
         // A tag the end of the page cuts off is dropped by the tokenizer.
         if (m_data[tag.end - 1] != '>')
             return false;
@@ -1173,6 +1291,9 @@ public:
         const auto wanted = attributesOf(element.kind);
         bool styleSeen = false;
         bool styleWithURL = false;
+        const bool animation = tag.name.startsWith("animate") || tag.name == "set"_ba;
+        QString elementName;
+        QList<QByteArrayView> activeNames;
         for (const HtmlTagStream::Attribute &attribute : *tag.attributes) {
             const QByteArrayView name(m_data + attribute.nameStart, attribute.nameEnd - attribute.nameStart);
             const QByteArrayView raw(m_data + attribute.valueStart, attribute.valueEnd - attribute.valueStart);
@@ -1181,6 +1302,19 @@ public:
             // The search index reads a tag as far as its first ">".
             if (raw.contains('>'))
                 return false;
+            if (mayBeActiveAttribute(animation, name, raw)) {
+                const auto value = raw.contains('&') ? HtmlTagStream::decoded(raw, true)
+                                                     : std::optional<QString>(QString::fromUtf8(raw));
+                if (!value)
+                    return false;
+                if (elementName.isEmpty())
+                    elementName = QString::fromLatin1(tag.name);
+                if (isActiveAttribute(elementName, QString::fromUtf8(name), *value)) {
+                    activeNames.append(name);
+                    element.attributes.append({ Name::active, false, attribute.nameStart, attribute.end, {} });
+                    continue;
+                }
+            }
             std::optional<Name> which;
             for (const NamedAttribute &named : wanted) {
                 if (attribute.is(m_data, named.name))
@@ -1204,8 +1338,25 @@ public:
             }
             element.attributes.append(std::move(noted));
         }
+        // The tree keeps the first of two attributes of one name: with the
+        // first gone, the bytes would give the browser the second.
+        for (const QByteArrayView active : std::as_const(activeNames)) {
+            const auto named = std::count_if(tag.attributes->begin(), tag.attributes->end(),
+                [&](const HtmlTagStream::Attribute &attribute) {
+                    return QByteArrayView(m_data + attribute.nameStart, attribute.nameEnd - attribute.nameStart)
+                               .compare(active, Qt::CaseInsensitive)
+                        == 0;
+                });
+            if (named > 1)
+                return false;
+        }
         if (!read(element))
             return false;
+        if (element.kind == Element::Kind::meta) {
+            const Element::Attribute *equiv = element.first(Name::httpEquiv);
+            if (equiv && isRefresh(equiv->value) && (element.first(Name::charset) || !removableHere(tag)))
+                return false;
+        }
         if (element.kind == Element::Kind::script) {
             m_script = true;
             if (!removableHere(tag))
@@ -1219,7 +1370,7 @@ public:
                 && !removableHere(tag))
                 return false;
         }
-        if (element.kind != Element::Kind::other || styleWithURL) {
+        if (element.kind != Element::Kind::other || styleWithURL || !activeNames.isEmpty()) {
             if (!styleWithURL && styleSeen)
                 element.attributes.removeIf([](const Element::Attribute &a) { return a.name == Name::style; });
             m_page.elements.append(std::move(element));
@@ -1276,8 +1427,6 @@ private:
         }
         if (tag.name == "table"_ba)
             m_tables = std::max(0, m_tables - 1);
-        else if (tag.name == "noscript"_ba)
-            m_noscripts = std::max(0, m_noscripts - 1);
         else if (tag.name == "body"_ba || tag.name == "html"_ba)
             m_bodyEnded = true;
         return true;
@@ -1285,11 +1434,11 @@ private:
 
     // Whether the element can go from the bytes as it goes from the tree:
     // not where text would join across it differently (tables, the line
-    // break a pre drops), not where the mode it leaves in differs (head
-    // noscript, after the body).
+    // break a pre drops), not where the mode it leaves in differs (after
+    // the body).
     bool removableHere(const HtmlTagStream::Tag &tag)
     {
-        if (m_tables > 0 || m_noscripts > 0 || m_bodyEnded || tag.start == m_afterPre)
+        if (m_tables > 0 || m_bodyEnded || tag.start == m_afterPre)
             return false;
         if (tag.start == m_firstTagStart)
             m_firstRemovable = true;
@@ -1362,7 +1511,6 @@ private:
     qsizetype m_firstTagStart = -1;
     bool m_firstRemovable = false;
     int m_tables = 0;
-    int m_noscripts = 0;
     bool m_bodyEnded = false;
     qsizetype m_afterPre = -1;
     bool m_script = false;
@@ -1511,6 +1659,10 @@ std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
             }
             break;
         case Element::Kind::meta:
+            if (const Element::Attribute *equiv = firstOf(Name::httpEquiv); equiv && isRefresh(equiv->value)) {
+                edits.push_back({ element.start, element.end, {} });
+                continue;
+            }
             if (const Element::Attribute *charset = firstOf(Name::charset)) {
                 set(*charset, "charset", QStringLiteral("utf-8"));
             } else if (const Element::Attribute *equiv = firstOf(Name::httpEquiv);
@@ -1525,6 +1677,10 @@ std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
             break;
         case Element::Kind::other:
             break;
+        }
+        for (const Element::Attribute &attribute : element.attributes) {
+            if (attribute.name == Name::active)
+                edits.push_back({ attribute.start, attribute.end, {} });
         }
         if (const Element::Attribute *style = firstOf(Name::style)) {
             if (auto output = targets.css(style->value))

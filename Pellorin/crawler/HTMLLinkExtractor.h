@@ -55,7 +55,8 @@ struct StreamedPage : PageReading {
     struct Element {
         enum class Kind : quint8 { other, img, source, video, link, style, a, script, base, meta };
         // The attributes the rewrite reads or changes.
-        enum class Name : quint8 { src, srcset, sizes, poster, href, rel, as, style, charset, httpEquiv, content };
+        // `active`: any attribute that runs script or leaves, which goes.
+        enum class Name : quint8 { src, srcset, sizes, poster, href, rel, as, style, charset, httpEquiv, content, active };
         struct Attribute {
             Name name;
             bool first; // the one the tree keeps; the value is read for it only
@@ -135,8 +136,10 @@ QString assetFileName(const QUrl &assetURL);
 // Points downloaded assets at "assets/<name>" (images and their srcset
 // candidates, stylesheets, icons, url() references of style elements and
 // attributes), makes links and assets that were not saved absolute, drops
-// srcset candidates that were not saved, removes scripts and base elements
-// and declares UTF-8; returns the whole document in UTF-8, as the saved
+// srcset candidates that were not saved, removes scripts, base elements and
+// every other way the copy could run script or leave by itself (event
+// handlers, "javascript:" addresses, frames' inline and "data:" documents,
+// noscript elements, refreshes) and declares UTF-8; returns the whole document in UTF-8, as the saved
 // file holds it. `assetNames` maps asset addresses (as in `assets`) to their
 // stored names. `linkSpans` gets where each link's href lies in the bytes.
 // `expectedBytes`: room taken at the start.

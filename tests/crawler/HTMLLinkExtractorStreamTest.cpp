@@ -268,6 +268,26 @@ TEST(HTMLLinkExtractorStream, TakesWhatItCanReadExactly)
         { "<div><script>b</script></div><base href=\"http://other.example/\"><a href=rel.html>r</a>", true },
         { "<a href=rel.html>r</a><base href=\"http://other.example/\">", true },
         { "<a href=\"java&#x09;script:x()\">j</a>", false },
+        // Ways to run script or leave go from the bytes as from the tree;
+        // where the bytes cannot say what the tree would keep, the tree reads.
+        { "<img src=x.png onerror=\"a()\"><div onclick='b()' ONMOUSEOVER=c() class=k>d</div><body onload=x()>", true },
+        { "<iframe srcdoc=\"&lt;script&gt;x()&lt;/script&gt;\"></iframe><iframe SRCDOC=y></iframe>", true },
+        { "<a href=' javascript:a()'>j</a><form action=JavaScript:b()><button formaction=javascript:c()>b</button></form>",
+            true },
+        { "<a href=\"j&#x61;vascript:x()\" title='javascript: a guide'>j</a><a href=\"java\tscript:y()\">t</a>", true },
+        { "<iframe src=\"data:text/html,hi\"></iframe><object data=data:text/html,x></object><embed src=data:,x>"
+          "<img src=data:image/png,x><a href=data:text/html,y>d</a>",
+            true },
+        { "<svg><animate attributeName=href values='#;javascript:x()'/><set to=javascript:y() attributeName=href/></svg>",
+            true },
+        { "<head><meta http-equiv=refresh content='0;url=http://e.com/'><title>t</title></head><p>x", true },
+        { "<head><meta http-equiv=' Refresh ' content=5></head><p>x", true },
+        { "<a href=javascript:a() href=b.html>x</a>", false },
+        { "<p onclick=a() ONCLICK=b()>x</p>", false },
+        { "<noscript><p>x</p></noscript>", false },
+        { "<p>x</p><noscript><!-- </noscript><script>y()</script> --></noscript>", false },
+        { "<head><meta http-equiv=refresh charset=utf-8 content=1></head>", false },
+        { "<table><meta http-equiv=refresh content=1></table>", false },
         // What the pass leaves to the parser.
         { "\xef\xbb\xbf<title>t</title>", false },
         { "<math><mi>x</mi></math>", false },
@@ -295,4 +315,76 @@ TEST(HTMLLinkExtractorStream, KeepsTheBytesItDoesNotRewrite)
                    "</BODY></HTML>\n"));
     ASSERT_EQ(spans.size(), 1);
     EXPECT_EQ(text->mid(spans.first().offset, spans.first().length), QByteArray("https://example.com/a/q.html"));
+}
+
+namespace {
+
+// What in a text could still run script or leave by itself, as a browser reads it.
+QStringList activeParts(const QByteArray &utf8)
+{
+    QStringList found;
+    auto document = HtmlDocument::parseUtf8(utf8);
+    if (!document)
+        return { u"unreadable"_qs };
+    document->root().forEachElement([&](HtmlNode *element) {
+        const QString tag = element->tagName().toLower();
+        if (tag == u"script" || tag == u"noscript" || tag == u"base")
+            found << tag;
+        if (tag == u"meta" && element->attributeValue(u"http-equiv"_qs).trimmed().toLower() == u"refresh")
+            found << u"refresh"_qs;
+        for (const HtmlAttribute &attribute : element->attributes()) {
+            const QString name = attribute.name.toLower();
+            QString value = attribute.value.simplified().toLower();
+            value.remove(u' ');
+            if (name.startsWith(u"on") || name == u"srcdoc" || (name != u"title" && name != u"alt" && value.contains(u"javascript:"))
+                || ((tag == u"iframe" || tag == u"embed" || tag == u"object") && value.startsWith(u"data:")))
+                found << tag + u' ' + name;
+        }
+        return true;
+    });
+    return found;
+}
+
+} // namespace
+
+// Whichever way a page is read, its copy keeps no handler, script address,
+// inline or data: frame document, noscript, refresh, script or base; what is
+// only text (a title naming the language) stays.
+TEST(HTMLLinkExtractorStream, NeitherRewriteLeavesAWayToRunScriptOrLeave)
+{
+    const char *pages[] = {
+        "<html><head><meta http-equiv=refresh content='0;url=http://e.com/'><base href=/b/></head>"
+        "<body onload=a()><img src=x.png onerror=b()><p OnClick=c()>p</p><a href='javascript:d()'>j</a>"
+        "<a href=' JAVA&#x0A;SCRIPT:e()'>k</a><iframe srcdoc='&lt;script&gt;f()&lt;/script&gt;'></iframe>"
+        "<iframe src='data:text/html,<script>g()</script>'></iframe><object data='data:text/html,x'></object>"
+        "<embed src='javascript:h()'><form action=javascript:i()><button formaction=' javascript:j()'>b</button></form>"
+        "<svg><a href=javascript:k()><text>s</text></a><animate attributeName=href values='#;javascript:l()'/>"
+        "<script>m()</script></svg><math><mi xlink:href=javascript:n()>x</mi></math></body></html>",
+        "<p>x</p><noscript><!-- </noscript><script>o()</script> --></noscript>"
+        "<noscript><p title=\"</noscript><img src=x onerror=p()>\"></p></noscript>",
+        "<head><noscript><meta http-equiv=refresh content=0></noscript></head><p>q</p>",
+        "<a href=\"j&#x61;vascript:r()\" title='JavaScript: a guide'>j</a><img alt='javascript: s()' src=a.png>",
+    };
+    for (const char *html : pages) {
+        SCOPED_TRACE(html);
+        auto parsed = parseUtf8(QByteArray(html), QUrl(u"https://example.com/a/b.html"_qs));
+        ASSERT_TRUE(parsed.has_value());
+        QList<HtmlSerializer::ValueSpan> spans;
+        const auto tree = rewriteForOfflineUtf8(**parsed, {}, spans);
+        ASSERT_TRUE(tree.has_value());
+        EXPECT_EQ(activeParts(*tree), QStringList()) << tree->toStdString();
+        if (auto streamed = streamUtf8(QByteArray(html), QUrl(u"https://example.com/a/b.html"_qs), true)) {
+            QList<HtmlSerializer::ValueSpan> streamSpans;
+            if (const auto text = rewriteStreamedForOfflineUtf8(**streamed, {}, streamSpans))
+                EXPECT_EQ(activeParts(*text), QStringList()) << text->toStdString();
+        }
+    }
+    // Text that only names the language stays.
+    auto parsed = parseUtf8(QByteArray(pages[3]), QUrl(u"https://example.com/a/b.html"_qs));
+    ASSERT_TRUE(parsed.has_value());
+    QList<HtmlSerializer::ValueSpan> spans;
+    const auto tree = rewriteForOfflineUtf8(**parsed, {}, spans);
+    ASSERT_TRUE(tree.has_value());
+    EXPECT_TRUE(tree->contains("title=\"JavaScript: a guide\"")) << tree->toStdString();
+    EXPECT_TRUE(tree->contains("alt=\"javascript: s()\"")) << tree->toStdString();
 }

@@ -237,7 +237,7 @@ TEST(HTMLLinkExtractor, RewriteWithAnEmptyMapKeepsEveryAddressFull)
     EXPECT_EQ(*html,
         u"<html><head><meta charset=\"utf-8\"><style>.x{background:url(\"https://example.com/b/a.png\")}</style></head>"
         "<body><img src=\"https://example.com/b/a.png\">"
-        "<a href=\"https://example.com/b/c.html\" onclick=\"go()\">c</a></body></html>");
+        "<a href=\"https://example.com/b/c.html\">c</a></body></html>");
 }
 
 // A saved page is UTF-8 whatever it was served in, and says so: a browser
@@ -282,6 +282,11 @@ TEST(HTMLLinkExtractor, TheRewriteGivesEachLinkItsResolvedAddress)
     ASSERT_EQ(anchors.size(), hrefs.size());
     const QUrl base(u"https://example.com/b/"_qs);
     for (qsizetype i = 0; i < hrefs.size(); ++i) {
+        // A "javascript:" link is no link in a saved copy.
+        if (hrefs[i].startsWith(u"javascript:")) {
+            EXPECT_FALSE(anchors[i]->hasAttribute(u"href"_qs));
+            continue;
+        }
         const auto resolved = resolveCrawlReference(hrefs[i], base);
         EXPECT_EQ(anchors[i]->attributeValue(u"href"_qs),
             resolved ? resolved->toString(QUrl::FullyEncoded) : hrefs[i]) << hrefs[i].toStdString();
