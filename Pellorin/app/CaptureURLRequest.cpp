@@ -5,7 +5,12 @@
 #include "platform/core/WebURL.h"
 
 #include <QHostAddress>
+#include <QHostInfo>
+#include <QTimer>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -122,18 +127,57 @@ bool CaptureURLRequest::namesLocalNetwork(const QUrl &url)
         return true;
     if (host.contains(QLatin1Char(':'))) {
         const QHostAddress address(host);
-        if (address.isNull())
-            return false;
-        bool mapped = false;
-        const quint32 v4 = address.toIPv4Address(&mapped);
-        if (mapped)
-            return isLocalIPv4(v4);
-        const Q_IPV6ADDR bytes = address.toIPv6Address();
-        return address.isLoopback() || address == QHostAddress(QHostAddress::AnyIPv6) || (bytes[0] & 0xfe) == 0xfc
-            || (bytes[0] == 0xfe && (bytes[1] & 0xc0) == 0x80);
+        return !address.isNull() && isLocalNetworkAddress(address);
     }
     const std::optional<quint32> v4 = browserIPv4(host);
     return v4 && isLocalIPv4(*v4);
+}
+
+bool CaptureURLRequest::isLocalNetworkAddress(const QHostAddress &address)
+{
+    if (address.isNull())
+        return false;
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (isV4)
+        return isLocalIPv4(v4);
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    return address.isLoopback() || address == QHostAddress(QHostAddress::AnyIPv6) || (bytes[0] & 0xfe) == 0xfc
+        || (bytes[0] == 0xfe && (bytes[1] & 0xc0) == 0x80);
+}
+
+void CaptureURLRequest::checkLocalNetwork(const QUrl &url, QObject *context, std::function<void(bool local)> reply,
+                                          int resolveTimeoutMs)
+{
+    if (namesLocalNetwork(url)) {
+        reply(true);
+        return;
+    }
+    QString host = url.host(QUrl::FullyDecoded).toLower();
+    if (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
+    // An address written out was judged by its text above.
+    if (host.isEmpty() || host.contains(QLatin1Char(':')) || browserIPv4(host)) {
+        reply(false);
+        return;
+    }
+    // The first of the answer and the time limit settles it; the receiver
+    // goes with it, so a late answer finds no one.
+    auto *receiver = new QObject(context);
+    auto answered = std::make_shared<std::function<void(bool)>>(std::move(reply));
+    const auto settle = [receiver, answered](bool local) {
+        if (!*answered)
+            return;
+        const std::function<void(bool)> once = std::exchange(*answered, {});
+        receiver->deleteLater();
+        once(local);
+    };
+    QHostInfo::lookupHost(host, receiver, [settle](const QHostInfo &info) {
+        const QList<QHostAddress> addresses = info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>();
+        settle(std::any_of(addresses.cbegin(), addresses.cend(),
+                           [](const QHostAddress &address) { return isLocalNetworkAddress(address); }));
+    });
+    QTimer::singleShot(resolveTimeoutMs, receiver, [settle] { settle(false); });
 }
 
 std::optional<CaptureURLRequest> CaptureURLRequest::parse(const QString &openedURL)

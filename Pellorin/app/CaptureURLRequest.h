@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QHostAddress>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 // A request that arrived as "pellorin://capture?url=…&mode=…": the address to
@@ -24,4 +27,15 @@ struct CaptureURLRequest {
     // there can reach a router or a local service, so a link from another
     // program to such an address is asked about before anything is fetched.
     static bool namesLocalNetwork(const QUrl &url);
+    // The same of one address, as a name resolves to it.
+    static bool isLocalNetworkAddress(const QHostAddress &address);
+
+    // Tells `reply` (on `context`'s thread, unless `context` is gone) whether
+    // the address reaches this computer or the local network, by its text or,
+    // for a host name the text does not settle, by what the name resolves to:
+    // a name in /etc/hosts or a DNS answer can lead to a router as well. A
+    // name that does not resolve in `resolveTimeoutMs` reaches nothing, and
+    // counts as not local.
+    static void checkLocalNetwork(const QUrl &url, QObject *context, std::function<void(bool local)> reply,
+                                  int resolveTimeoutMs = 5000);
 };

@@ -408,24 +408,33 @@ bool PellorinApp::handleOpenURL(const QString &openedURL, AppState &appState, co
         return false;
     if (activate)
         activate();
-    // Any other mode opens the quick-capture window with the address, where
-    // nothing is fetched until the user presses Capture.
-    if (request->mode != QLatin1String("quickurl") || !CaptureURLRequest::namesLocalNetwork(request->url)) {
-        appState.setPendingExtensionURL(request->url);
-        appState.setPendingExtensionMode(request->mode);
-        return true;
-    }
-    const QString shown = Log::redactedURL(request->url);
-    Log::info(QStringLiteral("PellorinApp: asking before capturing a local-network address: ") + shown);
-    localAddressQuestion()(request->url, [state = QPointer<AppState>(&appState), request = *request, shown](bool capture) {
-        if (!capture) {
-            Log::info(QStringLiteral("PellorinApp: capture of a local-network address cancelled: ") + shown);
-            return;
-        }
+    // "quickurl" captures at once, "quickcapture" fills the window; any other
+    // spelling is no request to capture at once, and takes the window's way.
+    if (request->mode != QLatin1String("quickurl") && request->mode != QLatin1String("quickcapture"))
+        Log::warning(QStringLiteral("PellorinApp: Unknown capture mode, opening Quick Capture: ") + request->mode);
+    const auto deliver = [state = QPointer<AppState>(&appState), request = *request] {
         if (!state)
             return;
         state->setPendingExtensionURL(request.url);
         state->setPendingExtensionMode(request.mode);
+    };
+    // Whatever the mode, nothing is fetched from this computer or the local
+    // network on a link's word alone: the quick-capture window would fetch
+    // the page's title at once. A name that leads there counts as well.
+    CaptureURLRequest::checkLocalNetwork(request->url, &appState, [deliver, url = request->url](bool local) {
+        if (!local) {
+            deliver();
+            return;
+        }
+        const QString shown = Log::redactedURL(url);
+        Log::info(QStringLiteral("PellorinApp: asking before capturing a local-network address: ") + shown);
+        localAddressQuestion()(url, [deliver, shown](bool capture) {
+            if (!capture) {
+                Log::info(QStringLiteral("PellorinApp: capture of a local-network address cancelled: ") + shown);
+                return;
+            }
+            deliver();
+        });
     });
     return true;
 }

@@ -76,9 +76,10 @@ public:
     static void setLocalAddressQuestion(LocalAddressQuestion question);
 
     // Hands a "pellorin://capture" request to the state, after bringing a main
-    // window forward (`activate`). A request that captures at once and names a
-    // local-network address waits for the local-address question's answer.
-    // Returns whether the request was taken.
+    // window forward (`activate`). A request whose address is on this
+    // computer or the local network, by its text or by what its name
+    // resolves to, waits for the local-address question's answer, whatever
+    // its mode. Returns whether the request was taken.
     static bool handleOpenURL(const QString &openedURL, AppState &appState, const std::function<void()> &activate = {});
     void handleOpenURL(const QString &openedURL);
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHostInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -90,6 +91,8 @@ TEST(CaptureURLRequest, HandlerActivatesAndSetsBothPendingFieldsOnlyWhenTaken)
         QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2F&mode=quickurl"), state,
         [&] { ++activations; }));
     EXPECT_EQ(activations, 1);
+    // Once the name is known not to lead to the local network.
+    ASSERT_TRUE(waitUntil([&] { return !state.pendingExtensionURL().isEmpty(); }, 10000));
     EXPECT_EQ(state.pendingExtensionURL(), QUrl(QStringLiteral("https://example.com/")));
     EXPECT_EQ(state.pendingExtensionMode(), QStringLiteral("quickurl"));
     // The URL is set first; observers take the request up on a later turn.
@@ -176,16 +179,50 @@ TEST(CaptureURLRequest, AnImmediateCaptureOfALocalAddressWaitsForTheUsersAnswer)
               std::string::npos) << out;
     EXPECT_EQ(out.find("x=1"), std::string::npos) << out;
 
-    // Not asked: a public address, and a mode that only fills the quick-capture
-    // window, where the user presses Capture themselves.
+    // Not asked: a public address.
     state.setPendingExtensionURL(QUrl());
     state.setPendingExtensionMode(QString());
     ASSERT_TRUE(PellorinApp::handleOpenURL(link(QStringLiteral("https://example.com/"), QStringLiteral("quickurl")), state));
+    ASSERT_TRUE(waitUntil([&] { return !state.pendingExtensionURL().isEmpty(); }, 10000));
     EXPECT_EQ(state.pendingExtensionURL(), QUrl(QStringLiteral("https://example.com/")));
-    ASSERT_TRUE(PellorinApp::handleOpenURL(link(local, QStringLiteral("quickcapture")), state));
-    EXPECT_EQ(state.pendingExtensionURL(), QUrl(local));
-    EXPECT_EQ(state.pendingExtensionMode(), QStringLiteral("quickcapture"));
     EXPECT_EQ(question.asked.size(), 2);
+
+    // Asked whatever the mode says: the quick-capture window would fetch the
+    // page's title at once, and an unknown spelling is no exception.
+    for (const QString &mode : {QStringLiteral("quickcapture"), QStringLiteral("QuickURL"), QStringLiteral("quickurl%20"),
+                                QStringLiteral("crawl"), QString()}) {
+        SCOPED_TRACE(mode.toStdString());
+        state.setPendingExtensionURL(QUrl());
+        state.setPendingExtensionMode(QString());
+        const qsizetype before = question.asked.size();
+        ASSERT_TRUE(PellorinApp::handleOpenURL(link(local, mode), state));
+        ASSERT_EQ(question.asked.size(), before + 1);
+        EXPECT_TRUE(state.pendingExtensionURL().isEmpty());
+        question.answer(true);
+        EXPECT_EQ(state.pendingExtensionURL(), QUrl(local));
+        EXPECT_NE(state.pendingExtensionMode(), QStringLiteral("quickurl"));
+    }
+}
+
+// A name the text does not give away is judged by what it resolves to: this
+// machine's own name leads to loopback through /etc/hosts.
+TEST(CaptureURLRequest, ANameThatResolvesToThisComputerIsLocal)
+{
+    const auto check = [](const QString &address) {
+        std::optional<bool> local;
+        QObject context;
+        CaptureURLRequest::checkLocalNetwork(QUrl(address), &context, [&](bool answer) { local = answer; });
+        EXPECT_TRUE(waitUntil([&] { return local.has_value(); }, 10000)) << address.toStdString();
+        return local.value_or(false);
+    };
+    EXPECT_TRUE(check(QStringLiteral("http://localhost:1/")));
+    EXPECT_TRUE(check(QStringLiteral("http://127.1/")));
+    EXPECT_TRUE(check(QStringLiteral("http://[::1]/")));
+    EXPECT_TRUE(check(QStringLiteral("http://") + QHostInfo::localHostName() + QStringLiteral(":1/")));
+    EXPECT_FALSE(check(QStringLiteral("http://8.8.8.8/")));
+    EXPECT_FALSE(check(QStringLiteral("https://name.invalid/")));
+    EXPECT_TRUE(CaptureURLRequest::isLocalNetworkAddress(QHostAddress(QStringLiteral("::ffff:10.0.0.1"))));
+    EXPECT_FALSE(CaptureURLRequest::isLocalNetworkAddress(QHostAddress(QStringLiteral("93.184.216.34"))));
 }
 
 TEST(CaptureURLRequest, TheProgramsQuestionNamesTheAddressAndCancelIsItsDefault)
