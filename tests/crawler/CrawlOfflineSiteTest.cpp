@@ -21,7 +21,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -218,5 +221,147 @@ TEST(CrawlOfflineSite, EverySavedPageOpensCompleteWithTheNetworkRefused)
             for (const auto &candidate : HTMLLinkExtractor::parseSrcset(element->attributeValue(u"srcset"_qs)))
                 EXPECT_TRUE(QFileInfo(QFileInfo(snapshot).dir().filePath(candidate.url)).isFile()) << qPrintable(candidate.url);
         }
+    }
+}
+
+namespace {
+
+// Pages that try every way to run script or leave by themselves once saved.
+// Each payload asks the logger for a path of its own and marks the page.
+struct HostileSite {
+    FixtureServer server;
+    FixtureServer logger;
+
+    std::string payload(const std::string &name) const
+    {
+        return "new Image().src='" + logger.origin().toStdString() + "/" + name
+            + "';try{top.document.documentElement.setAttribute('data-ran','" + name + "')}catch(e){}";
+    }
+
+    HostileSite()
+    {
+        const std::string hit = logger.origin().toStdString();
+        // Read in one pass over its bytes.
+        server.respond("/", typed(page("Streamed", "",
+                                      "<img src=\"/none.png\" onerror=\"" + payload("onerror") + "\">"
+                                      "<div onmouseover=\"" + payload("onmouseover") + "\">hover</div>"
+                                      "<iframe srcdoc=\"&lt;script&gt;" + payload("srcdoc") + "&lt;/script&gt;\"></iframe>"
+                                      "<a class=\"js\" href=\"javascript:" + payload("link") + "\">j</a>"
+                                      "<a class=\"js\" href=\" java&#x09;script:" + payload("encoded") + "\">e</a>"
+                                      "<svg><a class=\"js\" href=\"javascript:" + payload("svg") + "\"><text>s</text></a>"
+                                      "<animate attributeName=\"href\" values=\"#;javascript:" + payload("animate")
+                                      + "\"/></svg>"
+                                      "<a href=\"/tree.html\">tree</a> <a href=\"/moved.html\">moved</a>"),
+                                 "text/html; charset=utf-8"));
+        // A noscript sends the page to the tree.
+        server.respond("/tree.html", typed(page("Tree", "<meta http-equiv=\"refresh\" content=\"0; url=" + hit + "/refresh-tree\">",
+                                              "<body onload=\"" + payload("onload") + "\">"
+                                              "<noscript><!-- </noscript><script>" + payload("noscript-comment")
+                                              + "</script> --></noscript>"
+                                              "<noscript><p title=\"</noscript><img src=/none.png onerror=" + payload("noscript-title")
+                                              + ">\"></p></noscript>"
+                                              "<iframe src=\"data:text/html,<script>" + payload("data-frame") + "</script>\"></iframe>"
+                                              "<form action=\"javascript:" + payload("form") + "\"><button class=\"js\">f</button></form>"),
+                                         "text/html; charset=utf-8"));
+        server.respond("/moved.html", typed(page("Moved", "<meta http-equiv=\"Refresh\" content=\"0;URL='" + hit + "/refresh'\">",
+                                                 "<p>moved</p>"),
+                                            "text/html; charset=utf-8"));
+        server.status("/none.png", 404);
+    }
+};
+
+struct PageRun {
+    QStringList loggerRequests;
+    QString ran;
+};
+
+// Opens `file` in headless Chromium with scripts on, lets its handlers fire,
+// clicks what is marked as a script link, and tells what reached the logger.
+PageRun openAndPoke(const QString &file, const HostileSite &site)
+{
+    PageRun run;
+    const QString logger = site.logger.origin();
+    OffscreenPage page(OffscreenPage::Options {});
+    page.setRequestFilter([&](const QUrl &url) {
+        if (url.toString().startsWith(logger))
+            run.loggerRequests.append(url.path());
+        return true;
+    });
+    const auto loaded = awaitTask(page.navigate(QUrl::fromLocalFile(file)));
+    EXPECT_TRUE(loaded && *loaded) << qPrintable(file);
+    const auto poked = awaitTask(page.evaluate(QStringLiteral(
+        "document.querySelectorAll('img').forEach(i => i.dispatchEvent(new Event('error')));"
+        "document.querySelectorAll('[onmouseover], div').forEach(d => d.dispatchEvent(new MouseEvent('mouseover')));"
+        "document.querySelectorAll('.js').forEach(a => a.dispatchEvent(new MouseEvent('click', {bubbles: true})));"
+        "new Promise(r => setTimeout(() => requestAnimationFrame(() => setTimeout(r, 0)), 0))"
+        ".then(() => document.documentElement.getAttribute('data-ran') || '')")));
+    if (poked && *poked)
+        run.ran = (*poked)->toString();
+    for (const auto &request : site.logger.requests())
+        run.loggerRequests.append(QString::fromStdString(request.path));
+    return run;
+}
+
+} // namespace
+
+// A crawled copy opened as a file in a browser with scripts on runs nothing
+// of the page and goes nowhere by itself, whichever way the crawl read it.
+TEST(CrawlOfflineSite, SavedPagesRunNoScriptAndLeaveByThemselvesNowhere)
+{
+    HostileSite site;
+    CrawlTestLibrary library;
+    CrawlSessionController controller { CrawlServices { nullptr, library.services() } };
+    controller.setEngineSessionOptions(CrawlTestSupport::fastOptions(5000));
+    QObject appState;
+    CrawlConfiguration config;
+    config.startURL = site.server.url(u"/"_qs);
+    config.depth = 1;
+    config.maxPages = 10;
+    config.politenessDelayMs = 0;
+    config.respectRobotsTxt = false;
+    config.crawlFolderName = u"Hostile"_qs;
+    controller.startScan(config, library.context(), &appState);
+    ASSERT_TRUE(waitUntilIdle(controller));
+    controller.selectAll();
+    controller.startDownload();
+    ASSERT_TRUE(waitUntilIdle(controller));
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::finished) << qPrintable(controller.phase().message);
+    // The crawl itself asks the logger nothing: payloads are not links.
+    EXPECT_TRUE(site.logger.requests().empty());
+
+    const QString folder = library.archiv(u"Inbox/Hostile"_qs);
+    auto manifest = CrawlManifest::read(folder);
+    ASSERT_TRUE(manifest);
+    ASSERT_EQ(manifest->pages.size(), 3);
+
+    for (const CrawlPageRecord &record : manifest->pages) {
+        SCOPED_TRACE(record.url.toStdString());
+        site.logger.clearRequests();
+        const QString snapshot = folder + u'/' + record.itemDirName + u"/snapshot.html"_qs;
+        const PageRun run = openAndPoke(snapshot, site);
+        EXPECT_EQ(run.ran, QString());
+        EXPECT_EQ(run.loggerRequests, QStringList());
+        const QString html = readFile(snapshot);
+        for (const char *gone : { "onerror", "onload", "onmouseover", "srcdoc", "javascript:", "noscript", "http-equiv" })
+            EXPECT_FALSE(html.contains(QLatin1String(gone), Qt::CaseInsensitive)) << gone << "\n" << qPrintable(html);
+    }
+
+    // The pages as served do run their payloads in this harness (last, so
+    // that their late requests meet no other page).
+    QTemporaryDir served;
+    ASSERT_TRUE(served.isValid());
+    for (const char *path : { "/", "/tree.html" }) {
+        const QString original = served.filePath(QString::number(qHash(QByteArray(path))) + u".html"_qs);
+        QFile file(original);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        site.logger.clearRequests();
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(QNetworkRequest(site.server.url(QString::fromLatin1(path))));
+        ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }, 10000));
+        file.write(reply->readAll());
+        file.close();
+        reply->deleteLater();
+        const PageRun run = openAndPoke(original, site);
+        EXPECT_FALSE(run.ran.isEmpty() && run.loggerRequests.isEmpty()) << path;
     }
 }
