@@ -53,18 +53,34 @@ void Cancellation::attach(QNetworkReply *reply)
     m_reply = reply;
 }
 
-QCoro::Task<std::optional<QString>> fetchPageTitle(QUrl url, std::shared_ptr<Cancellation> cancellation, int timeout)
+QCoro::Task<std::optional<QString>> fetchPageTitle(
+    QUrl url, std::shared_ptr<Cancellation> cancellation, int timeout, RedirectCheck mayFollow)
 {
     if (!WebURL::isWebURL(url) || url.host().isEmpty() || (cancellation && cancellation->isCancelled()))
         co_return std::nullopt;
     QNetworkRequest request(url);
     request.setTransferTimeout(timeout);
     request.setHeader(QNetworkRequest::UserAgentHeader, CaptureOptions().effectiveUserAgent(url));
+    if (mayFollow)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QPointer<QNetworkReply> reply = sharedNetwork().get(request);
     QNetworkReply *raw = reply.data();
     if (cancellation)
         cancellation->attach(raw);
     auto reading = std::make_shared<Reading>();
+    if (mayFollow) {
+        // Judged before the next hop is asked for, as the shared policy would
+        // judge it, and then by the caller.
+        QObject::connect(raw, &QNetworkReply::redirected, raw, [raw, reading, mayFollow](const QUrl &next) {
+            const bool downgrade = raw->url().scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https");
+            if (WebURL::isWebURL(next) && !next.host().isEmpty() && !downgrade && mayFollow(next)) {
+                emit raw->redirectAllowed();
+                return;
+            }
+            reading->refused = true;
+            raw->abort();
+        });
+    }
     // The type and size are judged on the headers, before the body is read.
     QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, reading] {
         const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

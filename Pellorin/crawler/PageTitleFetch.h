@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,9 +34,13 @@ private:
     QPointer<QNetworkReply> m_reply;
 };
 
+// Whether a redirect may be followed to an address.
+using RedirectCheck = std::function<bool(const QUrl &next)>;
+
 // Only http and https addresses with a host are fetched, and redirects are
-// followed only to them. Runs on the main thread.
+// followed only to them, never from https to http, and (given
+// `mayFollow`) only where it allows. Runs on the main thread.
 QCoro::Task<std::optional<QString>> fetchPageTitle(
-    QUrl url, std::shared_ptr<Cancellation> cancellation = {}, int timeout = timeoutMs);
+    QUrl url, std::shared_ptr<Cancellation> cancellation = {}, int timeout = timeoutMs, RedirectCheck mayFollow = {});
 
 } // namespace PageTitleFetch

@@ -229,3 +229,30 @@ TEST(PageTitleFetch, GivesNothingForOtherSchemesATimeOutOrACancellation)
     EXPECT_EQ(titleOf(server.url(u"/page"_qs), early), std::nullopt);
     EXPECT_EQ(server.requestCount("/page"), 0);
 }
+
+// A redirect is followed only where the caller allows: the refused hop is
+// never asked for.
+TEST(PageTitleFetch, FollowsARedirectOnlyWhereTheCallerAllows)
+{
+    FixtureServer start;
+    FixtureServer target;
+    target.respond("/page", page("<html><head><title>There</title></head></html>", "text/html"));
+    start.redirect("/hop", target.url(u"/page"_qs).toString().toStdString(), 302);
+    const QString targetOrigin = target.origin();
+    for (const bool allowed : { false, true }) {
+        SCOPED_TRACE(allowed);
+        target.clearRequests();
+        std::optional<QString> title = u"unset"_qs;
+        QList<QUrl> asked;
+        const PageTitleFetch::RedirectCheck check = [&](const QUrl &next) {
+            asked.append(next);
+            return allowed;
+        };
+        QCoro::waitFor([&]() -> QCoro::Task<> {
+            title = co_await PageTitleFetch::fetchPageTitle(start.url(u"/hop"_qs), {}, PageTitleFetch::timeoutMs, check);
+        }());
+        EXPECT_EQ(asked, QList<QUrl> { target.url(u"/page"_qs) });
+        EXPECT_EQ(title, allowed ? std::optional(u"There"_qs) : std::nullopt);
+        EXPECT_EQ(target.requestCount("/page"), allowed ? 1 : 0);
+    }
+}

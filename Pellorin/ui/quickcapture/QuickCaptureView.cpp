@@ -6,6 +6,7 @@
 
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
+#include "Pellorin/app/CaptureURLRequest.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/capture/quick/CaptureCoordinator.h"
@@ -324,7 +325,15 @@ void QuickCaptureView::autoFillTitle()
     const quint64 generation = ++m_titleGeneration;
     m_titleCancellation = std::make_shared<PageTitleFetch::Cancellation>();
     QPointer<QuickCaptureView> self(this);
-    QCoro::connect(PageTitleFetch::fetchPageTitle(*url, m_titleCancellation), this,
+    // An address on this computer or the local network reaches this window
+    // from a link only once the user has said yes to it (or the user typed
+    // it): its title may be fetched. A page elsewhere may not send the
+    // fetch there by a redirect.
+    const bool startsLocal = CaptureURLRequest::namesLocalNetwork(*url);
+    const auto followsTo = [startsLocal](const QUrl &next) {
+        return startsLocal || !CaptureURLRequest::namesLocalNetwork(next);
+    };
+    QCoro::connect(PageTitleFetch::fetchPageTitle(*url, m_titleCancellation, PageTitleFetch::timeoutMs, followsTo), this,
                    [self, generation, address](const std::optional<QString> &title) {
                        if (!self)
                            return;
