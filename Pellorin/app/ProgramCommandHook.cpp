@@ -16,8 +16,11 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/objectstore/FetchDescriptor.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QMessageBox>
 #include <QSocketNotifier>
 
 #include <unistd.h>
@@ -73,10 +76,34 @@ void ProgramCommandHook::readInput()
     }
 }
 
+namespace {
+
+// Presses a button of the local-address question on screen, as a person would.
+std::optional<QString> answerLocalAddressQuestion(const QString &buttonText)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (!box || box->objectName() != QLatin1String("localAddressQuestion") || !box->isVisible())
+            continue;
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(QLatin1Char('&')) == buttonText) {
+                button->click();
+                return std::nullopt;
+            }
+        }
+        return QStringLiteral("the question has no button ") + buttonText;
+    }
+    return QStringLiteral("no local-address question is shown");
+}
+
+} // namespace
+
 std::optional<QString> ProgramCommandHook::run(AppState &appState, const QString &line)
 {
     const QStringList words = line.split(QLatin1Char('\t'));
     const QString &verb = words.first();
+    if (verb == QLatin1String("answer") && words.size() == 2)
+        return answerLocalAddressQuestion(words.at(1));
     AppStateCore &core = appState.appStateCore();
     const StoreContainerPtr container = core.lifecycleManager().modelContainer();
     const QUrl rootURL = appState.libraryRootURL();

@@ -26,6 +26,8 @@ class QSocketNotifier;
 //   add <address> <name>       adds an item to a collection
 //   search <text>              searches All Items with page content, prints
 //                              'search "<text>" found <n> items; notice: "<notice>"'
+//   answer <button>            presses "Capture" or "Cancel" on the local-address
+//                              question on screen (needs no library)
 // Unset, nothing reads the input.
 class ProgramCommandHook : public QObject
 {
