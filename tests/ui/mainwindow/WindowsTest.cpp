@@ -122,7 +122,8 @@ TEST_F(Windows, URLSchemeRequestsReachTheWindows)
     // "quickcapture" (and any mode but "quickurl") opens the quick-capture window prefilled.
     EXPECT_TRUE(app->handleOpenURL(QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fread"),
                                    app->appState()));
-    ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("quickcapture")) != nullptr; }, 2000));
+    // Once the name is known not to lead to the local network.
+    ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("quickcapture")) != nullptr; }, 10000));
     auto *quickCapture = qobject_cast<QuickCaptureView *>(app->window(QStringLiteral("quickcapture")));
     EXPECT_EQ(quickCapture->urlInput(), QStringLiteral("https://example.com/read"));
     EXPECT_TRUE(app->appState().pendingExtensionURL().isEmpty());
