@@ -231,7 +231,7 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
         if (!isScanIncomplete(library)) {
             // Until the index is counted, a search typed meanwhile must not
             // take its page-text results as complete.
-            const int checking = SearchIndexStatus::shared().begin();
+            const int checking = SearchIndexStatus::shared().beginCheck();
             m_fastPathItems = *count;
             finish(Outcome::fastPath);
             checkIndexAndAdoptOrphansInBackground(library, container, *count, checking);
