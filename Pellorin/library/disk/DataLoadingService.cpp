@@ -726,6 +726,9 @@ DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &li
             result.archivWalkFailed = true;
         } else {
             archivWalked = true;
+            // The re-index after the scan reads every item's folder: it finds
+            // each one here, whatever its name.
+            FileStructureManager::shared().rememberItemDirectories(state.foldersByUUID);
         }
         if (progress)
             progress(state.loaded);
