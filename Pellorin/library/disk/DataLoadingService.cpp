@@ -14,6 +14,7 @@
 #include "Pellorin/library/search/SearchIndexSupport.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/LibraryJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
@@ -859,6 +860,8 @@ void DataLoadingService::reindexAllInBackground(const std::shared_ptr<ModelConta
         std::optional<int> done;
         const auto finish = qScopeGuard([&] {
             status.finish(rebuild);
+            // Every page of the library was read and flattened here.
+            FreeMemory::release();
             if (done)
                 Log::success(QStringLiteral("Re-indexed %1 items in the background (%2)").arg(*done).arg(reason));
         });
