@@ -132,7 +132,8 @@ ItemListRows ItemListFetchCache::rows(const QString &key, const ItemListRequest 
 
     if (const auto it = m_rowsCache.constFind(key); it != m_rowsCache.constEnd()) {
         const ItemListRows cached = it->rows;
-        if (it->epoch != m_epoch || it->isFirstPageOnly)
+        // Rows found while the index was incomplete are asked again once it is whole.
+        if (it->epoch != m_epoch || it->isFirstPageOnly || (it->partial && !SearchIndexStatus::shared().isRebuilding()))
             scheduleFetch(key, request, container);
         return cached;
     }
