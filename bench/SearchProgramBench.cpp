@@ -61,7 +61,7 @@ QString pageText(int i)
         text += QStringLiteral(" The river was high that spring.");
     if (i % 10000 == 1234)
         text += QStringLiteral(" A stand of quillwort grew in the shallows.");
-    return text.repeated(8);
+    return text;
 }
 
 struct Library {
@@ -173,7 +173,7 @@ public:
             std::abort();
         const char *where = " FROM \"Item\" WHERE (\"title\" LIKE ?1 ESCAPE '\\' OR \"domain\" LIKE ?1 ESCAPE '\\'"
                             " OR \"tags\" LIKE ?1 ESCAPE '\\' OR \"uuid\" IN (SELECT item_uuid FROM idx.search_index"
-                            " WHERE idx.search_index MATCH ?2)) AND (?3 IS NULL OR \"physicalFolderPath\" = ?3)";
+                            " WHERE search_index MATCH ?2)) AND (?3 IS NULL OR \"physicalFolderPath\" = ?3)";
         const QByteArray page = QByteArray("SELECT \"uuid\", \"url\", \"title\", \"domain\", \"capturedAt\", \"tags\", "
                                            "\"sizeBytes\", \"physicalFolderPath\", \"collections\"")
             + where + " ORDER BY \"capturedAt\" DESC, \"uuid\" LIMIT " + QByteArray::number(firstPage);
