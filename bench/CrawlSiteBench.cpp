@@ -43,6 +43,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -86,14 +87,16 @@ double peakMegabytes()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// Resident memory in MB of this process now (VmRSS).
-double residentMegabytes()
+// Resident memory in MB of this process now: all of it (VmRSS), or only
+// what is not backed by a file (RssAnon), which leaves out the program's own
+// code paged in by the job.
+double residentMegabytes(const char *field = "VmRSS:")
 {
     QFile status(u"/proc/self/status"_qs);
     if (status.open(QIODevice::ReadOnly)) {
         for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+            if (line.startsWith(field))
+                return line.mid(qsizetype(strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
         }
     }
     return 0;
@@ -272,6 +275,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         config.crawlFolderName = u"Python Docs"_qs;
         server.clearRequests();
         const double idleBefore = residentMegabytes();
+        const double anonymousBefore = residentMegabytes("RssAnon:");
         resetPeakMemory();
         // Our crawl flushes the file system; wget never does. Neither should
         // pay for writes made before it started (the generated site, the
@@ -309,6 +313,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         const double idleKept = residentMegabytes();
         FreeMemory::release();
         const double idleAfter = residentMegabytes();
+        const double anonymousAfter = residentMegabytes("RssAnon:");
         const QSet<QString> ourAssets = requestedAssets(server, site);
         QSet<QString> ourPages;
         for (const CrawlPageRecord &record : writer.manifest().pages)
@@ -368,11 +373,12 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
             "  disk   %.2fx (<= 1.5x; %s)  %.1f MB / %.1f MB\n"
             "  memory %.0f MB peak (<= 150 MB; %s)\n"
             "idle memory after the crawl / before it: %.2fx (<= 1.2x; %s)  %.0f MB / %.0f MB (%.0f MB before the "
-            "allocator's release)\n",
+            "allocator's release); not backed by files: %.0f MB / %.0f MB\n",
             ourWall / wgetSeconds, verdict(ourWall <= wgetSeconds), ourWall, wgetSeconds, scanSeconds, downloadSeconds,
             cpuRatio, verdict(cpuRatio <= 2.0), scanCPU + downloadCPU, wgetCPU, ourDisk / wgetDisk,
             verdict(ourDisk <= 1.5 * wgetDisk), ourDisk, wgetDisk, ourPeak, verdict(ourPeak <= 150.0),
-            idleAfter / idleBefore, verdict(idleAfter <= 1.2 * idleBefore), idleAfter, idleBefore, idleKept);
+            idleAfter / idleBefore, verdict(idleAfter <= 1.2 * idleBefore), idleAfter, idleBefore, idleKept,
+            anonymousAfter, anonymousBefore);
         state.counters["idle_before_mb"] = idleBefore;
         state.counters["idle_after_mb"] = idleAfter;
         state.counters["wall_ratio"] = ourWall / wgetSeconds;
