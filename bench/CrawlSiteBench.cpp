@@ -5,7 +5,9 @@
 // delay into a temporary library, finishes the crawl and relinks its pages;
 // in the same run wget mirrors the same site with its page requisites and
 // converted links. Both must end with the same HTML pages, images and
-// stylesheets; every difference is printed.
+// stylesheets; every difference is printed. The idle memory after the crawl
+// (the allocator told to hand back what it keeps, as the program does when a
+// crawl stops) is set beside the idle memory before it.
 //
 //   build/bench/bench_crawl_site
 //   PELLORIN_BENCH_SITE=/other/html/folder build/bench/bench_crawl_site
@@ -19,6 +21,7 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "platform/core/AllocatorArenas.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "searchindex/SearchIndexManager.h"
@@ -33,12 +36,14 @@
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -80,6 +85,21 @@ double peakMegabytes()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Resident memory in MB of this process now: all of it (VmRSS), or only
+// what is not backed by a file (RssAnon), which leaves out the program's own
+// code paged in by the job.
+double residentMegabytes(const char *field = "VmRSS:")
+{
+    QFile status(u"/proc/self/status"_qs);
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith(field))
+                return line.mid(qsizetype(strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return 0;
 }
 
 // Starts the high-water mark of resident memory again from what is resident now.
@@ -254,6 +274,8 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         config.maxParallelDownloads = 8;
         config.crawlFolderName = u"Python Docs"_qs;
         server.clearRequests();
+        const double idleBefore = residentMegabytes();
+        const double anonymousBefore = residentMegabytes("RssAnon:");
         resetPeakMemory();
         // Our crawl flushes the file system; wget never does. Neither should
         // pay for writes made before it started (the generated site, the
@@ -285,6 +307,13 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         CrawlItemWriter &writer = *controller.writer();
         const double ourDisk = diskMegabytes(writer.crawlFolderURL().value_or(QString()));
         const double ourPeak = peakMegabytes();
+        // Idle again, as the program is once the crawl stopped: the work on
+        // the pool is done and the allocator has handed back what it kept.
+        QThreadPool::globalInstance()->waitForDone();
+        const double idleKept = residentMegabytes();
+        FreeMemory::release();
+        const double idleAfter = residentMegabytes();
+        const double anonymousAfter = residentMegabytes("RssAnon:");
         const QSet<QString> ourAssets = requestedAssets(server, site);
         QSet<QString> ourPages;
         for (const CrawlPageRecord &record : writer.manifest().pages)
@@ -342,10 +371,16 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
             "  wall   %.2fx (<= 1.0x; %s)  %.1f s / %.1f s (scan %.1f s, download+finish+relink %.1f s)\n"
             "  CPU    %.2fx (<= 2.0x; %s)  %.1f s / %.1f s\n"
             "  disk   %.2fx (<= 1.5x; %s)  %.1f MB / %.1f MB\n"
-            "  memory %.0f MB peak (<= 150 MB; %s)\n",
+            "  memory %.0f MB peak (<= 150 MB; %s)\n"
+            "idle memory after the crawl / before it: %.2fx (<= 1.2x; %s)  %.0f MB / %.0f MB (%.0f MB before the "
+            "allocator's release); not backed by files: %.0f MB / %.0f MB\n",
             ourWall / wgetSeconds, verdict(ourWall <= wgetSeconds), ourWall, wgetSeconds, scanSeconds, downloadSeconds,
             cpuRatio, verdict(cpuRatio <= 2.0), scanCPU + downloadCPU, wgetCPU, ourDisk / wgetDisk,
-            verdict(ourDisk <= 1.5 * wgetDisk), ourDisk, wgetDisk, ourPeak, verdict(ourPeak <= 150.0));
+            verdict(ourDisk <= 1.5 * wgetDisk), ourDisk, wgetDisk, ourPeak, verdict(ourPeak <= 150.0),
+            idleAfter / idleBefore, verdict(idleAfter <= 1.2 * idleBefore), idleAfter, idleBefore, idleKept,
+            anonymousAfter, anonymousBefore);
+        state.counters["idle_before_mb"] = idleBefore;
+        state.counters["idle_after_mb"] = idleAfter;
         state.counters["wall_ratio"] = ourWall / wgetSeconds;
         state.counters["cpu_ratio"] = (scanCPU + downloadCPU) / wgetCPU;
         state.counters["disk_ratio"] = ourDisk / wgetDisk;

@@ -10,6 +10,8 @@
 //   the library ready, which comes after the main window is shown;
 // - a first start killed while scanning, the next one killed while indexing:
 //   the start after them completes both.
+// - a first start whose folder names were written in another time zone
+//   indexes as fast as one with the names this machine writes.
 // Compare the first start's items/s with BM_ReadAndParseFloor of
 // bench_library_scan. The first run generates the library (a few minutes).
 #include "Pellorin/library/model/DatabaseManager.h"
@@ -269,6 +271,52 @@ void BM_ProgramFirstStartScansAndIndexes(benchmark::State &state)
     state.counters["items/s"] = benchmark::Counter(double(itemCount) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ProgramFirstStartScansAndIndexes)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// Seconds from the end of the scan to the complete index of a first start in
+// `environment`; none when either line never came.
+std::optional<double> firstStartIndexSeconds(const QProcessEnvironment &environment)
+{
+    programHome().forgetStore();
+    ProgramRun run(environment);
+    const std::optional<double> scanned = run.waitFor(scannedLine);
+    if (!scanned)
+        return std::nullopt;
+    const std::optional<double> indexed = run.waitFor(indexedLine, 600);
+    if (!indexed)
+        return std::nullopt;
+    return *indexed - *scanned;
+}
+
+// The same library started where the clock reads fourteen hours on: no item
+// folder has the name this machine would give it, so each is found only
+// through what the scan saw. Indexing must go as fast as with the exact names.
+void BM_ProgramFirstStartInAnotherTimeZone(benchmark::State &state)
+{
+    ProgramHome &home = programHome();
+    QProcessEnvironment elsewhere = home.environment;
+    elsewhere.insert(QStringLiteral("TZ"), QStringLiteral("Pacific/Kiritimati"));
+    for (auto _ : state) {
+        const std::optional<double> exact = firstStartIndexSeconds(home.environment);
+        const std::optional<double> shifted = firstStartIndexSeconds(elsewhere);
+        if (!exact || !shifted) {
+            state.SkipWithError("a first start did not complete its index");
+            break;
+        }
+        state.SetIterationTime(*shifted);
+        const double ratio = *shifted / *exact;
+        std::fprintf(stderr,
+                     "first start, %d items, indexing after the scan:\n"
+                     "  folder names as this machine writes them: %.1f s, %.0f items/s\n"
+                     "  names written in another time zone: %.1f s, %.0f items/s\n"
+                     "  ratio %.2fx (goal <= 1.2x, the same speed: %s)\n",
+                     itemCount, *exact, itemCount / *exact, *shifted, itemCount / *shifted, ratio,
+                     verdict(ratio <= 1.2));
+        state.counters["exact_names_items/s"] = itemCount / *exact;
+        state.counters["other_zone_items/s"] = itemCount / *shifted;
+        state.counters["ratio"] = ratio;
+    }
+}
+BENCHMARK(BM_ProgramFirstStartInAnotherTimeZone)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void BM_ProgramStartOverTheFilledStore(benchmark::State &state)
 {

@@ -23,8 +23,10 @@
 
 #include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/library/disk/DataLoadingService.h"
 #include "Pellorin/library/disk/LibraryManager.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -216,6 +218,14 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
                          qOverload<const QString &>(&PellorinApp::handleOpenURL));
     }
     ProgramCommandHook::installIfAsked(pellorin.appState(), &pellorin);
+    // A crawl's pages, parsers and writers are freed when it stops: what the
+    // allocator keeps of them goes back to the system.
+    QObject::connect(&CrawlSessionController::shared(), &CrawlSessionController::phaseChanged, &pellorin, [busy = false]() mutable {
+        const bool now = CrawlSessionController::shared().isBusy();
+        if (busy && !now)
+            FreeMemory::releaseInBackground();
+        busy = now;
+    });
     pellorin.openMainWindow();
     // Reading the saved cookies starts the web engine (a profile and a page
     // process): it waits until the library is on screen, which needs neither.

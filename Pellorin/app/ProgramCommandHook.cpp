@@ -180,10 +180,12 @@ std::optional<QString> ProgramCommandHook::run(AppState &appState, const QString
         qint64 found = 0;
         for (const ItemListRow &row : result.rows)
             found += row.isItem() ? 1 : row.crawlGroup().pageCount;
+        // The notice is the answer's own: read after the rows, the status may
+        // already say the rebuild is over.
         Log::info(QStringLiteral("search \"%1\" found %2 items; notice: \"%3\"")
                       .arg(words.at(1))
                       .arg(found)
-                      .arg(SearchIndexStatus::shared().notice()));
+                      .arg(result.partial ? SearchIndexStatus::shared().partialNotice() : QString()));
         return std::nullopt;
     }
     return QStringLiteral("not a command: ") + line;

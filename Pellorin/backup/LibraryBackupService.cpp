@@ -18,6 +18,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/ItemStore.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/PausePoint.h"
@@ -822,7 +823,10 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::imp
     std::optional<LibraryStoreControl> store;
     if (mode == BackupImportMode::replace && m_environment.storeControl)
         store = m_environment.storeControl(appState);
-    co_return co_await runImport(std::move(zipPath), mode, std::move(store), std::move(container), std::move(progress));
+    auto imported = co_await runImport(std::move(zipPath), mode, std::move(store), std::move(container), std::move(progress));
+    // A restore reads and writes the whole library: its buffers go back to the system.
+    FreeMemory::releaseInBackground();
+    co_return imported;
 }
 
 QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::importBackup(QString zipPath,
@@ -831,7 +835,10 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::imp
                                                                                           Progress progress)
 {
     std::shared_ptr<ModelContainer> container = store.container;
-    co_return co_await runImport(std::move(zipPath), mode, std::move(store), std::move(container), std::move(progress));
+    auto imported = co_await runImport(std::move(zipPath), mode, std::move(store), std::move(container), std::move(progress));
+    // A restore reads and writes the whole library: its buffers go back to the system.
+    FreeMemory::releaseInBackground();
+    co_return imported;
 }
 
 QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::runImport(

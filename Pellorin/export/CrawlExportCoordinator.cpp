@@ -2,6 +2,7 @@
 #include "Pellorin/export/CrawlExportCoordinator.h"
 
 #include "Pellorin/export/ExportService.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/Log.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,8 @@ QCoro::Task<> CrawlExportCoordinator::exportCrawl(CrawlExportFormat format, QStr
                                                             ? m_service.exportCombinedPDF(*pages, *destination)
                                                             : m_service.exportCombinedWARC(*pages, *destination);
     const CrawlExportService::Result result = co_await std::move(exporting);
+    // The pages read and the archive's buffers are freed by now.
+    FreeMemory::releaseInBackground();
     if (!result) {
         closeProgressSheet();
         dialogs->showExportFailed(result.error().message());

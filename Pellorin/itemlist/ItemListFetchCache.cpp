@@ -3,6 +3,7 @@
 
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/search/SearchIndexStatus.h"
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/NotificationCenter.h"
@@ -131,7 +132,8 @@ ItemListRows ItemListFetchCache::rows(const QString &key, const ItemListRequest 
 
     if (const auto it = m_rowsCache.constFind(key); it != m_rowsCache.constEnd()) {
         const ItemListRows cached = it->rows;
-        if (it->epoch != m_epoch || it->isFirstPageOnly)
+        // Rows found while the index was incomplete are asked again once it is whole.
+        if (it->epoch != m_epoch || it->isFirstPageOnly || (it->partial && !SearchIndexStatus::shared().isRebuilding()))
             scheduleFetch(key, request, container);
         return cached;
     }
@@ -143,9 +145,15 @@ ItemListRows ItemListFetchCache::rows(const QString &key, const ItemListRequest 
     firstPage.firstPageLimit = firstPageLimit;
     const ItemListQueryCore::Result result = ItemListQueryCore::computeRows(
         container->mainContext(), firstPage, std::nullopt, *m_options.searchIndex, m_options.readMode);
-    m_rowsCache.insert(key, RowsEntry{result.rows, m_epoch, true});
+    m_rowsCache.insert(key, RowsEntry{result.rows, m_epoch, true, result.partial});
     scheduleFetch(key, request, container);
     return result.rows;
+}
+
+bool ItemListFetchCache::isPartial(const QString &key) const
+{
+    const auto it = m_rowsCache.constFind(key);
+    return it != m_rowsCache.constEnd() && it->partial;
 }
 
 ItemListRows ItemListFetchCache::windowedRows(const QString &key, qint64 limit, const ItemListRows &rows)
@@ -203,7 +211,10 @@ void ItemListFetchCache::scheduleFetch(const QString &key, const ItemListRequest
         self->m_inflight.remove(key);
         if (const auto old = self->m_rowsCache.find(key); old != self->m_rowsCache.end())
             dropElsewhere(std::move(old->rows));
-        self->m_rowsCache.insert(key, RowsEntry{std::move(result.rows), queryEpoch, false});
+        // A partial answer that lands after the rebuild ended is asked again.
+        const bool outdated = result.partial && !SearchIndexStatus::shared().isRebuilding();
+        self->m_rowsCache.insert(key, RowsEntry{std::move(result.rows), outdated ? queryEpoch - 1 : queryEpoch, false,
+                                                result.partial});
         self->m_sliceCache.clear();
         self->bumpDataVersion();
         self->recordKeyUse(key);

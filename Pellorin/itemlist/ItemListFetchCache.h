@@ -44,6 +44,7 @@ public:
         ItemListRows rows;
         qint64 epoch = 0;            // the generation the rows belong to
         bool isFirstPageOnly = false;
+        bool partial = false;        // ItemListQueryCore::Result::partial
     };
     using SnapshotFile = ListSnapshotFile;
 
@@ -105,6 +106,10 @@ public:
     // period, else once at the end of the interval), and a reset of everything.
     void scheduleInvalidation();
     void reset(bool bumpVersion);
+
+    // Whether the rows `rows` last gave for `key` came from a page-text search
+    // of an incomplete index.
+    bool isPartial(const QString &key) const;
 
     // For the view's tests and diagnostics.
     std::optional<RowsEntry> entry(const QString &key) const;

@@ -4,6 +4,7 @@
 #include "Pellorin/itemlist/ItemListSelection.h"
 #include "Pellorin/library/model/ContentSortOption.h"
 #include "Pellorin/library/model/SmartCollection.h"
+#include "Pellorin/library/search/SearchIndexStatus.h"
 
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/ModelContext.h"
@@ -604,7 +605,11 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
     bool sortedHere = false;
     const ListedItems read = objects ? fetchObjects(context, descriptor) : fetchColumns(context, descriptor, sortedHere);
     const ItemRefs fetched = sortedHere ? newestFirst(read) : inFetchOrder(read);
+    // The status read on both sides of the index's answer: a rebuild that
+    // ran at any moment between them may have left the answer short.
+    const SearchIndexStatus::Progress before = SearchIndexStatus::shared().progress();
     const std::optional<FullTextMatches> fullText = fullTextMatches(request, searchIndex);
+    const SearchIndexStatus::Progress after = SearchIndexStatus::shared().progress();
     ItemRefs passed = filterItems(context, fetched, request, fullText);
 
     if (request.sortOption != ContentSortOption::dateNewest)
@@ -615,6 +620,7 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
     if (fullText)
         addSnippets(result.rows, request, *fullText, searchIndex);
     result.fetchedCount = qint64(fetched.size());
+    result.partial = fullText && (before.rebuilding || after.rebuilding || before.generation != after.generation);
     if (request.isRecentView() && result.rows.size() > recentRowLimit)
         result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);
     return result;

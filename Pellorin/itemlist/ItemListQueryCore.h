@@ -35,6 +35,9 @@ namespace ItemListQueryCore {
 struct Result {
     ItemListRows rows;
     qint64 fetchedCount = 0; // items the store returned, before filtering
+    // The page text was searched while the index lacked items (or while it
+    // was being checked or rebuilt): the rows may be fewer than they will be.
+    bool partial = false;
 };
 
 // How fetched items are read. `columns` reads only what the rows and filters

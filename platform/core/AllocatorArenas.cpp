@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "AllocatorArenas.h"
 
+#include "platform/core/FreeMemory.h"
+
 #ifdef PELLORIN_WITH_TCMALLOC
 #include <gperftools/malloc_extension_c.h>
 #else
@@ -12,6 +14,9 @@ namespace AllocatorArenas {
 void limit()
 {
 #ifdef PELLORIN_WITH_TCMALLOC
+    // Free pages stay in tcmalloc's page heap until it is asked to let them
+    // go: a finished job hands them back here.
+    FreeMemory::setReleaser([] { MallocExtension_ReleaseFreeMemory(); });
     // The blocks the threads' caches may hold between them; past it they go
     // back to the shared heap. A quarter of the default: as fast for a crawl
     // of large pages, and its peak some 15 MB lower.

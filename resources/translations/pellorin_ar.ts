@@ -4727,6 +4727,10 @@ Capture this page?</source>
             <numerusform>جارٍ إعادة بناء فهرس البحث (%1 من %Ln عنصر): لا يُبحث في نص صفحات العناصر الباقية بعد.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the search index: page text may not be searched in full yet.</source>
+        <translation>جارٍ التحقق من فهرس البحث: قد لا يُبحث في نص الصفحات بالكامل بعد.</translation>
+    </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>

@@ -4539,6 +4539,10 @@ Diese Seite erfassen?</translation>
             <numerusform>Der Suchindex wird neu aufgebaut (%1 von %Ln Einträgen): Die Seitentexte der übrigen werden noch nicht durchsucht.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the search index: page text may not be searched in full yet.</source>
+        <translation>Der Suchindex wird geprüft: Seitentexte werden möglicherweise noch nicht vollständig durchsucht.</translation>
+    </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>

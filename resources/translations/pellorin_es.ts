@@ -4539,6 +4539,10 @@ Capture this page?</source>
             <numerusform>Reconstruyendo el índice de búsqueda (%1 de %Ln elementos): todavía no se busca en el texto de las páginas restantes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the search index: page text may not be searched in full yet.</source>
+        <translation>Comprobando el índice de búsqueda: puede que todavía no se busque en todo el texto de las páginas.</translation>
+    </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>

@@ -4539,6 +4539,10 @@ Capturer cette page ?</translation>
             <numerusform>Reconstruction de l’index de recherche (%1 éléments sur %Ln)&#xa0;: le texte des autres pages n’est pas encore consultable.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the search index: page text may not be searched in full yet.</source>
+        <translation>Vérification de l’index de recherche&#xa0;: le texte des pages n’est peut-être pas encore entièrement consultable.</translation>
+    </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>

@@ -4539,6 +4539,10 @@ Capture this page?</source>
             <numerusform>खोज इंडेक्स फिर से बनाया जा रहा है (%Ln में से %1 आइटम): बाकी आइटम का पेज टेक्स्ट अभी खोजा नहीं जाता।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the search index: page text may not be searched in full yet.</source>
+        <translation>खोज अनुक्रमणिका की जाँच हो रही है: हो सकता है कि पृष्ठ का पाठ अभी पूरा न खोजा जाए।</translation>
+    </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>

@@ -4492,6 +4492,10 @@ Capture this page?</source>
             <numerusform>検索インデックスを再構築しています（%Ln 個中 %1 個の項目）。残りの項目のページ本文はまだ検索されません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the search index: page text may not be searched in full yet.</source>
+        <translation>検索インデックスを確認しています：ページのテキストはまだすべて検索されていない可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>

@@ -4539,6 +4539,10 @@ Capturar esta página?</translation>
             <numerusform>Reconstruindo o índice de busca (%1 de %Ln itens): o texto das páginas restantes ainda não é pesquisado.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the search index: page text may not be searched in full yet.</source>
+        <translation>Verificando o índice de busca: o texto das páginas pode ainda não ser pesquisado por completo.</translation>
+    </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>

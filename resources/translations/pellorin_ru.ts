@@ -4586,6 +4586,10 @@ Capture this page?</source>
             <numerusform>Перестроение поискового индекса (%1 из %Ln элементов): текст остальных страниц пока не ищется.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the search index: page text may not be searched in full yet.</source>
+        <translation>Проверка поискового индекса: текст страниц, возможно, ещё ищется не полностью.</translation>
+    </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>

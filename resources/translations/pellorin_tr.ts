@@ -4492,6 +4492,10 @@ Bu sayfa yakalansın mı?</translation>
             <numerusform>Arama dizini yeniden oluşturuluyor (%1 / %Ln öğe): kalanların sayfa metninde henüz arama yapılamıyor.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the search index: page text may not be searched in full yet.</source>
+        <translation>Arama dizini denetleniyor: sayfa metninin tamamı henüz aranmıyor olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>

@@ -4492,6 +4492,10 @@ Capture this page?</source>
             <numerusform>正在重建搜索索引（第 %1 个条目，共 %Ln 个）：暂时无法搜索其余条目的页面文本。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the search index: page text may not be searched in full yet.</source>
+        <translation>正在检查搜索索引：页面文本可能尚未被完整搜索。</translation>
+    </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>

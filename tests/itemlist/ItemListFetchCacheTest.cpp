@@ -6,6 +6,7 @@
 #include "ManualClock.h"
 
 #include "Pellorin/itemlist/ItemListFetchCache.h"
+#include "Pellorin/library/search/SearchIndexStatus.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/objectstore/ModelContext.h"
 
@@ -391,4 +392,39 @@ TEST(ItemListFetchCacheTest, AnotherLibrarysContainerDropsEverythingAndReadsItsF
     ASSERT_TRUE(waitUntil([&] { return cache->pendingQueryCount() == 0; }));
     EXPECT_FALSE(cache->entry(key).has_value());
     EXPECT_EQ(cache->entry(QStringLiteral("other"))->rows.size(), 1);
+}
+
+// Rows a page-text search found while the index was being rebuilt say so
+// until they are asked again; an answer that lands after the rebuild ended
+// is stale at once, so the list asks again.
+TEST(ItemListFetchCacheTest, RowsFoundWhileTheIndexWasIncompleteStayMarkedUntilAskedAgain)
+{
+    TestLibrary library;
+    library.addAll({{.number = 1, .title = QStringLiteral("Item 1"), .hour = 1, .pageText = QStringLiteral("moraine")}});
+    CacheSetup setup(library);
+    auto cache = setup.make();
+    ItemListRequest request = searching(library, QStringLiteral("moraine"));
+    request.searchFullText = true;
+    const QString key = QStringLiteral("moraine");
+
+    SearchIndexStatus &status = SearchIndexStatus::shared();
+    const int rebuild = status.begin();
+    qint64 version = cache->dataVersion();
+    (void)cache->rows(key, request, library.container);
+    ASSERT_TRUE(waitForNewRows(*cache, version));
+    EXPECT_TRUE(cache->isPartial(key));
+    EXPECT_EQ(cache->entry(key)->epoch, cache->epoch()); // still as fresh as the index allows
+
+    status.finish(rebuild);
+    EXPECT_TRUE(cache->isPartial(key)); // the rows shown are still those
+    // What the list does when the rebuild ends: its rows go stale and are asked again.
+    const qint64 before = cache->epoch();
+    cache->scheduleInvalidation();
+    settle();
+    ASSERT_GT(cache->epoch(), before);
+    version = cache->dataVersion();
+    EXPECT_EQ(cache->rows(key, request, library.container).size(), 1); // the stale rows meanwhile
+    ASSERT_TRUE(waitForNewRows(*cache, version));
+    EXPECT_FALSE(cache->isPartial(key));
+    EXPECT_EQ(cache->entry(key)->rows.size(), 1);
 }

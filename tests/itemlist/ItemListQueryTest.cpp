@@ -6,12 +6,16 @@
 
 #include "Pellorin/itemlist/ItemListPipelineActor.h"
 #include "Pellorin/itemlist/ItemListQueryCore.h"
+#include "Pellorin/library/search/SearchIndexStatus.h"
 #include "platform/objectstore/ModelContext.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using ItemListQueryCore::ReadMode;
 
@@ -317,4 +321,59 @@ TEST(ItemListSortTest, TextOrdersAgreeWithTheLibraryComparator)
             EXPECT_EQ(keyed, before) << a.toStdString() << " / " << b.toStdString();
         }
     }
+}
+
+// Indexing runs on its own thread while the list searches the page text:
+// every answer either says it is partial or holds all that the finished
+// index finds.
+TEST(ItemListPartialSearchTest, AnswersWhileIndexingArePartialOrComplete)
+{
+    TestLibrary library;
+    constexpr int itemCount = 240;
+    std::vector<TestItem> items;
+    for (int n = 1; n <= itemCount; ++n)
+        items.push_back({.number = n, .title = QStringLiteral("Entry %1").arg(n), .hour = double(n)});
+    library.addAll(items);
+
+    ItemListRequest request;
+    request.archivRootPath = library.archiv();
+    request.searchText = QStringLiteral("moraine");
+    request.searchFullText = true;
+    const auto ask = [&] {
+        return ItemListQueryCore::computeRows(library.container->mainContext(), request, std::nullopt,
+                                              library.searchIndex);
+    };
+
+    SearchIndexStatus &status = SearchIndexStatus::shared();
+    const int rebuild = status.begin();
+    const ItemListQueryCore::Result empty = ask();
+    EXPECT_TRUE(empty.rows.isEmpty());
+    EXPECT_TRUE(empty.partial);
+
+    std::atomic<bool> done = false;
+    std::thread indexing([&] {
+        for (int n = 1; n <= itemCount; ++n) {
+            Corlith::IndexEntry entry;
+            entry.uuid = uuidOf(n);
+            entry.title = QStringLiteral("Entry %1").arg(n);
+            entry.url = QStringLiteral("https://example.org/%1").arg(n);
+            entry.capturedAt = hoursIn(n);
+            entry.updatedAt = entry.capturedAt;
+            library.searchIndex.index(entry, Corlith::SearchContent{QStringLiteral("a moraine of gravel"), {}});
+            status.advance(rebuild, n, itemCount);
+        }
+        status.finish(rebuild);
+        done = true;
+    });
+    QList<std::pair<qsizetype, bool>> answers;
+    while (!done) {
+        const ItemListQueryCore::Result answer = ask();
+        answers.append({answer.rows.size(), answer.partial});
+    }
+    indexing.join();
+    const ItemListQueryCore::Result final = ask();
+    EXPECT_FALSE(final.partial);
+    EXPECT_EQ(final.rows.size(), itemCount);
+    for (const auto &[count, isPartial] : answers)
+        EXPECT_TRUE(isPartial || count == itemCount) << count << " rows shown as complete";
 }

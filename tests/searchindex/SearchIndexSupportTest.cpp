@@ -95,7 +95,8 @@ TEST(PlainText, Conversion)
         {QStringLiteral("a<script>never closed b c"), QStringLiteral("a")},
         {QStringLiteral("a&nbsp;b"), QStringLiteral("a b")},
         {QStringLiteral("a\u00A0b"), QStringLiteral("a b")},
-        {QStringLiteral("a < b"), QStringLiteral("a")},
+        {QStringLiteral("a < b"), QStringLiteral("a < b")},
+        {QStringLiteral("a <b"), QStringLiteral("a")},
         {QStringLiteral("a > b"), QStringLiteral("a > b")},
         {QStringLiteral("a\vb"), QStringLiteral("a\vb")},
         {QStringLiteral("<!-- note --><p>Grüße, 東京 🚀</p>"), QStringLiteral("Grüße, 東京 🚀")},
@@ -108,6 +109,57 @@ TEST(PlainText, Conversion)
         EXPECT_EQ(Support::plainTextUtf8(html.toUtf8()), expected) << html.toStdString();
     }
     EXPECT_EQ(Support::plainText(std::nullopt), QString());
+}
+
+// Pages whose markup holds words no reader sees: the index gets exactly the
+// visible ones, and a search for any other finds nothing.
+TEST_F(SearchIndexSupportTest, IndexHoldsOnlyTheVisibleWords)
+{
+    struct Case {
+        const char *html;
+        const char *visible;
+        QStringList hidden;
+    };
+    const QList<Case> cases = {
+        {R"(<p title="next > later">Shown</p>)", "Shown", {"next", "later"}},
+        {R"(<p title='left > right' data-x=">">Shown</p>)", "Shown", {"left", "right"}},
+        {R"(<div data-config='{"secret":"token123"}'>Shown</div>)", "Shown", {"secret", "token123"}},
+        {R"(<img alt="photo caption"><input value="typed words">Shown)", "Shown", {"photo", "typed"}},
+        {R"(<a href=/x?q=unquoted>Shown</a>)", "Shown", {"unquoted"}},
+        {"before<!-- a > b comment -->after", "before after", {"comment"}},
+        {"one<!---->two<!-->three<!--->four<!-- xcomment --!>five", "one two three four five", {"xcomment"}},
+        {"<!DOCTYPE html><?xml decl?>Shown", "Shown", {"DOCTYPE", "decl"}},
+        {"<p>Shown<![CDATA[ hidden > tail ]]></p>", "Shown tail ]]>", {"hidden"}},
+        {"<svg><text><![CDATA[drawn <words>]]></text></svg>", "drawn <words>", {}},
+        {"<template><p>later</p></template>Shown", "Shown", {"later"}},
+        {"<template><template>nestedone</template>nestedtwo</template>Shown", "Shown", {"nestedone", "nestedtwo"}},
+        {"<noscript>enable javascript</noscript><noembed>x</noembed>Shown", "Shown", {"enable", "javascript"}},
+        {R"(<script>var s = "</script>";</script>Shown)", R"("; Shown)", {"var"}},
+        {"<script>a</scriptx>still script</script>Shown", "Shown", {"still"}},
+        {"<style>p:after { content: 'styled' }</style>Shown", "Shown", {"styled"}},
+        {"<iframe src=x>fallback</iframe>Shown", "Shown", {"fallback"}},
+        {R"(<iframe srcdoc="<p title=&quot;tooltip&quot;>framed &amp; read</p><script>framescript()</script>"></iframe>)",
+         "framed & read", {"framescript", "tooltip"}},
+        {R"(<p>a</p><iframe srcdoc='<b>inner</b>'>fallback</iframe><p>b</p>)", "a inner b", {"fallback"}},
+        {R"(<template><iframe srcdoc="templated"></iframe></template>Shown)", "Shown", {"templated"}},
+        {"<title>Tab &amp; <b>name</b></title>Shown", "Tab & <b>name</b> Shown", {}},
+        {"<textarea>typed <i>here</i></textarea>", "typed <i>here</i>", {}},
+        {"caf&eacute; &amp; &lt;tag&gt; &#x6771;&#20140; 1&nbsp;2", "caf&eacute; & <tag> 東京 1 2", {}},
+        {"<p>x < y and 3<4</p>", "x < y and 3<4", {}},
+        {R"(<p title="never closed>text)", "", {"text"}},
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const Case &c = cases.at(i);
+        const QString html = QString::fromUtf8(c.html);
+        const QString text = Support::plainText(html);
+        EXPECT_EQ(text, QString::fromUtf8(c.visible)) << c.html;
+        EXPECT_EQ(Support::plainTextUtf8(html.toUtf8()), text) << c.html;
+        const QString uuid = QStringLiteral("page%1").arg(i);
+        searchIndex.index(Support::makeIndexEntry(*makeItem(uuid, QStringLiteral("Entry"))),
+                          SearchContent{text, std::nullopt});
+        for (const QString &word : c.hidden)
+            EXPECT_FALSE(searchIndex.searchIDs(word).contains(uuid)) << c.html << ": " << word.toStdString();
+    }
 }
 
 TEST(PlainText, BoundsOnInputAndOutput)

@@ -14,6 +14,7 @@
 #include "Pellorin/library/search/SearchIndexSupport.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/LibraryJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
@@ -231,7 +232,7 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
         if (!isScanIncomplete(library)) {
             // Until the index is counted, a search typed meanwhile must not
             // take its page-text results as complete.
-            const int checking = SearchIndexStatus::shared().begin();
+            const int checking = SearchIndexStatus::shared().beginCheck();
             m_fastPathItems = *count;
             finish(Outcome::fastPath);
             checkIndexAndAdoptOrphansInBackground(library, container, *count, checking);
@@ -726,6 +727,9 @@ DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &li
             result.archivWalkFailed = true;
         } else {
             archivWalked = true;
+            // The re-index after the scan reads every item's folder: it finds
+            // each one here, whatever its name.
+            FileStructureManager::shared().rememberItemDirectories(state.foldersByUUID);
         }
         if (progress)
             progress(state.loaded);
@@ -856,6 +860,8 @@ void DataLoadingService::reindexAllInBackground(const std::shared_ptr<ModelConta
         std::optional<int> done;
         const auto finish = qScopeGuard([&] {
             status.finish(rebuild);
+            // Every page of the library was read and flattened here.
+            FreeMemory::release();
             if (done)
                 Log::success(QStringLiteral("Re-indexed %1 items in the background (%2)").arg(*done).arg(reason));
         });

@@ -301,6 +301,32 @@ void FileStructureManager::cacheItemDirectory(const QString &uuid, const QString
     m_itemDirectoryCache.insert(uuid, folder);
 }
 
+void FileStructureManager::rememberItemDirectories(const QHash<QString, QString> &foldersByUUID)
+{
+    const auto root = libraryRootURL();
+    if (!root)
+        return;
+    const QString archiv = *root + QLatin1Char('/') + archivName + QLatin1Char('/');
+    QMutexLocker locker(&m_itemDirectoryCacheLock);
+    m_itemDirectoryCache.reserve(m_itemDirectoryCache.size() + foldersByUUID.size());
+    for (auto it = foldersByUUID.cbegin(); it != foldersByUUID.cend(); ++it) {
+        if (it.value().startsWith(archiv) && ItemUuid::isCanonical(it.key()))
+            m_itemDirectoryCache.insert(it.key(), it.value());
+    }
+}
+
+void FileStructureManager::noteFolderMoved(const QString &from, const QString &to)
+{
+    const QString prefix = from + QLatin1Char('/');
+    QMutexLocker locker(&m_itemDirectoryCacheLock);
+    for (auto it = m_itemDirectoryCache.begin(); it != m_itemDirectoryCache.end(); ++it) {
+        if (it.value() == from)
+            it.value() = to;
+        else if (it.value().startsWith(prefix))
+            it.value() = to + it.value().mid(from.size());
+    }
+}
+
 std::optional<QString> FileStructureManager::cachedItemDirectory(const QString &uuid)
 {
     QString folder;

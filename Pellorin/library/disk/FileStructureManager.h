@@ -84,6 +84,15 @@ public:
     static QString itemDirectoryName(const ItemFolderKey &item);
 
     std::optional<QString> cachedItemDirectory(const QString &uuid);
+    // The item folders a walk of Archiv found, by uuid: the scan and the
+    // start-up walk hand them over, so that a folder whose name is not the one
+    // this machine would give it (written in another time zone, a title
+    // changed since) is found without listing its parent folder. Folders
+    // outside this library's Archiv are ignored.
+    void rememberItemDirectories(const QHash<QString, QString> &foldersByUUID);
+    // An Archiv folder moved from `from` to `to`: the item folders known
+    // inside it are known at their new place.
+    void noteFolderMoved(const QString &from, const QString &to);
     // The item's existing folder in that Archiv folder, else the place for a new one.
     std::optional<QString> itemDirectoryInFolder(const ItemFolderKey &item, const QString &folder);
     // The item's folder by the lookup chain; else the place for a new one in the Inbox.

@@ -2,6 +2,7 @@
 #include "Pellorin/library/disk/OrphanItemAdoption.h"
 
 #include "Pellorin/library/disk/DataLoadingService.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
 #include "Pellorin/library/model/Item.h"
@@ -30,6 +31,7 @@ struct Walk {
     const std::optional<QString> &collectionsRoot;
     QSet<QString> known; // upper case
     QDateTime unfinishedBefore;
+    QHash<QString, QString> storedFolders; // by uuid, as the folder names carry it
     int adopted = 0;
     int swept = 0;
 };
@@ -79,8 +81,10 @@ void walkFolder(Walk &walk, const QString &folder, int depth)
             continue;
         }
         // A stored item's folder: nothing to read, nothing inside to visit.
-        if (const auto uuid = ItemUuid::inFolderName(entry.name); uuid && walk.known.contains(uuid->toUpper()))
+        if (const auto uuid = ItemUuid::inFolderName(entry.name); uuid && walk.known.contains(uuid->toUpper())) {
+            walk.storedFolders.insert(*uuid, entry.path);
             continue;
+        }
         if (LibraryFileOps::existsNotLink(entry.path + QLatin1Char('/') + metaName)) {
             adoptFolder(walk, entry.path);
             continue;
@@ -107,6 +111,9 @@ int adopt(const QString &library, ModelContext &context, const std::optional<QSt
         return 0;
     }
     walkFolder(walk, archiv, 0);
+    // The walk saw every stored item's folder: later lookups need not list
+    // their parents for those whose names differ from the expected form.
+    FileStructureManager::shared().rememberItemDirectories(walk.storedFolders);
     if (walk.swept > 0)
         Log::cleanup(QStringLiteral("Removed %1 unfinished crawl page folder(s) an interrupted crawl left").arg(walk.swept));
     if (walk.adopted == 0)

@@ -228,8 +228,9 @@ ArchivFolderOperations::moveArchivFolder(const QString &from, const QString &to,
     // Everything the store was told goes back before the rollback's save, so
     // nothing stored can point at a place the folder no longer is.
     const auto rollBack = [&](ArchivFolderOperationError error) -> Result<QString> {
-        if (!LibraryFileOps::exists(oldPath) && LibraryFileOps::exists(newPath))
-            (void)LibraryFileOps::moveWithoutReplacing(newPath, oldPath);
+        if (!LibraryFileOps::exists(oldPath) && LibraryFileOps::exists(newPath)
+            && LibraryFileOps::moveWithoutReplacing(newPath, oldPath))
+            FileStructureManager::shared().noteFolderMoved(newPath, oldPath);
         for (const ItemBefore &before : std::as_const(itemsBefore)) {
             before.item->setCollections(before.collections);
             before.item->setPhysicalFolderPath(before.physicalFolderPath);
@@ -243,6 +244,8 @@ ArchivFolderOperations::moveArchivFolder(const QString &from, const QString &to,
 
     if (auto moved = LibraryFileOps::moveWithoutReplacing(oldPath, newPath); !moved)
         return rollBack(ArchivFolderOperationError::fileSystem(moved.error()));
+    // Item folders inside moved with it: their lookups go to the new place.
+    FileStructureManager::shared().noteFolderMoved(oldPath, newPath);
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const ItemBefore &before : std::as_const(itemsBefore)) {

@@ -31,6 +31,8 @@ QString SearchIndexStatus::notice() const
     const Progress now = progress();
     if (!now.rebuilding)
         return {};
+    if (now.checking)
+        return tr("Checking the search index: page text may not be searched in full yet.");
     if (now.total == 0)
         return tr("Rebuilding the search index: page text is not searched in full yet.");
     const QLocale locale;
@@ -39,14 +41,31 @@ QString SearchIndexStatus::notice() const
         .arg(locale.toString(now.indexed));
 }
 
+QString SearchIndexStatus::partialNotice() const
+{
+    const QString now = notice();
+    return now.isEmpty() ? tr("Rebuilding the search index: page text is not searched in full yet.") : now;
+}
+
 int SearchIndexStatus::begin()
+{
+    return start(false);
+}
+
+int SearchIndexStatus::beginCheck()
+{
+    return start(true);
+}
+
+int SearchIndexStatus::start(bool checking)
 {
     int rebuild;
     {
         std::lock_guard lock(m_mutex);
         rebuild = ++m_latest;
         ++m_running;
-        m_progress = {true, 0, 0};
+        // A rebuild begun while a check runs is what the list is told of.
+        m_progress = {true, checking && (m_running == 1 || m_progress.checking), 0, 0, m_progress.generation + 1};
     }
     announce();
     return rebuild;
@@ -69,10 +88,12 @@ void SearchIndexStatus::finish(int rebuild)
 {
     {
         std::lock_guard lock(m_mutex);
+        const quint64 generation = m_progress.generation + 1;
         if (--m_running == 0)
             m_progress = {};
         else if (rebuild == m_latest)
             m_progress.indexed = m_progress.total;
+        m_progress.generation = generation;
     }
     announce();
 }

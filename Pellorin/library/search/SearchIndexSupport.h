@@ -58,10 +58,10 @@ BatchOp indexOperation(Corlith::IndexEntry entry, const ItemFolderKey &key, File
 // be used; the entry is a plain copy that may go to any thread.
 Corlith::IndexEntry makeIndexEntry(const Item &item);
 
-// Saved HTML as one line of words: tags, scripts and styles dropped, runs of
-// white space and markup between words as one space, the common entities
-// decoded. The input is cut to 2,000,000 characters, the output stops at
-// about 500,000 bytes.
+// Saved HTML as one line of the words a reader sees (PageText::visibleText:
+// no attribute values, scripts, styles, templates or comments; a frame's
+// srcdoc read as its own document). The input is cut to 2,000,000
+// characters, the output stops at about 500,000 bytes.
 QString plainText(const std::optional<QString> &html);
 // The same from the page's UTF-8 bytes.
 QString plainTextUtf8(const QByteArray &html);

@@ -310,10 +310,12 @@ ItemListView::ItemListView(ItemListEnvironment environment, QWidget *parent)
 
 void ItemListView::updateSearchNotice()
 {
+    // Rows found while the index was incomplete keep saying so until the
+    // search asked again replaces them.
     const bool shown = !m_searchText.isEmpty() && Settings::shared().get(searchFullTextKey)
-                       && SearchIndexStatus::shared().isRebuilding();
+                       && (SearchIndexStatus::shared().isRebuilding() || (m_cache && m_cache->isPartial(cacheKey())));
     if (shown)
-        m_searchNotice->setText(SearchIndexStatus::shared().notice());
+        m_searchNotice->setText(SearchIndexStatus::shared().partialNotice());
     m_searchNotice->setVisible(shown);
 
     // Only once the search has really run: rows still on their way are no empty result.

@@ -102,7 +102,10 @@ TEST(SearchIndexRebuild, AnOlderIndexIsRebuiltInTheBackgroundAndFindsWhatItFound
     });
     EXPECT_EQ(outcome, DataLoadingService::Outcome::fastPath);
     ASSERT_FALSE(notices.isEmpty());
-    EXPECT_TRUE(notices.first().startsWith(QStringLiteral("Rebuilding the search index"))) << notices.first().toStdString();
+    // Counting the index says so, and the rebuild that follows says that.
+    EXPECT_TRUE(std::any_of(notices.cbegin(), notices.cend(), [](const QString &notice) {
+        return notice.startsWith(QStringLiteral("Rebuilding the search index"));
+    })) << notices.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(status.isRebuilding());
 
     EXPECT_EQ(index.stats().totalItems, 3);

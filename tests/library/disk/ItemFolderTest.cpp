@@ -135,6 +135,37 @@ TEST(ItemFolders, LookupChainFindsMovedRenamedAndUuidOnlyFolders)
     EXPECT_EQ(layout.itemDirectory(keyOf(meta)), library.archiv + QStringLiteral("/Research/2024/") + uuidA);
 }
 
+// A walk of Archiv hands over the folders it saw: a folder whose name holds
+// neither the expected name nor the uuid is found through that alone, and
+// stays found when the Archiv folder around it moves.
+TEST(ItemFolders, FoldersAWalkSawAreFoundWhateverTheirNames)
+{
+    TestLibrary library;
+    FileStructureManager &layout = library.layout;
+    ItemMeta meta = testMeta(uuidA);
+    meta.physicalFolderPath = QStringLiteral("Research");
+    const QString renamed = library.makeItemFolder(QStringLiteral("Research/written elsewhere"), meta);
+    const QString inboxPlace
+        = library.archiv + QStringLiteral("/Inbox/") + FileStructureManager::itemDirectoryName(keyOf(meta));
+    EXPECT_EQ(layout.itemDirectory(keyOf(meta)), inboxPlace); // no lookup finds it by name
+
+    const QString outside = library.root + QStringLiteral("/Elsewhere");
+    QDir().mkpath(outside);
+    layout.rememberItemDirectories({{uuidA, renamed}, {uuidB, outside}});
+    EXPECT_EQ(layout.itemDirectory(keyOf(meta)), renamed);
+    EXPECT_FALSE(layout.cachedItemDirectory(uuidB)); // not a folder of this library's Archiv
+
+    const QString studies = library.archiv + QStringLiteral("/Studies");
+    ASSERT_TRUE(QDir().rename(library.archiv + QStringLiteral("/Research"), studies));
+    layout.noteFolderMoved(library.archiv + QStringLiteral("/Research"), studies);
+    meta.physicalFolderPath = QStringLiteral("Studies");
+    EXPECT_EQ(layout.itemDirectory(keyOf(meta)), studies + QStringLiteral("/written elsewhere"));
+
+    // A new root forgets what the walk saw.
+    layout.setLibraryRootURL(library.root);
+    EXPECT_FALSE(layout.cachedItemDirectory(uuidA));
+}
+
 TEST(ItemFolders, InboxAndCollectionPaths)
 {
     TestLibrary library;

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+// Memory a job freed, handed back to the system once the job is over.
+//
+// An allocator keeps freed memory for the next allocation rather than return
+// it: tcmalloc keeps every freed page in its page heap (and up to a few MB in
+// its threads' caches) until asked to let go, the C library keeps the freed
+// tops and middles of its arenas. After a crawl, a restore, an export or an
+// index build the program sits idle holding that job's peak, so each of them
+// calls release() when it ends; the allocator layer (AllocatorArenas)
+// installs its allocator's own way of letting go.
+namespace FreeMemory {
+
+// Hands what the allocator keeps free back to the system now; takes as long
+// as the allocator needs (milliseconds to walk a large heap), so call it
+// where a job ends, not in a loop.
+void release();
+// The same on a pooled thread, for callers on the main thread.
+void releaseInBackground();
+
+// The allocator's way of letting go; by default the C library's
+// malloc_trim(0).
+void setReleaser(void (*releaser)());
+
+} // namespace FreeMemory
