@@ -277,6 +277,8 @@ void ArticleReaderView::installWebView()
     // and a page opened from it carries none of the login browser's cookies.
     auto *view = new WebView(nullptr);
     m_seal = std::make_unique<SealedItemView>(view);
+    // A new view has shown no document yet: until it loads one, nothing may load.
+    m_documentURL = QUrl();
     // Only the document's own nonce-carrying scripts can run: the theme and the typography.
     view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     view->webPage()->setBackgroundColor(palette().color(QPalette::Window));

@@ -57,6 +57,8 @@ WebView *MarkdownReaderView::makeWebView()
     // Off the record and on its own: the text is saved content, not a signed-in site.
     auto *view = new WebView(nullptr);
     m_seal = std::make_unique<SealedItemView>(view);
+    // A new view has shown no page yet: until it loads one, nothing may load.
+    m_documentURL = QUrl();
     // The page renders itself; its policy lets only its own scripts run.
     view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     view->webPage()->setBackgroundColor(palette().color(QPalette::Window));
