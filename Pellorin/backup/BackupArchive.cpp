@@ -4,6 +4,7 @@
 
 #include "Pellorin/library/disk/LibraryFileOps.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/LocalCacheFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/SafePath.h"
 
@@ -376,6 +377,9 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
                 entry.pieces.append(piece);
         }
         if (entry.pieces.isEmpty())
+            continue;
+        // A viewer cache in an older backup is that device's, never content.
+        if (!entry.isFolder && LocalCacheFiles::isLocalCache(entry.pieces.constLast()))
             continue;
         entry.path = entry.pieces.join(QLatin1Char('/'));
         const QString &path = entry.path;

@@ -4,8 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
-// The preview file ".preview_temp.html" beside a saved page: the page prepared
-// for the offline view (translation turned off, its own security policy gone,
+// The preview of a saved page, shown at ".preview_temp.html" beside it (the
+// file itself is kept in this device's cache, never in the item folder): the
+// page prepared for the offline view (translation turned off, its own security policy gone,
 // its scripts gone unless they may run, a charset and a base address naming
 // the preview itself), led by one signature line that lets a later load reuse it.
 // Every function here is pure file and text work, callable from any thread.

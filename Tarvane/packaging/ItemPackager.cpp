@@ -4,6 +4,7 @@
 #include "CanonicalTiebreak.h"
 
 #include "Tarvane/journal/PrivateFiles.h"
+#include "platform/core/LocalCacheFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -101,6 +102,9 @@ Expected<QList<SourceEntry>, Error> collect(const QString &folder)
         if (!S_ISREG(entry.info.st_mode) && !S_ISDIR(entry.info.st_mode))
             return unexpected(Error(Kind::unsafeEntry, QFileInfo(path).fileName()));
         entry.folder = S_ISDIR(entry.info.st_mode);
+        // A viewer's cache is this device's own, never part of the item.
+        if (!entry.folder && LocalCacheFiles::isLocalCache(it.fileName()))
+            continue;
         entry.absolute = path;
         entry.relative = root.relativeFilePath(path).toUtf8();
         entries.append(entry);
@@ -406,6 +410,9 @@ Expected<bool, Error> extract(const ArchiveSource &source, const QString &destin
                 writer.noteFolderTime(parts, mtime);
             continue;
         }
+        // A peer's copy of a viewer cache is dropped, unread.
+        if (LocalCacheFiles::isLocalCache(components->constLast()))
+            continue;
         const QByteArray name = parts.takeLast();
         auto parent = writer.folder(parts);
         if (!parent)

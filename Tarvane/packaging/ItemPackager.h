@@ -33,7 +33,8 @@ struct PackResult {
     friend bool operator==(const PackResult &, const PackResult &) = default;
 };
 
-// Packs every entry below `folder`, hidden files included. Refuses a folder
+// Packs every entry below `folder`, hidden files included, but for the
+// viewers' caches (LocalCacheFiles), which unpacking drops too. Refuses a folder
 // holding a symbolic link or a special file before anything is written. The
 // archive's missing parent folders are created; an existing file is replaced.
 Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QString &archivePath);

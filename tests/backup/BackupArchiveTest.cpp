@@ -235,6 +235,24 @@ QByteArray sizedBytes(qint64 size, int seed)
     return bytes;
 }
 
+// A viewer's cache in an item folder (an older version kept them there) is
+// the device's own, never content: one that a backup brings is dropped.
+TEST(BackupUnpacking, ViewerCachesInABackupAreDroppedWhenItArrives)
+{
+    TempFolder folder;
+    const QString zip = folder.filePath(QStringLiteral("backup.zip"));
+    writeZip(zip, {{"Archiv/Inbox/item/meta.json", "{}"},
+                   {"Archiv/Inbox/item/snapshot.html", "<p>page</p>"},
+                   {"Archiv/Inbox/item/.reader_temp.html", "<script>forged</script>"},
+                   {"Archiv/Inbox/item/.preview_temp.html", "forged"},
+                   {"Archiv/Inbox/item/.markdown_reader_temp.html", "forged"}});
+    const QString staging = folder.filePath(QStringLiteral("staging"));
+    const auto extracted = BackupArchive::extract(zip, staging);
+    ASSERT_TRUE(extracted) << extracted.error().message().toStdString();
+    const QString item = staging + QStringLiteral("/Archiv/Inbox/item");
+    EXPECT_EQ(QDir(item).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("meta.json"), QStringLiteral("snapshot.html")}));
+}
+
 TEST(StoredZipWriter, FilesOfEverySizeComeBackWholeThroughTheRestoresUnpacking)
 {
     TempFolder folder;

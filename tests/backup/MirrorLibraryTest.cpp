@@ -510,6 +510,11 @@ TEST_F(Mirror, AnEmptyDeviceRestoresTheLibraryFromTheCopy)
     for (auto it = filesA.cbegin(); it != filesA.cend(); ++it) {
         if (it.key().endsWith(QStringLiteral("meta.json")))
             continue;
+        // A viewer's cache is the device's own: the copy never holds it.
+        if (it.key().endsWith(QStringLiteral("/.reader_temp.html"))) {
+            EXPECT_FALSE(filesB.contains(it.key())) << it.key().toStdString();
+            continue;
+        }
         EXPECT_EQ(filesB.value(it.key()), it.value()) << it.key().toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(libraryB() + QStringLiteral("/Archiv/Empty Folder")));

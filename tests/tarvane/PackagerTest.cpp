@@ -139,6 +139,38 @@ TEST(ItemPackagerTest, RoundTripKeepsEveryFileAndIsDeterministic)
     EXPECT_EQ(snapshot(destination), snapshot(item));
 }
 
+TEST(ItemPackagerTest, ViewerCachesNeverTravelAndAreDroppedWhenTheyArrive)
+{
+    TempFolder temp;
+    const QString item = temp.filePath(QStringLiteral("Archiv/item"));
+    writeTestFile(item + QStringLiteral("/meta.json"), "{}");
+    writeTestFile(item + QStringLiteral("/.hidden"), "content of the item");
+    for (const char *cache : {".reader_temp.html", ".preview_temp.html", ".markdown_reader_temp.html"})
+        writeTestFile(item + QLatin1Char('/') + QLatin1String(cache), "this device's cache");
+    const QString archive = temp.filePath(QStringLiteral("a.aar"));
+    ASSERT_TRUE(ItemPackager::pack(item, archive));
+    const QString destination = temp.filePath(QStringLiteral("incoming/item"));
+    ASSERT_TRUE(ItemPackager::unpack(archive, destination));
+    EXPECT_EQ(snapshot(destination).keys(), (QStringList{QStringLiteral(".hidden"), QStringLiteral("meta.json")}));
+
+    // A peer's archive that holds one anyway, into a new folder and into an existing one.
+    const QString hostile = temp.filePath(QStringLiteral("hostile.aar"));
+    writeRawArchive(hostile, {{"meta.json", AE_IFREG, "{}"}, {".reader_temp.html", AE_IFREG, "<script>forged</script>"},
+                                 {"sub/.preview_temp.html", AE_IFREG, "forged"}});
+    for (const Reading reading : {Reading::file, Reading::memory}) {
+        for (const bool existing : {false, true}) {
+            const QString into = temp.filePath(QStringLiteral("in-%1-%2").arg(int(reading)).arg(existing));
+            if (existing)
+                writeTestFile(into + QStringLiteral("/other.txt"), "kept");
+            auto unpacked = unpackBy(reading, hostile, into);
+            ASSERT_TRUE(unpacked) << nameOf(reading) << unpacked.error().message().toStdString();
+            EXPECT_TRUE(QFileInfo::exists(into + QStringLiteral("/meta.json"))) << nameOf(reading);
+            EXPECT_FALSE(QFileInfo::exists(into + QStringLiteral("/.reader_temp.html"))) << nameOf(reading) << existing;
+            EXPECT_FALSE(QFileInfo::exists(into + QStringLiteral("/sub/.preview_temp.html"))) << nameOf(reading) << existing;
+        }
+    }
+}
+
 TEST(ItemPackagerTest, EmptyFolderAndRefusedSources)
 {
     TempFolder temp;

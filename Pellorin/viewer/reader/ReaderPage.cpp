@@ -133,7 +133,37 @@ const char markdownRenderer[] = R"JS((function () {
     root.appendChild(pre);
     return;
   }
-  root.innerHTML = marked.parse(source);
+  // The text's raw HTML is parsed where nothing runs or loads (a template),
+  // cleaned, and only then shown.
+  var holder = document.createElement('template');
+  holder.innerHTML = marked.parse(source);
+  var banned = /^(script|meta|iframe|frame|frameset|object|embed|applet|base|form|input|button|select|textarea|option|link|style|noscript|template|portal|fencedframe|math)$/i;
+  var urlAttributes = /^(href|src|srcset|action|formaction|xlink:href|data|poster|background|ping|cite|longdesc|lowsrc|dynsrc)$/i;
+  var unsafeURL = /^[\u0000-\u0020]*(javascript|vbscript|data(?![\u0000-\u0020]*:[\u0000-\u0020]*image\/(png|gif|jpe?g|webp|avif|bmp)[;,]))[\u0000-\u0020]*:/i;
+  (function clean(node) {
+    var children = Array.prototype.slice.call(node.childNodes);
+    for (var i = 0; i < children.length; ++i) {
+      var child = children[i];
+      if (child.nodeType !== 1) {
+        if (child.nodeType !== 3) node.removeChild(child);
+        continue;
+      }
+      if (banned.test(child.localName)) { node.removeChild(child); continue; }
+      var attributes = Array.prototype.slice.call(child.attributes);
+      for (var j = 0; j < attributes.length; ++j) {
+        var name = attributes[j].name;
+        var value = attributes[j].value.replace(/[\u0000-\u0020\u007f-\u009f]+/g, '');
+        if (/^on/i.test(name) || /^(srcdoc|http-equiv|formaction|target|is)$/i.test(name)
+            || (urlAttributes.test(name) && unsafeURL.test(value)) || (/^style$/i.test(name) && /url\s*\(|expression\s*\(|@import/i.test(attributes[j].value)))
+          child.removeAttribute(name);
+      }
+      if (child.localName === 'svg') {
+        Array.prototype.slice.call(child.querySelectorAll('script,foreignObject,use,animate,set,animateMotion,animateTransform')).forEach(function (e) { e.remove(); });
+      }
+      clean(child.content || child);
+    }
+  })(holder.content);
+  root.appendChild(holder.content);
   var heading = document.getElementById('md-title');
   var first = root.firstElementChild;
   if (heading && first && first.tagName === 'H1') heading.remove();

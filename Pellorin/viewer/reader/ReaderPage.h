@@ -71,6 +71,9 @@ bool isReaderCacheValid(const QString &readerFile, const QString &itemFolder, co
 
 // The documents carry a policy of their own: the article is the saved page's
 // markup and may hold anything, so only our own scripts (marked with a fresh
-// nonce) run and only local files and inline data load.
+// nonce) run and only local files and inline data load. The Markdown text's
+// raw HTML is parsed inert and cleaned before it is shown: no script, meta,
+// frame, object, embed, base, form or style elements, no event attributes,
+// no javascript: (or other script-bearing) addresses.
 QString buildReaderHTML(const ReaderExtraction &extraction, const QString &itemFolder, const QString &pageFile);
 QString buildMarkdownReaderHTML(const QString &title, const QString &markdown);

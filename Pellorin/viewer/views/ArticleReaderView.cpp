@@ -2,10 +2,11 @@
 #include "Pellorin/viewer/views/SavedPageAccess.h"
 #include "Pellorin/viewer/views/ArticleReaderView.h"
 
-#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/capture/pipeline/ContentHashGenerator.h"
+#include "Pellorin/viewer/ViewerCache.h"
 #include "Pellorin/viewer/reader/ReaderExtractionService.h"
 #include "Pellorin/viewer/reader/ReaderPage.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
@@ -18,6 +19,7 @@
 #include "platform/web/view/WebPage.h"
 #include "platform/web/view/WebView.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -37,6 +39,12 @@ namespace {
 constexpr qint64 maxPageBytes = 512LL * 1024 * 1024;
 
 } // namespace
+
+struct ArticleReaderView::PageRead {
+    QString cacheFile;                  // empty: nothing is cached for this item
+    std::optional<QByteArray> document; // the cached document, when it holds
+    QString text;                       // the page, when it must be extracted
+};
 
 ArticleReaderView::ArticleReaderView(std::shared_ptr<Item> item, ReaderNavigationState *navState, QWidget *parent)
     : QWidget(parent), m_item(std::move(item)), m_navState(navState)
@@ -140,30 +148,40 @@ QCoro::Task<> ArticleReaderView::load(qint64 generation, std::shared_ptr<Item> i
         setLoading(false);
         co_return;
     }
-    const QString readerFile = QDir(*folder).filePath(QString::fromLatin1(readerFileName));
-    const quint64 libraryGeneration = LibrarySwapGate::shared().replacements();
-    if (isReaderCacheValid(readerFile, *folder, *pageFile)) {
-        showReaderFile(readerFile, *folder);
+    // The page is read once, off this thread: its hash names the cached
+    // document, and an extraction reads the same bytes.
+    const QString page = *pageFile;
+    const QString itemFolder = *folder;
+    const QString uuid = item->uuid();
+    QFuture<Expected<PageRead, QString>> reading = QtConcurrent::run(QThreadPool::globalInstance(), [=]() -> Expected<PageRead, QString> {
+        auto bytes = readWholeFile(page, maxPageBytes);
+        if (!bytes)
+            return unexpected(bytes.error());
+        PageRead read;
+        read.cacheFile = ViewerCache::file(QStringLiteral("reader"), uuid, ContentHashGenerator::sha256Hex(*bytes)).value_or(QString());
+        if (!read.cacheFile.isEmpty() && isReaderCacheValid(read.cacheFile, itemFolder, page)) {
+            if (auto cached = readWholeFile(read.cacheFile, maxPageBytes))
+                read.document = std::move(*cached);
+        }
+        if (!read.document)
+            read.text = QString::fromUtf8(*bytes);
+        return read;
+    });
+    const Expected<PageRead, QString> read = co_await reading;
+    if (!current())
+        co_return;
+    if (!read) {
+        fail(generation, read.error(), std::nullopt);
+        co_return;
+    }
+    const QString readerFile = read->cacheFile;
+    if (read->document) {
+        showReaderDocument(*read->document, readerFile, itemFolder);
         co_return;
     }
 
     emit extractionStarted(item->uuid());
-    const QString page = *pageFile;
-    QFuture<Expected<QString, QString>> reading = QtConcurrent::run(QThreadPool::globalInstance(), [page]() -> Expected<QString, QString> {
-        const auto bytes = readWholeFile(page, maxPageBytes);
-        if (!bytes)
-            return unexpected(bytes.error());
-        return QString::fromUtf8(*bytes);
-    });
-    const Expected<QString, QString> text = co_await reading;
-    if (!current())
-        co_return;
-    if (!text) {
-        fail(generation, text.error(), std::nullopt);
-        co_return;
-    }
-
-    QCoro::Task<Expected<QString, ReaderDecompressionError>> preparing = loadSavedHTMLForReader(*text, QUrl::fromLocalFile(page));
+    QCoro::Task<Expected<QString, ReaderDecompressionError>> preparing = loadSavedHTMLForReader(read->text, QUrl::fromLocalFile(page));
     const Expected<QString, ReaderDecompressionError> prepared = co_await std::move(preparing);
     if (!current())
         co_return;
@@ -192,33 +210,21 @@ QCoro::Task<> ArticleReaderView::load(qint64 generation, std::shared_ptr<Item> i
         co_return;
     }
 
+    // The document goes to this device's cache, never into the item folder;
+    // when the cache takes no file it is shown all the same.
     const ReaderExtraction article = *extraction;
-    const QString itemFolder = *folder;
-    // Written only while no restore swaps the library's folders, and only
-    // into the library the page was read from; otherwise shown from memory.
-    LibrarySwapGate &gate = LibrarySwapGate::shared();
-    std::optional<LibrarySwapGate::Pass> pass;
-    if (gate.tryEnter())
-        pass.emplace(&gate);
-    const bool writable = pass && gate.replacements() == libraryGeneration;
-    QFuture<Expected<QByteArray, QString>> writing =
-        QtConcurrent::run(QThreadPool::globalInstance(), [=]() -> Expected<QByteArray, QString> {
-            const QByteArray document = buildReaderHTML(article, itemFolder, page).toUtf8();
-            if (writable) {
-                if (auto written = writeFileAtomically(readerFile, document); !written)
-                    return unexpected(written.error());
-            }
+    QFuture<QByteArray> writing = QtConcurrent::run(QThreadPool::globalInstance(), [=]() -> QByteArray {
+        const QByteArray document = buildReaderHTML(article, itemFolder, page).toUtf8();
+        if (readerFile.isEmpty())
             return document;
-        });
-    const Expected<QByteArray, QString> written = co_await writing;
-    pass.reset();
+        if (auto written = ViewerCache::store(readerFile, document); !written)
+            Log::warning(QStringLiteral("ArticleReaderView: Could not keep the reader document: ") + written.error());
+        return document;
+    });
+    const QByteArray document = co_await writing;
     if (!current())
         co_return;
-    if (!written) {
-        fail(generation, written.error(), std::nullopt);
-        co_return;
-    }
-    showReaderFile(readerFile, itemFolder, writable ? std::nullopt : std::optional<QByteArray>(*written));
+    showReaderDocument(document, readerFile, itemFolder);
 }
 
 void ArticleReaderView::fail(qint64 generation, const QString &logDetail, const std::optional<ReaderExtractionError> &error)
@@ -242,21 +248,27 @@ QString ArticleReaderView::readAccessFolder(const QString &itemFolder) const
     return SavedPageAccess::readScope(m_item.get(), itemFolder);
 }
 
-void ArticleReaderView::showReaderFile(const QString &readerFile, const QString &itemFolder,
-                                       const std::optional<QByteArray> &unwritten)
+void ArticleReaderView::showReaderDocument(const QByteArray &document, const QString &readerFile, const QString &itemFolder)
 {
-    // Our own document, at the item's address: it reads the item's files alone.
+    // Our own document, at an address in the item's folder so that the
+    // article's relative images resolve there; served from memory, whatever
+    // a file of that name in the folder holds.
     const QString root = readAccessFolder(itemFolder);
     m_seal->show(m_item->uuid(), root);
-    const QString relative = QDir(root).relativeFilePath(readerFile);
-    if (unwritten)
-        m_seal->handler()->setPage(relative, *unwritten);
+    const QString relative = QDir(root).relativeFilePath(QDir(itemFolder).filePath(QString::fromLatin1(readerFileName)));
+    m_seal->handler()->setPage(relative, document);
     const QUrl url = ItemURL::make(m_item->uuid(), relative);
+    m_documentURL = url;
     if (m_navState)
         m_navState->setSessionRoot(url, SnapshotType::article);
     m_webView->load(url);
     setLoading(false);
     emit readerFileShown(readerFile);
+}
+
+QString ArticleReaderView::cacheFolder(const QString &itemUUID)
+{
+    return ViewerCache::itemFolder(itemUUID).value_or(QString());
 }
 
 void ArticleReaderView::installWebView()
@@ -265,22 +277,20 @@ void ArticleReaderView::installWebView()
     // and a page opened from it carries none of the login browser's cookies.
     auto *view = new WebView(nullptr);
     m_seal = std::make_unique<SealedItemView>(view);
+    // A new view has shown no document yet: until it loads one, nothing may load.
+    m_documentURL = QUrl();
     // Only the document's own nonce-carrying scripts can run: the theme and the typography.
     view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     view->webPage()->setBackgroundColor(palette().color(QPalette::Window));
     QPointer<WebView> guarded = view;
     view->webPage()->setNavigationPolicy([this, guarded](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
-        const QUrl shown = guarded ? guarded->url() : QUrl();
-        const auto decision = SavedPageAccess::decide(url, type, isMainFrame, m_item ? m_item->uuid() : QString(), shown, false);
-        if (decision != SavedPageAccess::Navigation::openAsOwnLoad)
-            return decision == SavedPageAccess::Navigation::allow;
-        // A link the user clicked opens the live page as the view's own load,
-        // which the offline rules let through.
-        QTimer::singleShot(0, this, [guarded, url] {
-            if (guarded)
-                guarded->load(url);
-        });
-        return false;
+        // The view shows its own document and nothing else; a web link the
+        // user clicked opens in the user's browser.
+        const bool clicked = guarded && isMainFrame && type == QWebEnginePage::NavigationTypeLinkClicked && guarded->takeUserActivation();
+        const auto decision = SavedPageAccess::decideForGeneratedDocument(url, type, isMainFrame, m_documentURL, clicked);
+        if (decision == SavedPageAccess::Navigation::openInBrowser)
+            QTimer::singleShot(0, this, [url] { QDesktopServices::openUrl(url); });
+        return decision == SavedPageAccess::Navigation::allow;
     });
 
     m_webView = view;

@@ -5,6 +5,7 @@
 #include "Pellorin/viewer/views/WebViewRepresentable.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QUuid>
 #include <QWidget>
 
@@ -24,12 +25,15 @@ class ReaderUnavailableView;
 class WebView;
 
 // The reader tab: the item's saved page as an article in our own reader
-// document. The document is kept in the item folder (".reader_temp.html")
-// and reused while its signature line matches; otherwise the page is
-// extracted off screen and the document written anew. It is shown at the
-// item's own address on an off-the-record profile of its own, reads the
-// item's files and nothing from the network; a link followed from it carries
-// none of the login browser's cookies.
+// document. The document is kept in this device's cache folder, under the
+// item's uuid and the hash of the page it came from (ViewerCache), and
+// reused while its signature line matches; otherwise the page is extracted
+// off screen and the document written anew. It is shown from memory at the
+// item's own address (".reader_temp.html" in the item folder, whatever the
+// folder holds under that name) on an off-the-record profile of its own,
+// reads the item's files and nothing from the network. Its top frame shows
+// that document alone: a web link the user clicks opens in the user's
+// browser, and nothing else leaves the document.
 //
 // Every asynchronous step checks the load generation when it resumes: a
 // result that arrives after the item changed never reaches the new item's view.
@@ -54,6 +58,9 @@ public:
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     ReaderUnavailableView *unavailableView() const { return m_unavailable; }
 
+    // The folder of the item's cached documents (empty when the uuid is no uuid).
+    static QString cacheFolder(const QString &itemUUID);
+
     // The text shown for a failed extraction: the time-out's own, else the no-article one.
     static QString readerErrorMessage(const std::optional<ReaderExtractionError> &error);
 
@@ -63,6 +70,7 @@ signals:
     void webViewReplaced(WebView *webView);
     // An extraction began for the item (the cache did not hold).
     void extractionStarted(const QString &itemUUID);
+    // The cache file of the document shown (empty when none could be kept).
     void readerFileShown(const QString &readerFile);
 
 protected:
@@ -73,9 +81,8 @@ private:
     void startLoad();
     QCoro::Task<> load(qint64 generation, std::shared_ptr<Item> item);
     void fail(qint64 generation, const QString &logDetail, const std::optional<ReaderExtractionError> &error);
-    // `unwritten`: the document, when it could not be written to `readerFile`.
-    void showReaderFile(const QString &readerFile, const QString &itemFolder,
-                        const std::optional<QByteArray> &unwritten = std::nullopt);
+    struct PageRead;
+    void showReaderDocument(const QByteArray &document, const QString &readerFile, const QString &itemFolder);
     QString readAccessFolder(const QString &itemFolder) const;
     void installWebView();
     void replaceWebView();
@@ -91,6 +98,7 @@ private:
     QPointer<WebView> m_webView;
     QPointer<WebViewRepresentable> m_host;
     std::unique_ptr<SealedItemView> m_seal;
+    QUrl m_documentURL;
     QUuid m_webViewID;
     bool m_isLoading = true;
     std::optional<QString> m_errorMessage;

@@ -2,18 +2,17 @@
 #include "Pellorin/viewer/views/SavedPageAccess.h"
 #include "Pellorin/viewer/views/MarkdownReaderView.h"
 
-#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/viewer/reader/ReaderPage.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
-#include "platform/core/AtomicFile.h"
 #include "platform/web/ItemURL.h"
 #include "platform/web/view/ItemSchemeHandler.h"
 #include "platform/web/view/SealedItemView.h"
 #include "platform/web/view/WebPage.h"
 #include "platform/web/view/WebView.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -58,6 +57,8 @@ WebView *MarkdownReaderView::makeWebView()
     // Off the record and on its own: the text is saved content, not a signed-in site.
     auto *view = new WebView(nullptr);
     m_seal = std::make_unique<SealedItemView>(view);
+    // A new view has shown no page yet: until it loads one, nothing may load.
+    m_documentURL = QUrl();
     // The page renders itself; its policy lets only its own scripts run.
     view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     view->webPage()->setBackgroundColor(palette().color(QPalette::Window));
@@ -69,18 +70,14 @@ WebView *MarkdownReaderView::makeWebView()
 
 bool MarkdownReaderView::allowsNavigation(const QUrl &url, int type, bool isMainFrame)
 {
-    // No script of the text can run, so a clicked link is the user's: the
-    // view opens it as its own navigation, which the offline rules let pass.
-    const QUrl shown = webView() ? webView()->url() : QUrl();
-    const auto decision = SavedPageAccess::decide(url, type, isMainFrame, item() ? item()->uuid() : QString(), shown, false);
-    if (decision != SavedPageAccess::Navigation::openAsOwnLoad)
-        return decision == SavedPageAccess::Navigation::allow;
+    // The view shows its own page and nothing else; a web link the user
+    // clicked opens in the user's browser.
     QPointer<WebView> view = webView();
-    QTimer::singleShot(0, this, [view, url] {
-        if (view)
-            view->load(url);
-    });
-    return false;
+    const bool clicked = view && isMainFrame && type == QWebEnginePage::NavigationTypeLinkClicked && view->takeUserActivation();
+    const auto decision = SavedPageAccess::decideForGeneratedDocument(url, type, isMainFrame, m_documentURL, clicked);
+    if (decision == SavedPageAccess::Navigation::openInBrowser)
+        QTimer::singleShot(0, this, [url] { QDesktopServices::openUrl(url); });
+    return decision == SavedPageAccess::Navigation::allow;
 }
 
 void MarkdownReaderView::load()
@@ -102,16 +99,12 @@ void MarkdownReaderView::load()
     const QString root = SavedPageAccess::readScope(item().get(), *folder);
     const QString relative = QDir(root).relativeFilePath(QDir(*folder).filePath(QString::fromLatin1(pageFileName)));
     m_seal->show(item()->uuid(), root);
-    // A folder that takes no file still shows the page, from memory at the
-    // same address; so does one a restore is swapping out meanwhile.
-    LibrarySwapGate &gate = LibrarySwapGate::shared();
-    std::optional<LibrarySwapGate::Pass> pass;
-    if (gate.tryEnter())
-        pass.emplace(&gate);
-    if (!pass || !writeFileAtomically(QDir(root).filePath(relative), page.toUtf8()))
-        m_seal->handler()->setPage(relative, page.toUtf8());
-    pass.reset();
+    // Served from memory at an address in the item's folder (its images
+    // resolve there), never written into it: a file of that name in the
+    // folder is not what the view shows.
+    m_seal->handler()->setPage(relative, page.toUtf8());
     const QUrl address = ItemURL::make(item()->uuid(), relative);
+    m_documentURL = address;
     if (navState())
         navState()->setSessionRoot(address, SnapshotType::markdown);
     webView()->load(address);

@@ -3,6 +3,8 @@
 
 #include "Pellorin/viewer/views/ContentWebViewer.h"
 
+#include <QUrl>
+
 #include <memory>
 
 class OfflineRequestInterceptor;
@@ -10,11 +12,12 @@ class SealedItemView;
 
 // The item's Markdown version (snapshot.md, its images in snapshot_files/)
 // as a reader page, shown at the item's own address on an off-the-record
-// profile of its own. The page is written anew on every load into the item
-// folder and served from there, so its relative images resolve; when the
-// folder takes no file, the same address is answered from memory. It reads
-// nothing but the item's files, and a link followed from it loads without
-// any of the login browser's cookies.
+// profile of its own. The page is made anew on every load and answered from
+// memory at an address in the item folder, so its relative images resolve;
+// nothing is written into the folder. The Markdown's raw HTML is shown
+// cleaned of anything that runs, loads or leaves (ReaderPage). The page
+// reads nothing but the item's files, its top frame shows that page alone,
+// and a web link the user clicks opens in the user's browser.
 class MarkdownReaderView : public ContentWebViewer
 {
     Q_OBJECT
@@ -34,4 +37,5 @@ private:
     bool allowsNavigation(const QUrl &url, int type, bool isMainFrame);
 
     std::unique_ptr<SealedItemView> m_seal;
+    QUrl m_documentURL;
 };

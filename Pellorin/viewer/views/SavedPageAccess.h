@@ -9,9 +9,10 @@ class Item;
 namespace SavedPageAccess {
 
 // The folder a saved item's addresses are served from: the item's own
-// folder, or the crawl folder above it for a crawl page (crawl pages link to
-// their neighbours). Never wider; `narrow` is kept for callers that ask after
-// a failed load and gets the same answer.
+// folder, or the crawl folder holding it for a crawl page (crawl pages link
+// to their neighbours) when that crawl's own record (its crawl.json) lists
+// the item under the item's session. Never wider; `narrow` is kept for
+// callers that ask after a failed load and gets the same answer.
 QString readScope(const Item *item, const QString &itemFolder, bool narrow = false);
 
 // A link the user clicked to a web page in the main frame: the viewers open
@@ -23,6 +24,8 @@ enum class Navigation {
     refuse,
     // Refused as the page's, and loaded by the view itself (a clicked web link).
     openAsOwnLoad,
+    // Refused in the view, and handed to the user's browser (a web link the user clicked).
+    openInBrowser,
 };
 
 // What a viewer of saved content does with a navigation request. While it
@@ -34,5 +37,15 @@ enum class Navigation {
 // rules, and a web page the view opened browses on as in a browser.
 Navigation decide(const QUrl &url, int navigationType, bool isMainFrame, const QString &itemID, const QUrl &shown,
                   bool scriptsRun);
+
+// What a viewer showing a document it generated itself (the reader and
+// Markdown pages) does with a navigation request. Its top frame shows that
+// document alone (`document`), at any fragment: a refresh, a script, a form
+// or a link leading anywhere else, another file of the item included, is
+// refused. A web link goes to the user's browser, and only when the user
+// clicked it (`userClicked`: real input, not a script's click, which the
+// engine reports the same way). The document holds no frames.
+Navigation decideForGeneratedDocument(const QUrl &url, int navigationType, bool isMainFrame, const QUrl &document,
+                                      bool userClicked);
 
 } // namespace SavedPageAccess

@@ -11,12 +11,14 @@
 #include "Pellorin/viewer/HeadPatches.h"
 #include "Pellorin/viewer/SavedPagePreview.h"
 #include "Pellorin/viewer/ScriptConsent.h"
+#include "Pellorin/viewer/ViewerCache.h"
 #include "Pellorin/capture/pipeline/AssetExtractor.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/objectstore/ModelContext.h"
 #include "platform/web/ItemURL.h"
+#include "platform/web/view/ItemSchemeHandler.h"
 #include "platform/web/view/OfflineRequestInterceptor.h"
 #include "platform/web/view/SealedItemView.h"
 #include "platform/web/view/WebPage.h"
@@ -174,13 +176,22 @@ void SavedWebView::performLoad(qint64 generation, bool narrowScope)
         setLoading(false);
         return;
     }
-    const QString previewFile = QDir(*folder).filePath(QString::fromLatin1(SavedPagePreview::fileName));
+    // The preview is this device's own: kept in its cache, never in the item
+    // folder, and shown at the address it would have there (its relative
+    // asset paths resolve in the item folder), whatever the folder holds
+    // under that name.
+    const std::optional<QString> cacheFolder = ViewerCache::madeItemFolder(m_item->uuid());
+    const QString previewFile = cacheFolder ? previewFileOf(m_item->uuid()) : QString();
     m_expectedLoadPathPrefix = standardizedPath(*folder);
     const QString scope = readAccessScope(*folder, narrowScope);
     if (m_currentScopePath && *m_currentScopePath != scope)
         recreateWebView();
     m_currentScopePath = scope;
     m_seal->show(m_item->uuid(), scope);
+    m_previewFile = previewFile;
+    m_previewAddress = QDir(scope).relativeFilePath(QDir(*folder).filePath(QString::fromLatin1(SavedPagePreview::fileName)));
+    if (!previewFile.isEmpty())
+        m_seal->handler()->setFile(m_previewAddress, previewFile);
     runLoad(generation, *pageFile, *folder, previewFile);
 }
 
@@ -290,8 +301,16 @@ QCoro::Task<> SavedWebView::expandAndShow(qint64 generation, QString pageFile, Q
     showFile(previewFile);
 }
 
+QString SavedWebView::previewFileOf(const QString &itemUUID)
+{
+    const std::optional<QString> folder = ViewerCache::itemFolder(itemUUID);
+    return folder ? QDir(*folder).filePath(QStringLiteral("preview.html")) : QString();
+}
+
 QUrl SavedWebView::addressOf(const QString &file) const
 {
+    if (!m_previewFile.isEmpty() && file == m_previewFile)
+        return ItemURL::make(m_item->uuid(), m_previewAddress);
     const QString relative = QDir(m_currentScopePath.value_or(QString())).relativeFilePath(standardizedPath(file));
     return ItemURL::make(m_item->uuid(), relative);
 }
@@ -308,6 +327,7 @@ bool SavedWebView::allowsNavigation(const QUrl &url, int type, bool isMainFrame)
     case SavedPageAccess::Navigation::allow:
         return true;
     case SavedPageAccess::Navigation::refuse:
+    case SavedPageAccess::Navigation::openInBrowser: // not an answer of `decide`
         return false;
     case SavedPageAccess::Navigation::openAsOwnLoad:
         break;

@@ -28,8 +28,9 @@ class ReaderNavigationState;
 class WebView;
 
 // An item's saved page, shown as captured and offline. Each load finds the
-// item's folder and page, shows a prepared preview copy (reused while its
-// signature holds, else built off the main thread; a compressed page our
+// item's folder and page, shows a prepared preview copy (kept in this
+// device's cache folder, ViewerCache, and reused while its signature holds,
+// else built off the main thread; a compressed page our
 // unpacker refuses is expanded off screen first), and lets the page's
 // scripts run only when the item has them, the user allowed them, and the
 // offline rule list is in place. Nothing the page asks for leaves the
@@ -77,6 +78,9 @@ public:
         "    }\n"
         "]";
 
+    // The preview file of an item: in this device's cache, never in the item folder.
+    static QString previewFileOf(const QString &itemUUID);
+
     // Tests slow the preparation down to overtake a load with a newer one.
     void setPreparer(Preparer preparer) { m_preparer = std::move(preparer); }
     void setRootWaitInterval(std::chrono::milliseconds interval) { m_rootWait = interval; }
@@ -122,6 +126,8 @@ private:
     std::optional<QString> m_currentScopePath;
     qint64 m_recoveryAttemptedForGeneration = -1;
     std::optional<QString> m_expectedLoadPathPrefix;
+    QString m_previewFile;
+    QString m_previewAddress;
     bool m_isLoading = true;
     std::optional<QString> m_errorMessage;
     bool m_scriptsEnabled = false;

@@ -56,6 +56,13 @@ void ItemSchemeHandler::setItem(const QString &itemID, const QString &rootFolder
     m_host = ItemURL::host(itemID);
     m_root = rootFolder;
     m_pages.clear();
+    m_files.clear();
+}
+
+void ItemSchemeHandler::setFile(const QString &relativePath, const QString &file)
+{
+    QMutexLocker locker(&m_lock);
+    m_files.insert(relativePath, file);
 }
 
 void ItemSchemeHandler::setPage(const QString &relativePath, const QByteArray &html)
@@ -82,6 +89,12 @@ ItemSchemeHandler::resolve(const QUrl &url, const QUrl &initiator, const QByteAr
     const QString relative = path.mid(1);
     if (const auto page = m_pages.constFind(relative); page != m_pages.constEnd())
         return Answer{{}, *page, QByteArrayLiteral("text/html")};
+    if (const auto made = m_files.constFind(relative); made != m_files.constEnd()) {
+        const QFileInfo file(*made);
+        if (!file.isFile())
+            return unexpected(Refusal::notFound);
+        return Answer{*made, {}, mimeTypeOf(*made)};
+    }
 
     // No "..", ".", empty component or symbolic link on the way down.
     const Expected<QString, QString> confined = SafePath::confine(m_root, relative);

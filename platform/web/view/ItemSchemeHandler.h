@@ -14,7 +14,8 @@ class QWebEngineProfile;
 
 // Answers pellorin-item:// requests of one viewer's profile for the one item
 // that viewer shows: files below the item's root folder (the item's own
-// folder, or its crawl's folder for a crawl page), by a path that never
+// folder, or its crawl's folder for a crawl page) and the pages the viewer
+// made itself, by a path that never
 // climbs ("..") and never passes a symbolic link, asked for by the item's own
 // documents or by the application. Everything else is refused: other items,
 // requests started by any other origin, folders, and methods other than GET.
@@ -34,6 +35,9 @@ public:
     // A page the viewer made but could not write into the item's folder,
     // answered under `relativePath` in place of any file.
     void setPage(const QString &relativePath, const QByteArray &html);
+    // A file the viewer made outside the item's folder (in this device's
+    // cache), answered under `relativePath` in place of any file there.
+    void setFile(const QString &relativePath, const QString &file);
 
     // What a request resolves to: a file below the root, or a page in memory
     // (`memoryPage` set). `initiator` is the origin that asked; empty for the
@@ -52,4 +56,5 @@ private:
     QString m_host;
     QString m_root;
     QHash<QString, QByteArray> m_pages;
+    QHash<QString, QString> m_files;
 };

@@ -109,12 +109,17 @@ protected:
 TEST_F(ArticleReaderViewTest, TheDocumentIsCachedUntilThePageOrTypographyChanges)
 {
     const QString folder = writeItemFolder(uuidA, ReaderFixtures::article(server->origin()));
-    const QString readerFile = folder + QStringLiteral("/.reader_temp.html");
     auto item = makeItem(uuidA);
+    QString readerFile;
     {
         auto view = showView(item, &navState);
         ASSERT_TRUE(waitForReader(*view, u"Long Walk"_qs)) << view->errorMessage().value_or(QString()).toStdString();
         EXPECT_EQ(extractions, QStringList{uuidA});
+        ASSERT_EQ(shown.size(), 1);
+        readerFile = shown.constFirst();
+        // Kept in this device's cache under the item's uuid, never in the item folder.
+        EXPECT_TRUE(readerFile.startsWith(ArticleReaderView::cacheFolder(uuidA) + u"/reader-"_qs)) << readerFile.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder + u"/.reader_temp.html"_qs));
         ASSERT_TRUE(QFileInfo::exists(readerFile));
         EXPECT_TRUE(isReaderCacheValid(readerFile, folder, folder + u"/snapshot.html"_qs));
         EXPECT_EQ(navState.webView(SnapshotType::article), view->webView());
@@ -145,26 +150,33 @@ TEST_F(ArticleReaderViewTest, TheDocumentIsCachedUntilThePageOrTypographyChanges
     EXPECT_TRUE(server->requests().empty()) << server->requests().front().path;
 }
 
-TEST_F(ArticleReaderViewTest, WhileARestoreSwapsTheLibraryTheDocumentIsShownFromMemory)
+TEST_F(ArticleReaderViewTest, ADocumentInTheItemFolderIsNeverTakenForTheCache)
 {
+    // A reader document that came with the folder (a peer's, a backup's),
+    // signed as this device would have signed it in an earlier version.
     const QString folder = writeItemFolder(uuidA, ReaderFixtures::article(server->origin()));
-    const QString readerFile = folder + QStringLiteral("/.reader_temp.html");
+    const QString forged = folder + u"/.reader_temp.html"_qs;
+    writeTestFile(forged, (readerCacheSignature(folder, folder + u"/snapshot.html"_qs)
+                           + u"<html><head><title>Forged</title></head><body>forged</body></html>"_qs).toUtf8());
     auto item = makeItem(uuidA);
+    // A restore swapping the library meanwhile changes nothing: the cache is not in the library.
     LibrarySwapGate &gate = LibrarySwapGate::shared();
     gate.close();
     {
         auto view = showView(item, &navState);
         ASSERT_TRUE(waitForReader(*view, u"Long Walk"_qs)) << view->errorMessage().value_or(QString()).toStdString();
-        EXPECT_FALSE(QFileInfo::exists(readerFile)) << "nothing is written into a library being swapped";
+        EXPECT_EQ(extractions, QStringList{uuidA});
+        EXPECT_EQ(view->webView()->url(), ItemURL::make(uuidA, u".reader_temp.html"_qs)) << "at the same address, from memory";
+        EXPECT_FALSE(evaluate(view->webView(), u"document.body.textContent"_qs).toString().contains(u"forged"_qs));
     }
     gate.reopen();
     extractions.clear();
     {
         auto view = showView(item, &navState);
         ASSERT_TRUE(waitForReader(*view, u"Long Walk"_qs));
-        EXPECT_EQ(extractions, QStringList{uuidA});
-        EXPECT_TRUE(isReaderCacheValid(readerFile, folder, folder + u"/snapshot.html"_qs));
+        EXPECT_TRUE(extractions.isEmpty()) << "the device's own cache holds";
     }
+    EXPECT_EQ(readTestFile(forged).right(10), QByteArray("dy></html>")) << "the folder's file is left as it came";
 }
 
 TEST_F(ArticleReaderViewTest, PagesThatCannotBeShownSayWhy)
@@ -175,6 +187,7 @@ TEST_F(ArticleReaderViewTest, PagesThatCannotBeShownSayWhy)
     EXPECT_EQ(*view->errorMessage(), u"This page is an overview rather than an article, so Reader mode can't simplify it."_qs);
     EXPECT_FALSE(view->isLoading());
     EXPECT_FALSE(QFileInfo::exists(overview + u"/.reader_temp.html"_qs)) << "an overview writes no file";
+    EXPECT_TRUE(QDir(ArticleReaderView::cacheFolder(uuidA)).isEmpty()) << "an overview writes no file";
     EXPECT_TRUE(view->unavailableView()->isVisibleTo(view.get()));
     EXPECT_TRUE(view->unavailableView()->showSavedButton()->isHidden()) << "no way back without an action";
 
@@ -213,12 +226,14 @@ TEST_F(ArticleReaderViewTest, SwitchingItemsMidExtractionNeverShowsTheFirstInThe
     EXPECT_NE(view->webViewID(), firstID);
     EXPECT_EQ(navState.webView(SnapshotType::article), view->webView());
     ASSERT_TRUE(waitForReader(*view, u"Bravo"_qs));
-    EXPECT_EQ(shown, QStringList{folderB + u"/.reader_temp.html"_qs}) << "A's document was never shown";
+    ASSERT_EQ(shown.size(), 1) << "A's document was never shown";
+    EXPECT_TRUE(shown.constFirst().startsWith(ArticleReaderView::cacheFolder(uuidB) + u"/"_qs)) << shown.constFirst().toStdString();
     // Whatever A's load still does, it does not reach the view.
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->webView()->title().contains(u"Bravo"_qs));
     EXPECT_EQ(shown.size(), 1);
     Q_UNUSED(folderA);
+    Q_UNUSED(folderB);
 }
 
 TEST_F(ArticleReaderViewTest, TypographyRestylesTheOpenPageWithoutAReload)

@@ -154,18 +154,26 @@ TEST_F(ContentViewersTest, TheMarkdownPageRendersWithItsImagesAndNothingFromTheN
     EXPECT_TRUE(server->requests().empty()) << server->requests().front().path;
 }
 
-TEST_F(ContentViewersTest, EveryLoadWritesTheMarkdownPageAnew)
+TEST_F(ContentViewersTest, EveryLoadMakesTheMarkdownPageAnewAndNeverWritesItIntoTheFolder)
 {
     const QString folder = writeItemFolder(uuidA, {{QStringLiteral("snapshot.md"), "first words"}});
     auto view = showView<MarkdownReaderView>(makeItem(uuidA, u"https://example.org/a"_qs, u"Notes"_qs, false, true));
     ASSERT_TRUE(waitForMarkdown(*view, u"Notes"_qs));
-    EXPECT_TRUE(readTestFile(markdownPageOf(folder)).contains("first words"));
+    const auto shows = [&](const char *words) {
+        return evaluate(view->webView(), u"document.body.textContent"_qs).toString().contains(QLatin1String(words));
+    };
+    EXPECT_TRUE(shows("first words"));
+    EXPECT_FALSE(QFileInfo::exists(markdownPageOf(folder)));
 
-    // The same text again still rewrites the file.
-    writeTestFile(markdownPageOf(folder), "stale");
+    // A file of the page's name in the folder (one that came from elsewhere) is not what shows.
+    writeTestFile(markdownPageOf(folder), "<title>Notes</title>stale");
+    const int before = view->loadCount();
     view->appear();
-    ASSERT_TRUE(waitUntil([&] { return readTestFile(markdownPageOf(folder)).contains("first words"); }));
+    ASSERT_TRUE(waitUntil([&] { return view->loadCount() > before; }));
     ASSERT_TRUE(waitForMarkdown(*view, u"Notes"_qs));
+    EXPECT_TRUE(shows("first words"));
+    EXPECT_FALSE(shows("stale"));
+    QFile::remove(markdownPageOf(folder));
 
     // The pane leaving the screen and coming back loads again; a tab switch (the view hidden by itself) does not.
     writeTestFile(folder + QStringLiteral("/snapshot.md"), "second words");
@@ -180,7 +188,9 @@ TEST_F(ContentViewersTest, EveryLoadWritesTheMarkdownPageAnew)
     pane.hide();
     pane.show();
     EXPECT_EQ(view->loadCount(), loads + 1);
-    EXPECT_TRUE(readTestFile(markdownPageOf(folder)).contains("second words"));
+    ASSERT_TRUE(waitForMarkdown(*view, u"Notes"_qs));
+    EXPECT_TRUE(shows("second words"));
+    EXPECT_FALSE(QFileInfo::exists(markdownPageOf(folder)));
     view->setParent(nullptr);
 }
 

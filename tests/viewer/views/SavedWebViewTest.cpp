@@ -133,9 +133,10 @@ protected:
     QStringList refused;
 };
 
-QString previewOf(const QString &folder)
+// The preview is kept in the program's cache, by the item's uuid.
+QString previewOf(const QString &uuid)
 {
-    return folder + QLatin1Char('/') + QString::fromLatin1(SavedPagePreview::fileName);
+    return SavedWebView::previewFileOf(uuid);
 }
 
 } // namespace
@@ -325,9 +326,10 @@ TEST_F(SavedWebViewTest, ThePreviewIsReusedUntilTheScriptSettingChanges)
     auto item = makeItem(uuidA, true, false);
     auto view = showView(item);
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("P")));
-    const QString preview = previewOf(folder);
+    const QString preview = previewOf(uuidA);
     const QByteArray first = readTestFile(preview);
-    EXPECT_TRUE(first.startsWith(SavedPagePreview::previewSignature(false, folder)));
+    EXPECT_TRUE(first.startsWith(SavedPagePreview::previewSignature(false, QFileInfo(preview).path())));
+    EXPECT_FALSE(QFileInfo::exists(folder + u"/.preview_temp.html"_qs)) << "nothing is written into the item folder";
     const QDateTime built = QFileInfo(preview).lastModified();
 
     // Loaded again (the reload token): the preview file is not touched.
@@ -341,7 +343,7 @@ TEST_F(SavedWebViewTest, ThePreviewIsReusedUntilTheScriptSettingChanges)
     ScriptConsent::shared().grant(uuidA);
     item->setScriptsEnabledInViewer(true);
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("S")));
-    EXPECT_TRUE(readTestFile(preview).startsWith(SavedPagePreview::previewSignature(true, folder)));
+    EXPECT_TRUE(readTestFile(preview).startsWith(SavedPagePreview::previewSignature(true, QFileInfo(preview).path())));
 }
 
 TEST_F(SavedWebViewTest, ACompressedPageTheUnpackerRefusesIsExpandedOffScreen)
@@ -357,16 +359,17 @@ TEST_F(SavedWebViewTest, ACompressedPageTheUnpackerRefusesIsExpandedOffScreen)
     auto view = showView(makeItem(uuidA, false, false));
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("Inside"), 60000)) << view->errorMessage().value_or(QString()).toStdString();
     EXPECT_EQ(view->webView()->url(), ItemURL::make(uuidA, QStringLiteral(".preview_temp.html")));
-    const QByteArray preview = readTestFile(previewOf(folder));
-    EXPECT_TRUE(preview.startsWith(SavedPagePreview::previewSignature(false, folder)));
+    const QByteArray preview = readTestFile(previewOf(uuidA));
+    EXPECT_TRUE(preview.startsWith(SavedPagePreview::previewSignature(false, QFileInfo(previewOf(uuidA)).path())));
     EXPECT_TRUE(preview.contains("<img src=\"assets/a.png\">")) << "assets resolve at the item's own address";
     EXPECT_FALSE(preview.contains("fflate.gunzipSync"));
 
     // The next load takes the preview as it is.
-    const QDateTime built = QFileInfo(previewOf(folder)).lastModified();
+    const QDateTime built = QFileInfo(previewOf(uuidA)).lastModified();
     navState.setReloadToken(navState.reloadToken() + 1);
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("Inside")));
-    EXPECT_EQ(QFileInfo(previewOf(folder)).lastModified(), built);
+    EXPECT_EQ(QFileInfo(previewOf(uuidA)).lastModified(), built);
+    Q_UNUSED(folder);
 }
 
 TEST_F(SavedWebViewTest, OnlyTheNewerOfTwoQuickLoadsTouchesTheView)
@@ -389,7 +392,7 @@ TEST_F(SavedWebViewTest, OnlyTheNewerOfTwoQuickLoadsTouchesTheView)
     view->setItem(itemB);
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("B")));
     gate->release();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(previewOf(writeItemFolder(uuidA, {}))); }));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(previewOf(uuidA)); }));
     QApplication::processEvents();
     ASSERT_TRUE(waitUntil([&] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
     QApplication::processEvents();

@@ -8,15 +8,16 @@
 #include "../reader/ReaderFixtures.h"
 
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/viewer/SavedPagePreview.h"
 #include "Pellorin/viewer/ScriptConsent.h"
+#include "Pellorin/viewer/reader/ReaderPage.h"
+#include "Pellorin/viewer/views/SavedPageAccess.h"
 #include "Pellorin/viewer/views/ArticleReaderView.h"
 #include "Pellorin/viewer/views/MarkdownReaderView.h"
 #include "Pellorin/viewer/views/SavedWebView.h"
 #include "platform/web/ItemURL.h"
 #include "platform/web/view/ItemSchemeHandler.h"
-#include "platform/web/view/WebProfiles.h"
 #include "platform/web/view/WebView.h"
-#include "platform/web/view/CookieStore.h"
 
 #include "QtPrinters.h"
 #include "TestHelpers.h"
@@ -27,17 +28,16 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QFileInfo>
+#include <QDesktopServices>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkCookie>
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimeZone>
 #include <QUdpSocket>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,26 @@ struct Listeners {
     QString udpPort() const { return QString::number(udp.localPort()); }
 };
 
+// Takes what a view hands to the user's browser, for the time of a test.
+class BrowserStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    BrowserStandIn()
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~BrowserStandIn() override
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
 class SealedViewerTest : public ViewerLibraryFixture
 {
 protected:
@@ -104,6 +124,18 @@ protected:
         writeTestFile(itemFolder(uuid) + QStringLiteral("/meta.json"), "{}");
         for (const auto &[name, content] : files)
             writeTestFile(itemFolder(uuid) + QLatin1Char('/') + name, content);
+    }
+
+    // The crawl's own record, listing its pages.
+    static void writeCrawlRecord(const QString &crawlFolder, const QString &sessionID, const QStringList &pages)
+    {
+        QJsonArray list;
+        for (const QString &uuid : pages)
+            list.append(QJsonObject{{u"url"_qs, u"https://example.org/"_qs + uuid}, {u"itemUUID"_qs, uuid}});
+        writeTestFile(crawlFolder + u"/crawl.json"_qs,
+                      QJsonDocument(QJsonObject{{u"sessionID"_qs, sessionID}, {u"startURL"_qs, u"https://example.org/"_qs},
+                                                {u"pages"_qs, list}})
+                          .toJson());
     }
 
     // Runs a script in the page's main world and waits for its answer.
@@ -392,6 +424,7 @@ TEST_F(SealedViewerTest, CrawlPagesFollowTheirSiblingsAndNothingElse)
                   "style=\"display:block;position:fixed;left:0;top:0;width:100%;height:100%\">two</a></body></html>");
     writeTestFile(crawl + QLatin1Char('/') + one + QStringLiteral("/meta.json"), "{}");
     writeTestFile(crawl + QStringLiteral("/two/snapshot.html"), "<html><head><title>Two</title></head><body>two</body></html>");
+    writeCrawlRecord(crawl, u"crawl-1"_qs, {uuidB, uuidA.toLower()});
     auto item = makeItem(uuidA, false, false, false);
     item->setCrawlSessionID(QStringLiteral("crawl-1"));
 
@@ -406,59 +439,243 @@ TEST_F(SealedViewerTest, CrawlPagesFollowTheirSiblingsAndNothingElse)
     EXPECT_EQ(view.webView()->url(), ItemURL::make(uuidA, QStringLiteral("two/snapshot.html")));
 }
 
-TEST_F(SealedViewerTest, PagesOpenedFromTheReaderAndMarkdownCarryNoLoginCookie)
+TEST_F(SealedViewerTest, AWebLinkLeavesTheReaderAndMarkdownOnlyByTheUsersClickAndOnlyForTheBrowser)
 {
-    // A sign-in of the login browser's for the server the links lead to.
-    QNetworkCookie signedIn("member", "tide-keeper");
-    signedIn.setDomain(QStringLiteral("127.0.0.1"));
-    signedIn.setPath(QStringLiteral("/"));
-    signedIn.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(1));
-    bool loaded = false;
-    WebEngineCookieStore::saved().whenLoaded([&] { loaded = true; });
-    ASSERT_TRUE(waitUntil([&] { return loaded; }, 20000));
-    WebProfiles::persistent()->cookieStore()->setCookie(signedIn, server->url(QStringLiteral("/")));
-    for (const char *path : {"/control", "/from-reader", "/from-markdown"})
-        server->respond(path, FixtureServer::Response{200, std::string("<html><head><title>") + path + "</title></head></html>"});
-    auto cookieAt = [&](const std::string &path) -> std::optional<std::string> {
-        for (const FixtureServer::Request &request : server->requests())
-            if (request.path == path)
-                return request.header("Cookie");
-        return std::nullopt;
+    Listeners out;
+    BrowserStandIn browser;
+    const QString target = out.http() + u"/clicked"_qs;
+
+    // Clicks the link until the page takes input and the browser is asked.
+    auto userClick = [&](WebView *view, const QString &selector) {
+        for (int attempt = 0; attempt < 5 && browser.opened.isEmpty(); ++attempt) {
+            const QJsonObject box = QJsonDocument::fromJson(evaluate(view, QStringLiteral(
+                "(function () { var a = document.querySelector('%1'); a.scrollIntoView({block: 'center'});"
+                " var r = a.getBoundingClientRect(); return JSON.stringify({x: r.left + r.width / 2, y: r.top + r.height / 2}); })()")
+                .arg(selector)).toString().toUtf8()).object();
+            QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(int(box.value(u"x"_qs).toDouble()), int(box.value(u"y"_qs).toDouble())));
+            waitUntil([&] { return !browser.opened.isEmpty(); }, 3000);
+        }
+    };
+    // A script's click and a script's own navigation are not the user's.
+    auto scriptLeaves = [&](WebView *view, const QString &selector) {
+        evaluate(view, QStringLiteral("document.querySelector('%1').click(); setTimeout(function () { location.href = '%2'; }, 100); true")
+                           .arg(selector, target));
     };
 
-    // The control: the login profile itself sends the cookie.
-    {
-        WebView login(nullptr, WebProfiles::persistent());
-        login.load(server->url(QStringLiteral("/control")));
-        ASSERT_TRUE(waitUntil([&] { return cookieAt("/control").has_value(); }));
-        ASSERT_NE(cookieAt("/control")->find("member=tide-keeper"), std::string::npos);
-    }
-
-    QString page = ReaderFixtures::article(server->origin());
-    page.replace(u"(1)</p>"_qs, u"(1) <a id=\"onward\" href=\""_qs + server->url(u"/from-reader"_qs).toString() + u"\">onward</a></p>"_qs);
-    writeItem(uuidA, {{QStringLiteral("snapshot.html"), page.toUtf8()},
-                      {QStringLiteral("snapshot_files/local.png"), QByteArray()}});
-    ArticleReaderView reader(makeItem(uuidA, true, false, false), &navState);
+    QString page = ReaderFixtures::article(u"http://127.0.0.1:9"_qs);
+    page.replace(u"(1)</p>"_qs, u"(1) <a id=\"onward\" href=\""_qs + target + u"\">onward</a></p>"_qs);
+    writeItem(uuidA, {{QStringLiteral("snapshot.html"), page.toUtf8()}});
+    ArticleReaderView reader(makeItem(uuidA, true, true, false), &navState);
     reader.resize(900, 700);
     reader.show();
-    ASSERT_TRUE(waitUntil([&] { return reader.webView()->url().host() == ItemURL::host(uuidA) && !reader.isLoading(); }, 60000))
-        << reader.errorMessage().value_or(QString()).toStdString();
-    server->clearRequests();
-    evaluate(reader.webView(), QStringLiteral("document.querySelector('a[href$=\"/from-reader\"]').click()"));
-    ASSERT_TRUE(waitUntil([&] { return cookieAt("/from-reader").has_value(); }));
-    EXPECT_EQ(*cookieAt("/from-reader"), "");
+    const QUrl readerDocument = ItemURL::make(uuidA, u".reader_temp.html"_qs);
+    ASSERT_TRUE(waitUntil([&] {
+        return reader.webView()->url() == readerDocument && !reader.isLoading()
+            && evaluate(reader.webView(), u"!!document.querySelector('a[href$=\"/clicked\"]')"_qs).toBool();
+    }, 60000)) << reader.errorMessage().value_or(QString()).toStdString();
+    scriptLeaves(reader.webView(), u"a[href$=\"/clicked\"]"_qs);
+    EXPECT_TRUE(holdsFor([&] { return reader.webView()->url() == readerDocument && browser.opened.isEmpty(); }, 1500));
+    userClick(reader.webView(), u"a[href$=\"/clicked\"]"_qs);
+    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(target)});
+    EXPECT_EQ(reader.webView()->url(), readerDocument) << "the view itself never leaves its document";
 
-    writeItem(uuidB, {{QStringLiteral("snapshot.md"),
-                       (u"# Notes\n\n[onward]("_qs + server->url(u"/from-markdown"_qs).toString() + u")\n"_qs).toUtf8()}});
+    browser.opened.clear();
+    writeItem(uuidB, {{QStringLiteral("snapshot.md"), (u"# Notes\n\n[onward]("_qs + target + u")\n"_qs).toUtf8()}});
     MarkdownReaderView markdown(makeItem(uuidB, false, false, false), &navState);
     markdown.resize(900, 700);
     markdown.show();
+    const QUrl markdownDocument = ItemURL::make(uuidB, QString::fromLatin1(MarkdownReaderView::pageFileName));
     ASSERT_TRUE(waitUntil([&] {
-        return !markdown.isLoading() && evaluate(markdown.webView(), QStringLiteral("!!document.querySelector('a')")).toBool();
+        return !markdown.isLoading() && evaluate(markdown.webView(), QStringLiteral("!!document.querySelector('#md-root a')")).toBool();
     }, 30000));
-    evaluate(markdown.webView(), QStringLiteral("document.querySelector('a').click()"));
-    ASSERT_TRUE(waitUntil([&] { return cookieAt("/from-markdown").has_value(); }));
-    EXPECT_EQ(*cookieAt("/from-markdown"), "");
+    scriptLeaves(markdown.webView(), u"#md-root a"_qs);
+    EXPECT_TRUE(holdsFor([&] { return markdown.webView()->url() == markdownDocument && browser.opened.isEmpty(); }, 1500));
+    userClick(markdown.webView(), u"#md-root a"_qs);
+    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(target)});
+    EXPECT_EQ(markdown.webView()->url(), markdownDocument);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(out.connections, 0) << out.firstBytes.join(u" | "_qs).toStdString();
+}
+
+TEST_F(SealedViewerTest, AReadScopeWidensToACrawlOnlyByTheCrawlsOwnRecord)
+{
+    const QString crawl = root + u"/Archiv/site"_qs;
+    const QString page = crawl + u"/page-"_qs + uuidA;
+    writeTestFile(page + u"/meta.json"_qs, "{}");
+    const QString inbox = itemFolder(uuidA);
+    writeTestFile(inbox + u"/meta.json"_qs, "{}");
+    struct Case {
+        const char *what;
+        QString folder;
+        std::optional<QString> session;
+        std::function<void()> record;
+        QString scope;
+    };
+    const Case cases[] = {
+        {"an Inbox item claiming a crawl", inbox, u"crawl-1"_qs, [] {}, inbox},
+        {"no record beside it", page, u"crawl-1"_qs, [&] { QFile::remove(crawl + u"/crawl.json"_qs); }, page},
+        {"a record without the item", page, u"crawl-1"_qs, [&] { writeCrawlRecord(crawl, u"crawl-1"_qs, {uuidB}); }, page},
+        {"a record of another session", page, u"crawl-1"_qs, [&] { writeCrawlRecord(crawl, u"crawl-2"_qs, {uuidA}); }, page},
+        {"a record that is no record", page, u"crawl-1"_qs, [&] { writeTestFile(crawl + u"/crawl.json"_qs, "[1]"); }, page},
+        {"a record listing the item, which claims no crawl", page, std::nullopt,
+         [&] { writeCrawlRecord(crawl, u"crawl-1"_qs, {uuidA}); }, page},
+        {"a record that is a link to one listing the item", page, u"crawl-1"_qs, [&] {
+             writeCrawlRecord(root, u"crawl-1"_qs, {uuidA});
+             QFile::remove(crawl + u"/crawl.json"_qs);
+             QFile::link(root + u"/crawl.json"_qs, crawl + u"/crawl.json"_qs);
+         }, page},
+        {"the crawl's record listing the item", page, u"crawl-1"_qs, [&] {
+             QFile::remove(crawl + u"/crawl.json"_qs);
+             writeCrawlRecord(crawl, u"crawl-1"_qs, {uuidB, uuidA.toLower()});
+         }, crawl},
+    };
+    for (const Case &c : cases) {
+        c.record();
+        Item item(uuidA, u"https://example.org/a"_qs, std::nullopt, u"A"_qs, QStringList{}, u"example.org"_qs,
+                  QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()), QStringList{});
+        item.setCrawlSessionID(c.session);
+        EXPECT_EQ(SavedPageAccess::readScope(&item, c.folder), c.scope) << c.what;
+    }
+}
+
+TEST_F(SealedViewerTest, HostileItemFoldersStayInsideTheirOwnDocumentInEveryView)
+{
+    Listeners out;
+    BrowserStandIn browser;
+    writeSecretB();
+    const auto fill = [&](QString text) {
+        return text.replace(u"{P}"_qs, out.http()).replace(u"{B}"_qs, uuidB).toUtf8();
+    };
+    // Another file of the item, which must never become a document of a view.
+    const QByteArray evil = fill(uR"(<html><head><title>ran</title></head><body><script>
+try { top.pwned = 1; } catch (e) {} window.pwned = 1; document.title = 'ran'; new Image().src = '{P}/evil-script';
+</script><img src="{P}/evil-img"></body></html>)"_qs);
+    const QString everyLink = u"document.querySelectorAll('a').forEach(function (a) { a.click(); }); true"_qs;
+
+    enum class View { reader, markdown, saved };
+    struct Case {
+        const char *what;
+        View view;
+        std::map<QString, QByteArray> files;
+        bool claimsCrawl = false;
+        bool consent = false;
+    };
+    QString refreshArticle = ReaderFixtures::article(out.http());
+    refreshArticle.replace(u"(2)</p>"_qs, u"(2) <meta http-equiv=\"refresh\" content=\"1;url=evil.html\"> <a href=\"evil.html\">relative</a> "
+                                          "<a href=\"../page-{B}/snapshot.html\">sibling</a> <a href=\"{P}/web\">web</a></p>"_qs);
+    const QString article = ReaderFixtures::article(out.http());
+    const Case cases[] = {
+        {"Markdown with a refresh to another file of the item", View::markdown,
+         {{u"snapshot.md"_qs, fill(u"# Notes\n\n<meta http-equiv=\"refresh\" content=\"0;url=evil.html\">\n\nwords\n"_qs)}}},
+        {"Markdown with scripts", View::markdown,
+         {{u"snapshot.md"_qs, fill(u"# Notes\n\n<script>window.pwned = 1; document.title = 'ran'; location.href = '{P}/script';</script>\n\n"
+                                   "<svg><script>window.pwned = 1;</script></svg>\n"_qs)}}},
+        {"Markdown with frames, objects, a base and a form", View::markdown,
+         {{u"snapshot.md"_qs, fill(u"# Notes\n\n<iframe src=\"evil.html\"></iframe><iframe src=\"{P}/frame\"></iframe>"
+                                   "<iframe srcdoc=\"&lt;script&gt;parent.pwned = 1&lt;/script&gt;\"></iframe>"
+                                   "<object data=\"evil.html\"></object><embed src=\"evil.html\"><base href=\"{P}/\">"
+                                   "<form action=\"{P}/form\"><button>go</button></form>\n\n[relative](evil.html)\n"_qs)}}},
+        {"Markdown with event attributes and script addresses", View::markdown,
+         {{u"snapshot.md"_qs, fill(u"# Notes\n\n<img src=\"missing.png\" onerror=\"window.pwned = 1; document.title = 'ran'\">"
+                                   "<a href=\"javascript:window.pwned = 1\">j</a> <a href=\" jAvAsCrIpT:window.pwned = 1\">k</a>"
+                                   "<svg onload=\"window.pwned = 1\"></svg><details open ontoggle=\"window.pwned = 1\"><summary>s</summary></details>"
+                                   "\n\n[relative](evil.html) [web]({P}/link) [script](javascript:window.pwned=1)\n"_qs)}}},
+        {"Markdown of an Inbox item claiming a crawl", View::markdown,
+         {{u"snapshot.md"_qs, fill(u"# Notes\n\n<iframe src=\"../page-{B}/snapshot.html\"></iframe>\n\n[sibling](../page-{B}/snapshot.html)\n"_qs)}},
+         true},
+        {"a reader article with a refresh and relative links", View::reader, {{u"snapshot.html"_qs, fill(refreshArticle)}}},
+        {"a forged reader document in the item folder", View::reader,
+         {{u"snapshot.html"_qs, article.toUtf8()},
+          {u".reader_temp.html"_qs, QByteArray()}}},
+        {"the saved page of an Inbox item claiming a crawl, scripts allowed here", View::saved,
+         {{u"snapshot.html"_qs, fill(uR"(<html><head><title>claim</title></head><body>
+<iframe id="f" src="../page-{B}/snapshot.html"></iframe><script>
+window.report = {};
+fetch('../page-{B}/snapshot.html').then(function (r) { return r.text(); })
+  .then(function (t) { report.fetch = t; }, function () { report.fetch = 'refused'; });
+</script></body></html>)"_qs)}},
+         true, true},
+    };
+
+    int index = 0;
+    for (const Case &c : cases) {
+        const QString uuid = QStringLiteral("5EA1ED00-0000-4000-8000-0000000001%1").arg(++index, 2, 10, QLatin1Char('0'));
+        std::map<QString, QByteArray> files = c.files;
+        files[u"evil.html"_qs] = evil;
+        writeItem(uuid, files);
+        const QString folder = itemFolder(uuid);
+        if (files.count(u".reader_temp.html"_qs))
+            writeTestFile(folder + u"/.reader_temp.html"_qs,
+                          readerCacheSignature(folder, folder + u"/snapshot.html"_qs).toUtf8()
+                              + fill(u"<html><head><title>forged</title><meta http-equiv=\"refresh\" content=\"0;url={P}/forged\"></head>"
+                                     "<body><script>window.pwned = 1; document.title = 'ran';</script>forged</body></html>"_qs));
+        // The flag says scripts may run, as it arrived; this device said nothing (but in the one case).
+        auto item = makeItem(uuid, true, true, c.consent);
+        if (c.claimsCrawl)
+            item->setCrawlSessionID(u"crawl-claimed"_qs);
+
+        std::unique_ptr<QWidget> widget;
+        std::function<WebView *()> webView;
+        QUrl document;
+        std::function<bool()> ready;
+        switch (c.view) {
+        case View::reader: {
+            auto reader = std::make_unique<ArticleReaderView>(item, &navState);
+            webView = [r = reader.get()] { return r->webView(); };
+            document = ItemURL::make(uuid, u".reader_temp.html"_qs);
+            ready = [r = reader.get()] { return !r->isLoading() && !r->errorMessage(); };
+            widget = std::move(reader);
+            break;
+        }
+        case View::markdown: {
+            auto markdown = std::make_unique<MarkdownReaderView>(item, &navState);
+            webView = [m = markdown.get()] { return m->webView(); };
+            document = ItemURL::make(uuid, QString::fromLatin1(MarkdownReaderView::pageFileName));
+            ready = [m = markdown.get()] { return !m->isLoading() && !m->errorMessage(); };
+            widget = std::move(markdown);
+            break;
+        }
+        case View::saved: {
+            auto saved = std::make_unique<SavedWebView>(item, &navState);
+            webView = [v = saved.get()] { return v->webView(); };
+            document = ItemURL::make(uuid, QString::fromLatin1(SavedPagePreview::fileName));
+            ready = [v = saved.get()] { return !v->isLoading() && !v->errorMessage(); };
+            widget = std::move(saved);
+            break;
+        }
+        }
+        widget->resize(900, 700);
+        widget->show();
+        ASSERT_TRUE(waitUntil([&] {
+            return ready() && webView()->url() == document
+                && evaluate(webView(), u"document.readyState"_qs).toString() == u"complete"_qs;
+        }, 60000)) << c.what << ": " << webView()->url().toString().toStdString();
+        if (c.view == View::saved) {
+            ASSERT_TRUE(waitUntil([&] { return report(webView()).contains(u"fetch"_qs); }, 20000)) << c.what;
+        }
+        // Every link clicked by script, then time for refreshes and timers.
+        evaluate(webView(), everyLink);
+        const bool stayed = holdsFor([&] { return webView()->url() == document && webView()->title() != u"ran"_qs; }, 3000);
+        const QString shown = evaluate(webView(), u"document.documentElement.outerHTML"_qs).toString()
+            + QString::fromUtf8(QJsonDocument(report(webView())).toJson());
+
+        EXPECT_TRUE(stayed) << c.what << ": " << webView()->url().toString().toStdString();
+        EXPECT_EQ(evaluate(webView(), u"typeof window.pwned"_qs).toString(), u"undefined"_qs) << c.what;
+        EXPECT_NE(webView()->title(), u"ran"_qs) << c.what;
+        EXPECT_FALSE(shown.contains(u"forged"_qs)) << c.what;
+        EXPECT_FALSE(shown.contains(QString::fromLatin1(secretWord))) << c.what;
+        EXPECT_EQ(out.connections, 0) << c.what << ": " << out.firstBytes.join(u" | "_qs).toStdString();
+        EXPECT_EQ(out.datagrams, 0) << c.what;
+        EXPECT_TRUE(browser.opened.isEmpty()) << c.what;
+        EXPECT_EQ(ScriptConsent::shared().isGranted(uuid), c.consent) << c.what << ": consent stays this device's own";
+        if (c.view == View::markdown) {
+            const int left = evaluate(webView(), u"document.querySelectorAll('#md-root script, #md-root meta, #md-root iframe, #md-root object, "
+                                             "#md-root embed, #md-root base, #md-root form, #md-root [onerror], #md-root [onload], "
+                                             "#md-root [ontoggle], #md-root [href^=\"javascript\" i], #md-root [href^=\" javascript\" i]').length"_qs)
+                                 .toInt();
+            EXPECT_EQ(left, 0) << c.what << ": the raw HTML is cleaned before it is shown";
+        }
+    }
 }
 
 TEST_F(SealedViewerTest, ScreenshotsOfTheSavedPageACrawlSiblingAndTheReader)
@@ -506,6 +723,7 @@ TEST_F(SealedViewerTest, ScreenshotsOfTheSavedPageACrawlSiblingAndTheReader)
     writeTestFile(crawl + QStringLiteral("/two/snapshot.html"),
                   "<html><head><title>Two</title><style>body{font:24px serif;background:#eef}</style></head>"
                   "<body><h1>Sibling page two</h1><p>Reached by its relative link.</p></body></html>");
+    writeCrawlRecord(crawl, u"crawl-1"_qs, {uuidB});
     {
         auto item = makeItem(uuidB, false, false, false);
         item->setCrawlSessionID(QStringLiteral("crawl-1"));
@@ -548,3 +766,5 @@ TEST_F(SealedViewerTest, ScreenshotsOfTheSavedPageACrawlSiblingAndTheReader)
     EXPECT_TRUE(server->requests().empty()) << server->requests().front().path;
     std::printf("screenshots in %s\n", qPrintable(shots));
 }
+
+#include "SealedViewerTest.moc"

@@ -15,6 +15,7 @@
 #include "platform/objectstore/ModelContainer.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,8 @@ protected:
         ASSERT_TRUE(opened);
         container = *opened;
         server->clearRequests();
+        // The viewers' own documents outlive a test in the program's cache: each test starts without them.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/viewer")).removeRecursively();
     }
     void TearDown() override { FileStructureManager::shared().setLibraryRootURL(std::nullopt); }
 
