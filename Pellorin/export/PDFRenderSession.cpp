@@ -35,7 +35,8 @@ const QString desktopUserAgent = QStringLiteral(
 const char compressedPageMarker[] = "fflate.gunzipSync";
 
 // Lazy images are made eager: nobody scrolls this page, so an image below the
-// fold would never load otherwise.
+// fold would never load otherwise. A page without its own scripts runs no
+// timers, ours included: there the call's own time-out stands for the budget.
 const char waitForImagesAndFontsScript[] = R"JS(async function (args) {
   const images = Array.from(document.images).filter(image => args.includingHidden || image.getClientRects().length > 0);
   const loaded = image => new Promise(resolve => {
