@@ -67,6 +67,7 @@ void BM_ChromiumStartup(benchmark::State &state)
 {
     for (auto _ : state) {
         CdpBrowser browser;
+        browser.setLaunchOptions({{}, {}, true});
         OffscreenPage page(OffscreenPage::Options{}, nullptr, &browser);
         const auto ready = wait(page.ready());
         if (!ready) {
@@ -86,7 +87,9 @@ void BM_CaptureOneMegabytePageWithFiftyImages(benchmark::State &state)
 {
     const QString url = pageServer().url(QStringLiteral("/bench.html")).toString();
     // The shared browser is warm: start-up is measured above.
-    wait(OffscreenPage(OffscreenPage::Options{}).ready());
+    OffscreenPage::Options live;
+    live.network = true;
+    wait(OffscreenPage(live).ready());
     qint64 bytes = 0;
     double createMs = 0, navigateMs = 0, injectMs = 0, runMs = 0;
     for (auto _ : state) {

@@ -218,7 +218,7 @@ void capturePage(benchmark::State &state, const std::string &page, bool cold)
     for (auto _ : state) {
         if (cold) {
             state.PauseTiming();
-            CdpBrowser::shared().stop();
+            CdpBrowser::sharedWithNetwork().stop();
             state.ResumeTiming();
         }
         QElapsedTimer timer;

@@ -4,6 +4,8 @@
 #include "Pellorin/export/DestinationChooser.h"
 #include "Pellorin/export/ExportEnvironment.h"
 #include "Pellorin/export/MarkdownExportService.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/viewer/ScriptConsent.h"
 #include "Pellorin/viewer/markdown/MarkdownConversionService.h"
 #include "platform/desktop/UserNotifier.h"
 
@@ -34,6 +36,11 @@ ProgramExport::ProgramExport(std::shared_ptr<DestinationChooser> chooser)
     const auto environment = ExportEnvironment::shared();
     environment->destinationChooser = std::move(chooser);
     environment->userNotifier = UserNotifier::shared();
+    // A page rendered for an export runs its scripts only where the viewers
+    // would: the item asks for them and this device said yes.
+    environment->pageScriptsAllowed = [](const Item &item) {
+        return item.scriptsEnabledInViewer() && ScriptConsent::shared().isGranted(item.uuid());
+    };
     MarkdownExportService::shared().setConversion(&convertSavedPage);
 }
 
@@ -44,5 +51,6 @@ ProgramExport::~ProgramExport()
     const auto environment = ExportEnvironment::shared();
     environment->destinationChooser.reset();
     environment->userNotifier.reset();
+    environment->pageScriptsAllowed = {};
     MarkdownExportService::shared().setConversion({});
 }

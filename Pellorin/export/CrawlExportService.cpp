@@ -201,7 +201,8 @@ QCoro::Task<Expected<QByteArray, CrawlExportError>> CrawlExportService::renderPa
     if (!html)
         co_return unexpected(CrawlExportError(CrawlExportError::renderingFailed, title));
     QCoro::Task<Expected<QByteArray, PDFExportError>> rendering =
-        PDFExportService::renderPDFData(*html, QFileInfo(*htmlFile).absolutePath(), m_environment->timers, &pages);
+        PDFExportService::renderPDFData(*html, QFileInfo(*htmlFile).absolutePath(), m_environment->timers, &pages,
+                                        m_environment->allowsPageScripts(*item));
     const Expected<QByteArray, PDFExportError> data = co_await std::move(rendering);
     if (!data)
         co_return unexpected(CrawlExportError(CrawlExportError::renderingFailed, title));

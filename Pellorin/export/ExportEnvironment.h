@@ -3,9 +3,11 @@
 
 #include "platform/core/SingleShotTimer.h"
 
+#include <functional>
 #include <memory>
 
 class DestinationChooser;
+class Item;
 class FileStructureManager;
 class UserNotifier;
 
@@ -21,6 +23,10 @@ struct ExportEnvironment {
     FileStructureManager *layout = nullptr;
     // What the exports' waits are measured with; real time when empty.
     SingleShotTimer::Factory timers;
+    // Whether this device allowed an item's saved scripts to run. A page an
+    // export renders runs its own scripts only then; without an answer, never.
+    std::function<bool(const Item &)> pageScriptsAllowed;
+    bool allowsPageScripts(const Item &item) const { return pageScriptsAllowed && pageScriptsAllowed(item); }
 
     static std::shared_ptr<ExportEnvironment> shared();
 };

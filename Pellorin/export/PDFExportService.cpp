@@ -90,7 +90,8 @@ QCoro::Task<Expected<QString, PDFExportError>> PDFExportService::exportPDF(std::
     setExportProgress(0.4);
 
     QCoro::Task<Expected<QByteArray, PDFExportError>> rendering =
-        renderPDFData(*html, QFileInfo(**htmlFile).absolutePath(), environment().timers);
+        renderPDFData(*html, QFileInfo(**htmlFile).absolutePath(), environment().timers, nullptr,
+                      environment().allowsPageScripts(*item));
     const Expected<QByteArray, PDFExportError> data = co_await std::move(rendering);
     if (!data)
         co_return fail(data.error());
@@ -155,10 +156,11 @@ QString PDFExportService::injectNoTranslateMeta(const QString &html)
 
 QCoro::Task<Expected<QByteArray, PDFExportError>> PDFExportService::renderPDFData(QString html, QString baseDirectory,
                                                                                 SingleShotTimer::Factory timers,
-                                                                                PDFRenderSession::ReusedPages *reused)
+                                                                                PDFRenderSession::ReusedPages *reused,
+                                                                                bool pageScripts)
 {
     QCoro::Task<PDFRenderSession::Result<PDFRenderSession::Output>> rendering =
-        PDFRenderSession::renderPDF(std::move(html), std::move(baseDirectory), std::move(timers), reused);
+        PDFRenderSession::renderPDF(std::move(html), std::move(baseDirectory), std::move(timers), reused, pageScripts);
     const PDFRenderSession::Result<PDFRenderSession::Output> output = co_await std::move(rendering);
     if (output)
         co_return output->data;

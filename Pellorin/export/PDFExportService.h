@@ -42,10 +42,12 @@ public:
     // into the folder that holds the page file.
     static Expected<QString, PDFExportError> prepareHTMLForPDF(const QString &htmlFile);
     static QString injectNoTranslateMeta(const QString &html);
-    // With `reused` the page is rendered in those off-screen pages (a run of renders shares them).
+    // With `reused` the page is rendered in those off-screen pages (a run of
+    // renders shares them); its own scripts run only with `pageScripts`.
     static QCoro::Task<Expected<QByteArray, PDFExportError>> renderPDFData(QString html, QString baseDirectory,
                                                                         SingleShotTimer::Factory timers = {},
-                                                                        PDFRenderSession::ReusedPages *reused = nullptr);
+                                                                        PDFRenderSession::ReusedPages *reused = nullptr,
+                                                                        bool pageScripts = false);
 
     static constexpr std::chrono::milliseconds libraryWait{200};
 

@@ -35,7 +35,8 @@ const QString desktopUserAgent = QStringLiteral(
 const char compressedPageMarker[] = "fflate.gunzipSync";
 
 // Lazy images are made eager: nobody scrolls this page, so an image below the
-// fold would never load otherwise.
+// fold would never load otherwise. A page without its own scripts runs no
+// timers, ours included: there the call's own time-out stands for the budget.
 const char waitForImagesAndFontsScript[] = R"JS(async function (args) {
   const images = Array.from(document.images).filter(image => args.includingHidden || image.getClientRects().length > 0);
   const loaded = image => new Promise(resolve => {
@@ -231,6 +232,11 @@ PDFRenderSession::PDFRenderSession(Layout layout, SingleShotTimer::Factory timer
 }
 
 PDFRenderSession::~PDFRenderSession() = default;
+
+void PDFRenderSession::setPageScripts(bool enabled)
+{
+    m_page->setPageScripts(enabled);
+}
 
 QCoro::Task<> PDFRenderSession::wait(std::chrono::milliseconds duration)
 {
@@ -502,7 +508,8 @@ QByteArray PDFRenderSession::rewriteMainResourceURL(const QByteArray &archive, c
 
 QCoro::Task<PDFRenderSession::Result<PDFRenderSession *>>
 PDFRenderSession::loadInto(std::unique_ptr<PDFRenderSession> &slot, Layout layout, QString html, QString directory,
-                           TemporaryFiles &temporaryFiles, bool settle, SingleShotTimer::Factory timers)
+                           TemporaryFiles &temporaryFiles, bool settle, SingleShotTimer::Factory timers,
+                           bool pageScripts)
 {
     const QString path = QDir(directory).filePath(temporaryName(layout));
     QSaveFile file(path);
@@ -514,6 +521,8 @@ PDFRenderSession::loadInto(std::unique_ptr<PDFRenderSession> &slot, Layout layou
     if (!slot)
         slot = std::make_unique<PDFRenderSession>(layout, std::move(timers));
     PDFRenderSession *session = slot.get();
+    // A reused page follows the item now loaded into it, not the one before.
+    session->setPageScripts(pageScripts);
     QCoro::Task<Result<bool>> loading = session->load(QUrl::fromLocalFile(path), directory, loadTimeout);
     const Result<bool> loaded = co_await std::move(loading);
     if (!loaded) {
@@ -531,11 +540,11 @@ PDFRenderSession::loadInto(std::unique_ptr<PDFRenderSession> &slot, Layout layou
 
 QCoro::Task<PDFRenderSession::Result<std::unique_ptr<PDFRenderSession>>>
 PDFRenderSession::openSession(Layout layout, QString html, QString directory, TemporaryFiles &temporaryFiles,
-                              bool settle, SingleShotTimer::Factory timers)
+                              bool settle, SingleShotTimer::Factory timers, bool pageScripts)
 {
     std::unique_ptr<PDFRenderSession> session;
-    QCoro::Task<Result<PDFRenderSession *>> loading =
-        loadInto(session, layout, std::move(html), std::move(directory), temporaryFiles, settle, std::move(timers));
+    QCoro::Task<Result<PDFRenderSession *>> loading = loadInto(session, layout, std::move(html), std::move(directory),
+                                                               temporaryFiles, settle, std::move(timers), pageScripts);
     const Result<PDFRenderSession *> loaded = co_await std::move(loading);
     if (!loaded)
         co_return unexpected(loaded.error());
@@ -545,11 +554,11 @@ PDFRenderSession::openSession(Layout layout, QString html, QString directory, Te
 QCoro::Task<PDFRenderSession::Result<PDFRenderSession::Chosen>>
 PDFRenderSession::openChosenSession(QString desktopHTML, QString mobileHTML, QString baseDirectory,
                                     TemporaryFiles &temporaryFiles, SingleShotTimer::Factory timers,
-                                    ReusedPages &pages)
+                                    ReusedPages &pages, bool pageScripts)
 {
     const bool settle = desktopHTML.contains(QLatin1String(compressedPageMarker));
     QCoro::Task<Result<PDFRenderSession *>> opening =
-        loadInto(pages.desktop, Layout::desktop, desktopHTML, baseDirectory, temporaryFiles, settle, timers);
+        loadInto(pages.desktop, Layout::desktop, desktopHTML, baseDirectory, temporaryFiles, settle, timers, pageScripts);
     const Result<PDFRenderSession *> desktop = co_await std::move(opening);
     if (!desktop)
         co_return unexpected(desktop.error());
@@ -564,7 +573,7 @@ PDFRenderSession::openChosenSession(QString desktopHTML, QString mobileHTML, QSt
     // A narrow window may show pictures the desktop styles hide; a mobile
     // session that fails only means the desktop layout is used.
     QCoro::Task<Result<PDFRenderSession *>> openingMobile =
-        loadInto(pages.mobile, Layout::mobile, mobileHTML, baseDirectory, temporaryFiles, settle, timers);
+        loadInto(pages.mobile, Layout::mobile, mobileHTML, baseDirectory, temporaryFiles, settle, timers, pageScripts);
     const Result<PDFRenderSession *> mobile = co_await std::move(openingMobile);
     if (!mobile)
         co_return chosen;
@@ -576,13 +585,14 @@ PDFRenderSession::openChosenSession(QString desktopHTML, QString mobileHTML, QSt
 }
 
 QCoro::Task<PDFRenderSession::Result<PDFRenderSession::Output>>
-PDFRenderSession::renderPDF(QString html, QString baseDirectory, SingleShotTimer::Factory timers, ReusedPages *reused)
+PDFRenderSession::renderPDF(QString html, QString baseDirectory, SingleShotTimer::Factory timers, ReusedPages *reused,
+                            bool pageScripts)
 {
     ReusedPages ownPages;
     ReusedPages &pages = reused ? *reused : ownPages;
     TemporaryFiles temporaryFiles;
     QCoro::Task<Result<Chosen>> opening =
-        openChosenSession(applyDesktopViewport(html), html, baseDirectory, temporaryFiles, timers, pages);
+        openChosenSession(applyDesktopViewport(html), html, baseDirectory, temporaryFiles, timers, pages, pageScripts);
     Result<Chosen> chosen = co_await std::move(opening);
     if (!chosen)
         co_return unexpected(chosen.error());
@@ -599,11 +609,12 @@ PDFRenderSession::renderPDF(QString html, QString baseDirectory, SingleShotTimer
 
 QCoro::Task<PDFRenderSession::Result<PDFRenderSession::Output>>
 PDFRenderSession::renderWebArchive(QString html, QString baseDirectory, std::optional<QUrl> pageURL,
-                                   SingleShotTimer::Factory timers)
+                                   SingleShotTimer::Factory timers, bool pageScripts)
 {
     ReusedPages pages;
     TemporaryFiles temporaryFiles;
-    QCoro::Task<Result<Chosen>> opening = openChosenSession(html, html, baseDirectory, temporaryFiles, timers, pages);
+    QCoro::Task<Result<Chosen>> opening =
+        openChosenSession(html, html, baseDirectory, temporaryFiles, timers, pages, pageScripts);
     Result<Chosen> chosen = co_await std::move(opening);
     if (!chosen)
         co_return unexpected(chosen.error());

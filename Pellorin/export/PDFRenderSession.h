@@ -29,10 +29,12 @@ class OffscreenPage;
 // more of them is used.
 //
 // A saved page is outside input: it may keep scripts and reference anything.
-// Its page may read files only inside its own folder (and data: and blob:
+// It is loaded in the sealed browser, which has no network at all, and its
+// page may read files only inside its own folder (and data: and blob:
 // addresses); every other request is refused, so nothing reaches the network
-// and no other file ends up in the output. Our own scripts run in a world of
-// their own that the page's scripts cannot reach.
+// and no other file ends up in the output. The page's own scripts run only
+// when the caller says this device allowed them for the item. Our own
+// scripts run in a world of their own that the page's scripts cannot reach.
 class PDFRenderSession : public QObject
 {
     Q_OBJECT
@@ -119,21 +121,27 @@ public:
 
     // `baseDirectory` holds the saved page; its assets are read from there.
     // With `reused` the render loads its page into those pages.
+    // `pageScripts`: this device allowed the item's own scripts to run.
     static QCoro::Task<Result<Output>> renderPDF(QString html, QString baseDirectory,
                                                  SingleShotTimer::Factory timers = {},
-                                                 ReusedPages *reused = nullptr);
+                                                 ReusedPages *reused = nullptr, bool pageScripts = false);
     // The archive's addresses are moved from the hidden file onto `pageURL`
     // (or a placeholder address when it is no http or https address).
     static QCoro::Task<Result<Output>> renderWebArchive(QString html, QString baseDirectory,
                                                         std::optional<QUrl> pageURL,
-                                                        SingleShotTimer::Factory timers = {});
+                                                        SingleShotTimer::Factory timers = {},
+                                                        bool pageScripts = false);
 
     // Writes `html` to a hidden file of its own in `directory`, records it in
     // `temporaryFiles`, and loads it into a new session. `settle` gives a
     // self-extracting page time to unpack after its load.
     static QCoro::Task<Result<std::unique_ptr<PDFRenderSession>>>
     openSession(Layout layout, QString html, QString directory, TemporaryFiles &temporaryFiles, bool settle,
-                SingleShotTimer::Factory timers = {});
+                SingleShotTimer::Factory timers = {}, bool pageScripts = false);
+
+    // Whether the page's own scripts run in documents loaded afterwards (off
+    // when the session is made).
+    void setPageScripts(bool enabled);
 
     // Loads a local file; only files under `readAccessDirectory` may be read by it.
     QCoro::Task<Result<bool>> load(QUrl fileURL, QString readAccessDirectory, std::chrono::milliseconds timeout);
@@ -181,12 +189,13 @@ private:
     struct Chosen;
     static QCoro::Task<Result<Chosen>> openChosenSession(QString desktopHTML, QString mobileHTML,
                                                          QString baseDirectory, TemporaryFiles &temporaryFiles,
-                                                         SingleShotTimer::Factory timers, ReusedPages &pages);
+                                                         SingleShotTimer::Factory timers, ReusedPages &pages,
+                                                         bool pageScripts);
     // `openSession` into the page `slot` holds (made there when empty).
     static QCoro::Task<Result<PDFRenderSession *>> loadInto(std::unique_ptr<PDFRenderSession> &slot, Layout layout,
                                                             QString html, QString directory,
                                                             TemporaryFiles &temporaryFiles, bool settle,
-                                                            SingleShotTimer::Factory timers);
+                                                            SingleShotTimer::Factory timers, bool pageScripts);
 
     Layout m_layout;
     bool m_tagged = true;

@@ -58,7 +58,8 @@ QCoro::Task<WebArchiveExportService::Result> WebArchiveExportService::exportWebA
         pageURL = parsed;
 
     QCoro::Task<PDFRenderSession::Result<PDFRenderSession::Output>> rendering =
-        PDFRenderSession::renderWebArchive(std::move(html), *folder, pageURL, environment().timers);
+        PDFRenderSession::renderWebArchive(std::move(html), *folder, pageURL, environment().timers,
+                                           environment().allowsPageScripts(*item));
     const PDFRenderSession::Result<PDFRenderSession::Output> output = co_await std::move(rendering);
     if (!output) {
         const bool ownFailure = output.error().kind() != PDFRenderSession::RenderError::fileError;

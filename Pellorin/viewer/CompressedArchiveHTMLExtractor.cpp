@@ -62,7 +62,11 @@ QCoro::Task<Expected<QString, ReaderDecompressionError>> CompressedArchiveHTMLEx
     m_result = result;
     m_deadline.start(m_timeLimit);
 
-    m_page = std::make_unique<OffscreenPage>(OffscreenPage::Options{});
+    // The loader is the saved page's own script: it runs, in the sealed
+    // browser, where nothing it does can leave the machine.
+    OffscreenPage::Options options;
+    options.pageScripts = true;
+    m_page = std::make_unique<OffscreenPage>(options);
     if (auto rules = ContentRuleList::parse(QByteArray(blockEverything)))
         m_page->setContentRules(*rules);
     // The loader runs the saved page's scripts; WebRTC, out of the rules'

@@ -5,6 +5,7 @@
 
 #include "Tarvane/journal/PrivateFiles.h"
 #include "platform/core/LocalCacheFiles.h"
+#include "platform/core/Log.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -204,29 +205,100 @@ Error pastLimits(const UnpackLimits &limits)
             .arg(limits.maxEntries));
 }
 
-// Reads every header once, writing nothing, so that a hostile entry anywhere
-// in the archive stops the unpacking before the first byte lands.
+// What an archive's entries add up to, kept alike by the check of an
+// archive bound for an existing folder and by the unpacking itself. Every
+// entry but the archive's own top counts once. A file counts the most of the
+// size its header declares, the furthest byte its data reaches and the bytes
+// decoded for it: a hole, leading or trailing, takes no room in the archive
+// but becomes a file that every later reader (a backup, a mirror, a hash)
+// reads in full.
+class UnpackBudget {
+public:
+    explicit UnpackBudget(const UnpackLimits &limits)
+        : m_limits(limits)
+    {
+    }
+
+    // A new entry; `entry` is refused when it cannot fit as declared.
+    Expected<bool, Error> admit(archive_entry *entry)
+    {
+        settle();
+        m_declared = archive_entry_size_is_set(entry) ? std::max<qint64>(0, archive_entry_size(entry)) : 0;
+        if (archive_entry_filetype(entry) == AE_IFDIR)
+            m_declared = 0;
+        if (++m_entries > m_limits.maxEntries)
+            return unexpected(pastLimits(m_limits));
+        return check();
+    }
+
+    // One block of the current entry's data: `length` bytes at `offset`.
+    Expected<bool, Error> add(la_int64_t offset, size_t length)
+    {
+        if (offset < 0 || qint64(length) > m_limits.maxBytes || offset > m_limits.maxBytes - qint64(length))
+            return unexpected(pastLimits(m_limits));
+        m_reach = std::max<qint64>(m_reach, offset + qint64(length));
+        m_decoded += qint64(length);
+        return check();
+    }
+
+private:
+    qint64 current() const { return std::max({ m_declared, m_reach, m_decoded }); }
+    Expected<bool, Error> check() const
+    {
+        if (current() > m_limits.maxBytes - m_settled)
+            return unexpected(pastLimits(m_limits));
+        return true;
+    }
+    void settle()
+    {
+        m_settled += current();
+        m_declared = m_reach = m_decoded = 0;
+    }
+
+    const UnpackLimits m_limits;
+    qint64 m_entries = 0;
+    qint64 m_settled = 0; // entries done
+    qint64 m_declared = 0; // the current entry's
+    qint64 m_reach = 0;
+    qint64 m_decoded = 0;
+};
+
+// Reads every header and every data block once, writing nothing, so that a
+// hostile entry anywhere in the archive stops the unpacking before the first
+// byte lands. The blocks are read, not skipped, so that their offsets count
+// exactly as they do when unpacking.
 Expected<bool, Error> inspect(const ArchiveSource &source, const UnpackLimits &limits)
 {
     auto reader = openArchive(source);
     if (!reader)
         return unexpected(reader.error());
+    UnpackBudget budget(limits);
     archive_entry *entry = nullptr;
-    qint64 entries = 0;
-    qint64 declared = 0;
     for (;;) {
         const int status = archive_read_next_header(reader->get(), &entry);
         if (status == ARCHIVE_EOF)
             return true;
         if (status < ARCHIVE_WARN)
             return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
-        if (auto path = checkedEntryPath(entry); !path)
-            return unexpected(path.error());
-        declared += archive_entry_size_is_set(entry) ? std::max<qint64>(0, archive_entry_size(entry)) : 0;
-        if (++entries > limits.maxEntries || declared > limits.maxBytes)
-            return unexpected(pastLimits(limits));
-        if (archive_read_data_skip(reader->get()) < ARCHIVE_WARN)
-            return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
+        auto components = checkedEntryPath(entry);
+        if (!components)
+            return unexpected(components.error());
+        if (components->isEmpty())
+            continue;
+        if (auto admitted = budget.admit(entry); !admitted)
+            return admitted;
+        const void *block = nullptr;
+        size_t length = 0;
+        la_int64_t offset = 0;
+        for (;;) {
+            const int read = archive_read_data_block(reader->get(), &block, &length, &offset);
+            if (read == ARCHIVE_EOF)
+                break;
+            if (read < ARCHIVE_WARN)
+                return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
+            if (auto counted = budget.add(offset, length); !counted)
+                return counted;
+        }
     }
 }
 
@@ -331,8 +403,7 @@ private:
 };
 
 // Writes one file entry's data at its offsets (an archive may leave holes).
-Expected<bool, Error> writeFileData(
-    archive *reader, int fd, const QByteArray &name, qint64 size, qint64 &written, const UnpackLimits &limits)
+Expected<bool, Error> writeFileData(archive *reader, int fd, const QByteArray &name, qint64 size, UnpackBudget &budget)
 {
     const void *block = nullptr;
     size_t length = 0;
@@ -344,9 +415,8 @@ Expected<bool, Error> writeFileData(
             break;
         if (read < ARCHIVE_WARN)
             return unexpected(Error(Kind::archiveFailed, archiveError(reader, "damaged archive")));
-        written += static_cast<qint64>(length);
-        if (written > limits.maxBytes)
-            return unexpected(pastLimits(limits));
+        if (auto counted = budget.add(offset, length); !counted)
+            return counted;
         const char *bytes = static_cast<const char *>(block);
         for (size_t done = 0; done < length;) {
             const ssize_t put = ::pwrite(fd, bytes + done, length - done, offset + la_int64_t(done));
@@ -358,10 +428,7 @@ Expected<bool, Error> writeFileData(
         }
         end = std::max<qint64>(end, offset + qint64(length));
     }
-    // A hole at the end still counts: the size an archive claims is what
-    // the file takes on disk once anything fills it in.
-    if (end < size && written - end + size > limits.maxBytes)
-        return unexpected(pastLimits(limits));
+    // The budget has counted the declared size already.
     if (end < size && ::ftruncate(fd, size) != 0)
         return unexpected(FolderWriter::systemError(name, "cannot write"));
     return true;
@@ -371,9 +438,9 @@ Expected<bool, Error> writeFileData(
 // entry ends the call, and the caller removes what was written.
 Expected<bool, Error> extract(const ArchiveSource &source, const QString &destination, const UnpackLimits &limits)
 {
-    // Sizes written into an archive may lie; what counts is what comes out.
-    qint64 entries = 0;
-    qint64 written = 0;
+    // Sizes written into an archive may lie either way: the budget counts
+    // what they declare and what comes out.
+    UnpackBudget budget(limits);
     auto reader = openArchive(source);
     if (!reader)
         return unexpected(reader.error());
@@ -394,8 +461,8 @@ Expected<bool, Error> extract(const ArchiveSource &source, const QString &destin
             return unexpected(components.error());
         if (components->isEmpty())
             continue;
-        if (++entries > limits.maxEntries)
-            return unexpected(pastLimits(limits));
+        if (auto admitted = budget.admit(entry); !admitted)
+            return admitted;
         QList<QByteArray> parts;
         parts.reserve(components->size());
         for (const QString &component : std::as_const(*components))
@@ -421,7 +488,7 @@ Expected<bool, Error> extract(const ArchiveSource &source, const QString &destin
         if (!file)
             return unexpected(file.error());
         const qint64 size = archive_entry_size_is_set(entry) ? std::max<qint64>(0, archive_entry_size(entry)) : 0;
-        auto done = writeFileData(reader->get(), *file, name, size, written, limits);
+        auto done = writeFileData(reader->get(), *file, name, size, budget);
         if (done && timed) {
             const timespec times[2] = { { 0, UTIME_OMIT }, mtime };
             if (::futimens(*file, times) != 0)
@@ -500,6 +567,19 @@ Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QStrin
 
 namespace {
 
+// A refusal for size names the archive and where it was going in the log:
+// the caller's own line may only say that a payload failed.
+Expected<bool, Error> reportedLimits(Expected<bool, Error> result, const ArchiveSource &source,
+    const QString &destination, const UnpackLimits &limits)
+{
+    if (!result && result.error() == pastLimits(limits))
+        Log::warning(QStringLiteral("Refused to unpack %1 into %2: it unpacks to more than %3 bytes or %4 entries")
+                         .arg(source.name(), destination)
+                         .arg(limits.maxBytes)
+                         .arg(limits.maxEntries));
+    return result;
+}
+
 Expected<bool, Error> unpackChecked(const ArchiveSource &source, const QString &destination, const UnpackLimits &limits)
 {
     // A destination made here is removed whole when an entry is refused
@@ -512,7 +592,7 @@ Expected<bool, Error> unpackChecked(const ArchiveSource &source, const QString &
         firstMade = QFileInfo(firstMade).path();
     if (!created) {
         if (auto checked = inspect(source, limits); !checked)
-            return checked;
+            return reportedLimits(checked, source, destination, limits);
     }
     if (!QDir().mkpath(destination))
         return unexpected(Error(Kind::io, QStringLiteral("cannot create folder %1").arg(destination)));
@@ -526,7 +606,7 @@ Expected<bool, Error> unpackChecked(const ArchiveSource &source, const QString &
         extracted = verify(destination);
     if (!extracted && created)
         QDir(firstMade).removeRecursively();
-    return extracted;
+    return reportedLimits(extracted, source, destination, limits);
 }
 
 } // namespace

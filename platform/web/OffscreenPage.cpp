@@ -124,7 +124,11 @@ QString exceptionMessage(const QJsonObject &details)
 } // namespace
 
 OffscreenPage::OffscreenPage(Options options, QObject *parent, CdpBrowser *browser)
-    : QObject(parent), m_browser(browser ? browser : &CdpBrowser::shared()), m_options(std::move(options))
+    : QObject(parent)
+    , m_browser(browser                 ? browser
+                : options.network       ? &CdpBrowser::sharedWithNetwork()
+                                        : &CdpBrowser::shared())
+    , m_options(std::move(options))
 {
     m_navigationTimer.setSingleShot(true);
     connect(&m_navigationTimer, &QTimer::timeout, this, [this] {
@@ -145,6 +149,9 @@ OffscreenPage::OffscreenPage(Options options, QObject *parent, CdpBrowser *brows
     });
     if (!m_options.userAgent.isEmpty())
         setUserAgent(m_options.userAgent);
+    // Queued before anything loads: the first document already obeys it.
+    if (!m_options.pageScripts)
+        setPageScripts(false);
     setUp();
 }
 
@@ -286,6 +293,12 @@ void OffscreenPage::setUserAgent(const QString &userAgent)
 {
     m_options.userAgent = userAgent;
     configure(QStringLiteral("Emulation.setUserAgentOverride"), {{QStringLiteral("userAgent"), userAgent}});
+}
+
+void OffscreenPage::setPageScripts(bool enabled)
+{
+    m_options.pageScripts = enabled;
+    configure(QStringLiteral("Emulation.setScriptExecutionDisabled"), {{QStringLiteral("value"), !enabled}});
 }
 
 void OffscreenPage::addUserScript(const QString &source, const QString &worldName)

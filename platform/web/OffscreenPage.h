@@ -26,10 +26,12 @@
 #include <functional>
 #include <optional>
 
-// A web page that nobody sees, in the shared headless browser. Each page has a
+// A web page that nobody sees, in a shared headless browser. Each page has a
 // browser context of its own (an ephemeral store: cookies and storage die with
 // it), renders as a visible window of the given size, and is driven through
-// asynchronous calls that resume on the main thread.
+// asynchronous calls that resume on the main thread. Unless its options say
+// otherwise a page is sealed: it lives in the browser without a network and
+// its documents' own scripts do not run.
 //
 // Page scripts reach the application only through message handlers, which live
 // in an isolated world: there `window.webkit.messageHandlers[name].postMessage(body)`
@@ -49,6 +51,17 @@ public:
         // Follows the page's requests: the main document's answer, the
         // requests still open and when the network went idle.
         bool watchNetwork = false;
+        // Whether the documents' own scripts run: their script elements,
+        // event handler attributes and javascript: addresses. Our own
+        // isolated worlds run either way (their timers only with page
+        // scripts). Off unless the page is live (a capture's) or this device
+        // allowed a saved item's scripts.
+        bool pageScripts = false;
+        // Whether the page may reach the network: it then lives in the
+        // browser that has it, the capture's. Otherwise it lives in the
+        // sealed browser, from which nothing leaves the machine. A browser
+        // handed to the constructor is used as it is.
+        bool network = false;
     };
 
     // The answer to the main frame's document request, after HTTP redirects.
@@ -86,6 +99,8 @@ public:
     void setContentRules(ContentRuleList rules);
     // Refused requests fail as blocked by the client, before any content rule is asked.
     void setRequestFilter(RequestFilter filter);
+    // Turns the documents' own scripts on or off for documents loaded afterwards.
+    void setPageScripts(bool enabled);
     // Offline, nothing of the page reaches the network, web sockets included;
     // local files, data: and blob: addresses still load. Resolves once in force.
     QCoro::Task<Done> setOffline(bool offline);

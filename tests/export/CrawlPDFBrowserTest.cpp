@@ -118,6 +118,8 @@ TEST_F(CrawlPDF, PagesShareTheirPrintingPageButNotTheirFoldersAndAStuckPageFails
 {
     ManualClock clock;
     library.environment->timers = clock.factory();
+    // The stuck page holds its load with a script, which this device allowed.
+    library.environment->pageScriptsAllowed = [](const Item &) { return true; };
     const auto landing = page(QStringLiteral("Landing"), 0, true,
                               "<html><body><h1>landing</h1><iframe src='kept.html'></iframe></body></html>");
     writeTestFile(library.folderOf(*landing) + QStringLiteral("/kept.html"), "<html><body>Landing only</body></html>");

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Saved pages printed and archived by headless Chromium from temporary item
 // folders, read back with the PDF and property-list tools.
+#include "AcceptCounter.h"
 #include "AwaitTask.h"
 #include "ExportTestSupport.h"
 #include "FixtureServer.h"
+#include "HostilePage.h"
 #include "ManualClock.h"
 
 #include "Pellorin/export/PDFExportService.h"
@@ -181,7 +183,48 @@ TEST_F(PDFRender, SavedPageReachesNothingOutsideItsFolder)
     EXPECT_EQ(renderLeftovers(path), QStringList());
 }
 
-// A page whose script never yields never fires its load event.
+// A page that tries every way out, exported as a PDF and as a web archive:
+// no connection reaches a listener on loopback, and its scripts leave their
+// mark only when this device allowed them for the item. The item's own claim
+// that its scripts may run never suffices.
+TEST_F(PDFRender, ExportsOfAHostilePageReachNoListenerAndRunScriptsOnlyWithConsent)
+{
+    ExportLibrary library;
+    TempFolder outputs;
+    for (const bool consent : {false, true}) {
+        SCOPED_TRACE(consent ? "scripts allowed on this device" : "no consent on this device");
+        AcceptCounter listener;
+        auto item = library.addItem(QStringLiteral("Hostile"), QStringLiteral("https://example.org/hostile"));
+        item->setScriptsEnabledInViewer(true);
+        const QString itemFolder = library.folderOf(*item);
+        HostilePage::write(itemFolder, listener, QStringLiteral("snapshot.html"));
+        library.environment->pageScriptsAllowed = [consent](const Item &) { return consent; };
+        const QString shown = consent ? HostilePage::scriptMark() : HostilePage::untouchedText();
+
+        PDFExportService pdf(library.environment);
+        const QString pdfFile = outputs.filePath(QStringLiteral("hostile-%1.pdf").arg(consent));
+        const auto printed = awaitTask(pdf.exportPDF(item, pdfFile));
+        ASSERT_TRUE(printed && *printed) << (printed && !*printed ? qPrintable(printed->error().message()) : "no answer");
+        const PdfFacts facts = inspectPdf(readTestFile(pdfFile));
+        EXPECT_TRUE(facts.text.contains(shown)) << qPrintable(facts.text);
+        EXPECT_EQ(facts.text.contains(HostilePage::scriptMark()), consent);
+        EXPECT_EQ(facts.text.contains(HostilePage::handlerMark()), consent);
+
+        WebArchiveExportService webArchive(library.environment);
+        const QString archiveFile = outputs.filePath(QStringLiteral("hostile-%1.webarchive").arg(consent));
+        const auto archived = awaitTask(webArchive.exportWebArchive(item, archiveFile));
+        ASSERT_TRUE(archived && *archived) << (archived && !*archived ? qPrintable(archived->error().message()) : "no answer");
+        const QByteArray archive = readTestFile(archiveFile);
+        EXPECT_TRUE(archive.contains(QStringLiteral(">%1</p>").arg(shown).toUtf8()));
+        EXPECT_EQ(archive.contains(QStringLiteral(">%1</p>").arg(HostilePage::handlerMark()).toUtf8()), consent);
+
+        EXPECT_EQ(listener.accepted(), 0) << "connections reached the listener";
+        EXPECT_EQ(renderLeftovers(itemFolder), QStringList());
+    }
+}
+
+// A page whose script never yields never fires its load event (when this
+// device lets its scripts run).
 const QString neverLoads = QStringLiteral("<html><body><p>Stuck</p><script>for (;;) {}</script></body></html>");
 
 TEST_F(PDFRender, PageThatNeverFinishesLoadingFailsBothExportsAndLeavesNoFile)
@@ -189,6 +232,7 @@ TEST_F(PDFRender, PageThatNeverFinishesLoadingFailsBothExportsAndLeavesNoFile)
     ExportLibrary library;
     ManualClock clock;
     library.environment->timers = clock.factory();
+    library.environment->pageScriptsAllowed = [](const Item &) { return true; };
     auto item = library.addItem(QStringLiteral("Stuck"), QStringLiteral("https://example.org/stuck"));
     const QString itemFolder = library.folderOf(*item);
     writeTestFile(itemFolder + QStringLiteral("/snapshot.html"), neverLoads.toUtf8());

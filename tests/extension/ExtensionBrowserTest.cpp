@@ -117,7 +117,7 @@ TEST(ExtensionInBrowser, TheToolbarActionReachesTheRunningProgram)
     CdpBrowser browser;
     browser.setLaunchOptions({{QStringLiteral("--load-extension=" PELLORIN_EXTENSION_FOLDER),
                                QStringLiteral("--enable-unsafe-extension-debugging")},
-                              profile.path()});
+                              profile.path(), true});
     ASSERT_TRUE(command(browser, QStringLiteral("Browser.getVersion")));
     QString worker = workerTarget(browser);
     if (worker.isEmpty()) {

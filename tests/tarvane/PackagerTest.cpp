@@ -48,7 +48,8 @@ struct RawEntry {
     QByteArray link; // symlink target, or hard-link target when `hardLink`
     bool hardLink = false;
     mode_t perm = 0644;
-    qint64 sparseSize = 0; // with it: `content` at offset 0 of a file this long, the rest a hole
+    qint64 sparseSize = 0; // with it: `content` at `sparseOffset` of a file this long, the rest holes
+    qint64 sparseOffset = 0;
 };
 
 // Writes a tar + zstd archive exactly as given, the way a hostile peer could.
@@ -71,7 +72,7 @@ void writeRawArchive(const QString &file, const QList<RawEntry> &entries)
         archive_entry_set_size(entry, raw.type == AE_IFREG && !raw.hardLink ? raw.content.size() : 0);
         if (raw.sparseSize > 0) {
             archive_entry_set_size(entry, raw.sparseSize);
-            archive_entry_sparse_add_entry(entry, 0, raw.content.size());
+            archive_entry_sparse_add_entry(entry, raw.sparseOffset, raw.content.size());
         }
         ASSERT_GE(archive_write_header(a, entry), ARCHIVE_WARN) << archive_error_string(a);
         if (raw.type == AE_IFREG && !raw.content.isEmpty())
@@ -303,18 +304,67 @@ TEST(ItemPackagerTest, ArchivesPastTheLimitsAreRefusedAndLeaveNothing)
             { { "a", AE_IFREG }, { "b", AE_IFREG }, { "c", AE_IFREG }, { "d", AE_IFREG }, { "e", AE_IFREG } }, true },
         { "a hole that ends past the limit", { { "a", AE_IFREG, "data", {}, false, 0644, (4 << 20) + 1 } }, true },
         { "a hole that ends at the limit", { { "a", AE_IFREG, "data", {}, false, 0644, 4 << 20 } }, false },
+        { "a leading hole that ends past the limit",
+            { { "a", AE_IFREG, "data", {}, false, 0644, (4 << 20) + 1, (4 << 20) - 3 } }, true },
+        { "a leading hole that ends at the limit",
+            { { "a", AE_IFREG, "data", {}, false, 0644, 4 << 20, (4 << 20) - 4 } }, false },
+        { "declared sizes that add up past the limit",
+            { { "a", AE_IFREG, "data", {}, false, 0644, 2 << 20 }, { "b", AE_IFREG, "data", {}, false, 0644, (2 << 20) + 1 } },
+            true },
     };
+    // The same rule holds for a new destination, which is removed whole, and
+    // for an existing one, which keeps exactly what it held.
     for (const Reading reading : { Reading::file, Reading::memory }) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + ", " + nameOf(reading));
-            TempFolder temp;
-            const QString archive = temp.filePath(QStringLiteral("bomb.aar"));
-            writeRawArchive(archive, c.entries);
-            EXPECT_LT(QFileInfo(archive).size(), 64 << 10);
+        for (const bool existing : { false, true }) {
+            for (const Case &c : cases) {
+                SCOPED_TRACE(std::string(c.name) + (existing ? ", existing destination" : ", new destination") + ", "
+                    + nameOf(reading));
+                TempFolder temp;
+                const QString archive = temp.filePath(QStringLiteral("bomb.aar"));
+                writeRawArchive(archive, c.entries);
+                EXPECT_LT(QFileInfo(archive).size(), 64 << 10);
+                const QString destination = temp.filePath(QStringLiteral("dest"));
+                if (existing)
+                    writeTestFile(destination + QStringLiteral("/mine.txt"), "the caller's");
+                auto result = unpackBy(reading, archive, destination, std::nullopt, limits);
+                EXPECT_EQ(!result, c.refused);
+                if (existing) {
+                    const QStringList kept { QStringLiteral("mine.txt") };
+                    if (c.refused)
+                        EXPECT_EQ(snapshot(destination).keys(), kept);
+                    EXPECT_EQ(readTestFile(destination + QStringLiteral("/mine.txt")), "the caller's");
+                } else {
+                    EXPECT_EQ(QFile::exists(destination), !c.refused);
+                }
+            }
+        }
+    }
+}
+
+TEST(ItemPackagerTest, ASparseArchiveOfAFewHundredBytesIsRefusedOnEveryPathWithALine)
+{
+    // A few hundred bytes that declare a 20 GiB file whose only data sits at
+    // its end: nothing written counts past the limit, the leading hole does.
+    const qint64 huge = qint64(20) << 30;
+    TempFolder temp;
+    const QString archive = temp.filePath(QStringLiteral("sparse.aar"));
+    writeRawArchive(archive, { { "meta.json", AE_IFREG, "{}" }, { "zeros.bin", AE_IFREG, "end", {}, false, 0644, huge, huge - 3 } });
+    ASSERT_LT(QFileInfo(archive).size(), 1024);
+    for (const Reading reading : { Reading::file, Reading::memory }) {
+        for (const bool existing : { false, true }) {
+            SCOPED_TRACE(std::string(existing ? "existing destination, " : "new destination, ") + nameOf(reading));
             const QString destination = temp.filePath(QStringLiteral("dest"));
-            auto result = unpackBy(reading, archive, destination, std::nullopt, limits);
-            EXPECT_EQ(!result, c.refused);
-            EXPECT_EQ(QFile::exists(destination), !c.refused);
+            QDir(destination).removeRecursively();
+            if (existing)
+                ASSERT_TRUE(QDir().mkpath(destination));
+            testing::internal::CaptureStdout();
+            auto result = unpackBy(reading, archive, destination);
+            const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+            ASSERT_FALSE(result);
+            EXPECT_EQ(result.error().kind(), Kind::archiveFailed);
+            EXPECT_TRUE(log.contains(QStringLiteral("Refused to unpack")) && log.contains(destination)) << log.toStdString();
+            EXPECT_EQ(QFile::exists(destination), existing);
+            EXPECT_FALSE(QFile::exists(destination + QStringLiteral("/zeros.bin")));
         }
     }
 }

@@ -42,10 +42,19 @@ inline bool awaitDone(QCoro::Task<> task, int timeoutMs)
     return awaitTask(std::move(wrapped), timeoutMs).value_or(false);
 }
 
-// Starts the shared browser before a suite's first test, so no single test
-// carries the start-up.
-inline void warmUpBrowser()
+// A live page's options, as the capture makes its pages: in the browser with
+// the network, running the page's own scripts.
+inline OffscreenPage::Options livePage(OffscreenPage::Options options = {})
 {
-    OffscreenPage page(OffscreenPage::Options{});
+    options.network = true;
+    options.pageScripts = true;
+    return options;
+}
+
+// Starts a shared browser (the sealed one, or the one with the network)
+// before a suite's first test, so no single test carries the start-up.
+inline void warmUpBrowser(bool network = false)
+{
+    OffscreenPage page(network ? livePage() : OffscreenPage::Options{});
     awaitTask(page.ready(), 120000);
 }

@@ -27,7 +27,7 @@ protected:
     static void SetUpTestSuite()
     {
         server = new FixtureServer;
-        warmUpBrowser();
+        warmUpBrowser(true);
         // A cross-site frame: "localhost" is another site than "127.0.0.1".
         const std::string crossOrigin = "http://localhost:" + std::to_string(server->port());
         server->respond("/frames.html", Response{200,
@@ -53,7 +53,7 @@ protected:
 
     static std::unique_ptr<OffscreenPage> loadedPage(const QString &path, std::function<void(OffscreenPage &)> configure = {})
     {
-        auto page = std::make_unique<OffscreenPage>(OffscreenPage::Options{});
+        auto page = std::make_unique<OffscreenPage>(livePage());
         if (configure)
             configure(*page);
         const auto loaded = awaitTask(page->navigate(server->url(path)));
@@ -157,7 +157,7 @@ TEST_F(OffscreenPageTest, EvaluationAwaitsPromisesAndReportsExceptions)
 TEST_F(OffscreenPageTest, LoadOutcomesAndNavigationHeaders)
 {
     // One page goes through all of them, as a capture view may.
-    OffscreenPage page(OffscreenPage::Options{});
+    OffscreenPage page(livePage());
     page.setUserAgent(QStringLiteral("PellorinTest/1.0"));
     const auto go = [&](const QUrl &url, OffscreenPage::Headers headers = {}, int timeoutMs = 60000) {
         const auto done = awaitTask(page.navigate(url, headers, timeoutMs));
@@ -241,7 +241,7 @@ TEST_F(OffscreenPageTest, OfflinePageOpensNoWebSocket)
     for (const bool offline : {false, true}) {
         SCOPED_TRACE(offline);
         server->clearRequests();
-        OffscreenPage page(OffscreenPage::Options{});
+        OffscreenPage page(livePage());
         const auto set = awaitTask(page.setOffline(offline));
         ASSERT_TRUE(set && *set);
         const auto loaded = awaitTask(page.navigate(QUrl::fromLocalFile(folder.filePath(QStringLiteral("local.html")))));
@@ -286,7 +286,7 @@ TEST_F(OffscreenPageTest, APagesPeerConnectionsSendNoDatagrams)
 
 TEST_F(OffscreenPageTest, CookiesGoInAndComeOut)
 {
-    OffscreenPage page(OffscreenPage::Options{});
+    OffscreenPage page(livePage());
     QNetworkCookie given("session", "abc123");
     given.setDomain(QStringLiteral("127.0.0.1"));
     given.setPath(QStringLiteral("/"));
@@ -305,7 +305,7 @@ TEST_F(OffscreenPageTest, CookiesGoInAndComeOut)
     EXPECT_EQ(names, (QStringList{QStringLiteral("fromServer=42"), QStringLiteral("session=abc123")}));
 
     // Another page has a store of its own.
-    OffscreenPage other(OffscreenPage::Options{});
+    OffscreenPage other(livePage());
     const auto empty = awaitTask(other.cookies());
     ASSERT_TRUE(empty && *empty);
     EXPECT_TRUE(empty->value().isEmpty());
@@ -375,7 +375,7 @@ TEST_F(OffscreenPageTest, KilledBrowserFailsItsPagesAndRestartsForTheNext)
     [](OffscreenPage *page, std::shared_ptr<std::optional<OffscreenPage::Done>> out) -> QCoro::Task<> {
         out->emplace(co_await page->navigate(server->url(QStringLiteral("/stall.html"))));
     }(page.get(), pending);
-    const qint64 pid = CdpBrowser::shared().processId();
+    const qint64 pid = CdpBrowser::sharedWithNetwork().processId();
     ASSERT_GT(pid, 0);
     ::kill(pid_t(pid), SIGKILL);
     ASSERT_TRUE(waitUntil([&] { return pending->has_value(); }, 10000));
@@ -386,14 +386,14 @@ TEST_F(OffscreenPageTest, KilledBrowserFailsItsPagesAndRestartsForTheNext)
 
     auto next = loadedPage(QStringLiteral("/plain.html"));
     EXPECT_EQ(evaluated(*next, QStringLiteral("document.title")).toString(), QStringLiteral("Plain"));
-    EXPECT_NE(CdpBrowser::shared().processId(), pid);
+    EXPECT_NE(CdpBrowser::sharedWithNetwork().processId(), pid);
 }
 
 } // namespace
 
 TEST_F(OffscreenPageTest, LoadsAnHTMLTextOfAnySizeWithItsBase)
 {
-    OffscreenPage page(OffscreenPage::Options{});
+    OffscreenPage page(livePage());
     const QString filler(3 * 1024 * 1024, u'x');
     // Hidden: laid out, one word of megabytes costs the browser many seconds
     // of line breaking, and what is tested is that the whole text arrives.

@@ -43,7 +43,12 @@ CaptureViewSession::~CaptureViewSession()
 
 std::unique_ptr<OffscreenPage> CaptureViewSession::makePage() const
 {
-    auto page = std::make_unique<OffscreenPage>(OffscreenPage::Options{windowSize(), desktopUserAgent(), true}, nullptr, m_browser);
+    // A live page: the capture's browser has the network, and the page's
+    // own scripts build what is saved.
+    OffscreenPage::Options options{windowSize(), desktopUserAgent(), true};
+    options.pageScripts = true;
+    options.network = true;
+    auto page = std::make_unique<OffscreenPage>(options, nullptr, m_browser);
     if (!m_engineDefinition && m_engineDefinitionSource)
         m_engineDefinition = m_engineDefinitionSource();
     if (m_engineDefinition && !m_engineDefinition->isEmpty())

@@ -37,7 +37,7 @@ bool isCapturableAddress(const QString &text, const QUrl &url)
 
 SingleFileCaptureService::SingleFileCaptureService(QObject *parent, CdpBrowser *browser)
     : QObject(parent)
-    , m_session(browser ? browser : &CdpBrowser::shared(), sessionHooks())
+    , m_session(browser ? browser : &CdpBrowser::sharedWithNetwork(), sessionHooks())
     , m_serializer(m_session, [this]() -> CaptureRunState & { return *m_run; })
     , m_preparation(m_session, m_serializer, [this]() -> CaptureRunState & { return *m_run; })
 {

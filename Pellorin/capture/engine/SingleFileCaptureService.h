@@ -45,6 +45,7 @@ public:
     using EngineScript = SerializerRun::EngineScript;
     using ImageProbeCounts = PagePreparation::ImageProbeCounts;
 
+    // `browser` must have the network; the shared one that has it by default.
     explicit SingleFileCaptureService(QObject *parent = nullptr, CdpBrowser *browser = nullptr);
     ~SingleFileCaptureService() override;
 

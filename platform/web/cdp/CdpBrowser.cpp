@@ -12,8 +12,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -37,6 +40,8 @@ CdpBrowser::CdpBrowser(QObject *parent) : QObject(parent) {}
 CdpBrowser::~CdpBrowser()
 {
     stop();
+    if (m_deadPortSocket >= 0)
+        ::close(m_deadPortSocket);
 }
 
 CdpBrowser &CdpBrowser::shared()
@@ -48,6 +53,92 @@ CdpBrowser &CdpBrowser::shared()
         return browser;
     }();
     return *instance;
+}
+
+CdpBrowser &CdpBrowser::sharedWithNetwork()
+{
+    static CdpBrowser *instance = [] {
+        auto *browser = new CdpBrowser;
+        browser->setLaunchOptions(LaunchOptions{{}, {}, true});
+        qAddPostRoutine([] { instance->stop(); });
+        return browser;
+    }();
+    return *instance;
+}
+
+quint16 CdpBrowser::deadPort()
+{
+    // A port this browser object holds bound for as long as it lives, and
+    // never listens on: a connection to it is refused at once, and nothing
+    // else can take the port over in the meantime.
+    if (m_deadPortSocket < 0) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        socklen_t length = sizeof address;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0) {
+            m_deadPortSocket = fd;
+        } else if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    if (m_deadPortSocket < 0)
+        return 9; // the discard port: privileged, and no Debian system listens there
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    ::getsockname(m_deadPortSocket, reinterpret_cast<sockaddr *>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+QStringList CdpBrowser::arguments(const LaunchOptions &options, const QString &profileFolder, quint16 deadPort)
+{
+    QStringList arguments{
+        QStringLiteral("--headless=new"),
+        QStringLiteral("--remote-debugging-pipe"),
+        QStringLiteral("--user-data-dir=") + (options.profileFolder.isEmpty() ? profileFolder : options.profileFolder),
+        QStringLiteral("--no-first-run"),
+        QStringLiteral("--no-default-browser-check"),
+        QStringLiteral("--disable-background-networking"),
+        QStringLiteral("--disable-component-update"),
+        QStringLiteral("--disable-sync"),
+        QStringLiteral("--disable-gpu"),
+        QStringLiteral("--disable-quic"),
+        QStringLiteral("--disable-dev-shm-usage"),
+        QStringLiteral("--mute-audio"),
+        QStringLiteral("--hide-scrollbars"),
+        // Every frame of a page in the page's own renderer, so document-start
+        // scripts, worlds and bindings reach cross-site iframes through the
+        // page's one session.
+        QStringLiteral("--disable-features=site-per-process,IsolateOrigins,Translate,MediaRouter"),
+        QStringLiteral("--disable-site-isolation-trials"),
+        // A page's scripts run here against the live web and request rules
+        // never see WebRTC: no UDP without a proxy that relays it. Not every
+        // headless build enforces it, so each page also loses its peer
+        // connections (OffscreenPage).
+        QStringLiteral("--force-webrtc-ip-handling-policy=disable_non_proxied_udp"),
+    };
+    if (!options.network) {
+        // Request interception sees a frame's navigation, a preconnect or a
+        // prefetch only once the browser may have opened its connection or
+        // asked for the name: the network itself is taken away. Every
+        // connection goes to a proxy that refuses it, loopback included (the
+        // browser would otherwise go round the proxy for it), and no name
+        // resolves. Files and answers the program serves itself need neither.
+        arguments += {
+            QStringLiteral("--proxy-server=127.0.0.1:%1").arg(deadPort),
+            QStringLiteral("--proxy-bypass-list=<-loopback>"),
+            QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND"),
+        };
+    }
+    arguments += options.extraArguments;
+    arguments.append(QStringLiteral("about:blank"));
+    // Chromium's sandbox refuses to run as root; anyone else keeps it.
+    if (::geteuid() == 0)
+        arguments.prepend(QStringLiteral("--no-sandbox"));
+    return arguments;
 }
 
 QString CdpBrowser::chromiumPath()
@@ -138,37 +229,8 @@ void CdpBrowser::beginStart()
     }
 
     const QString program = chromiumPath();
-    QStringList arguments{
-        QStringLiteral("--headless=new"),
-        QStringLiteral("--remote-debugging-pipe"),
-        QStringLiteral("--user-data-dir=")
-            + (m_launchOptions.profileFolder.isEmpty() ? m_profile->path() : m_launchOptions.profileFolder),
-        QStringLiteral("--no-first-run"),
-        QStringLiteral("--no-default-browser-check"),
-        QStringLiteral("--disable-background-networking"),
-        QStringLiteral("--disable-component-update"),
-        QStringLiteral("--disable-sync"),
-        QStringLiteral("--disable-gpu"),
-        QStringLiteral("--disable-quic"),
-        QStringLiteral("--disable-dev-shm-usage"),
-        QStringLiteral("--mute-audio"),
-        QStringLiteral("--hide-scrollbars"),
-        // Every frame of a page in the page's own renderer, so document-start
-        // scripts, worlds and bindings reach cross-site iframes through the
-        // page's one session.
-        QStringLiteral("--disable-features=site-per-process,IsolateOrigins,Translate,MediaRouter"),
-        QStringLiteral("--disable-site-isolation-trials"),
-        // A page's scripts run here against the live web and request rules
-        // never see WebRTC: no UDP without a proxy that relays it. Not every
-        // headless build enforces it, so each page also loses its peer
-        // connections (OffscreenPage).
-        QStringLiteral("--force-webrtc-ip-handling-policy=disable_non_proxied_udp"),
-    };
-    arguments += m_launchOptions.extraArguments;
-    arguments.append(QStringLiteral("about:blank"));
-    // Chromium's sandbox refuses to run as root; anyone else keeps it.
-    if (::geteuid() == 0)
-        arguments.prepend(QStringLiteral("--no-sandbox"));
+    const QStringList arguments =
+        CdpBrowser::arguments(m_launchOptions, m_profile->path(), m_launchOptions.network ? 0 : deadPort());
 
     m_process = new QProcess(this);
     m_process->setProgram(program);

@@ -39,6 +39,14 @@ using CdpReply = Expected<QJsonObject, CdpError>;
 // started by the first command and started again by the first command after it
 // died. Every page lives in a browser context of its own, so nothing (cookies,
 // storage, cache) is shared between pages.
+//
+// A browser is sealed unless its launch options give it the network: every
+// connection it would open goes to a proxy on a loopback port that refuses
+// it (loopback addresses included) and every name resolves to nothing. Saved
+// pages, exports, conversions and extractions run in such a browser, so what
+// they hold can never reach anything, whatever a page or a frame asks for
+// and whether or not a request rule sees it. Only the capture, which must
+// fetch, runs in a browser with the network.
 class CdpBrowser : public QObject
 {
     Q_OBJECT
@@ -49,14 +57,19 @@ public:
     explicit CdpBrowser(QObject *parent = nullptr);
     ~CdpBrowser() override;
 
+    // The sealed browser every off-screen page uses unless told otherwise.
     static CdpBrowser &shared();
+    // The browser with the network, for the capture alone.
+    static CdpBrowser &sharedWithNetwork();
 
     // What a browser of its own may start with beyond the usual: more
-    // arguments, and a profile folder the caller keeps (a fresh temporary one
-    // when empty). Takes effect at the next start.
+    // arguments, a profile folder the caller keeps (a fresh temporary one
+    // when empty), and whether it reaches the network (sealed when not).
+    // Takes effect at the next start.
     struct LaunchOptions {
         QStringList extraArguments;
         QString profileFolder;
+        bool network = false;
     };
     void setLaunchOptions(LaunchOptions options) { m_launchOptions = std::move(options); }
 
@@ -108,8 +121,13 @@ private:
     void handleDeath(const QString &reason);
     void failAll(const CdpError &error);
     void closePipes();
+    // The arguments a browser with `options` starts with, the program aside;
+    // a sealed one's proxy is `deadPort` on loopback.
+    static QStringList arguments(const LaunchOptions &options, const QString &profileFolder, quint16 deadPort);
+    quint16 deadPort();
 
     QProcess *m_process = nullptr;
+    int m_deadPortSocket = -1; // bound on loopback and never listening: every connection to it is refused
     LaunchOptions m_launchOptions;
     std::unique_ptr<QTemporaryDir> m_profile;
     std::vector<std::unique_ptr<QTemporaryDir>> m_leftoverProfiles;

@@ -30,7 +30,7 @@ class BridgePageTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        warmUpBrowser();
+        warmUpBrowser(true);
         server = new FixtureServer(fixturePath(QStringLiteral("capture_bridges")));
     }
     static void TearDownTestSuite()

@@ -18,12 +18,12 @@ namespace {
 class BrowserRuntimeTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { warmUpBrowser(); }
+    static void SetUpTestSuite() { warmUpBrowser(true); }
     void SetUp() override
     {
         server = std::make_unique<FixtureServer>(fixturePath(QStringLiteral("capture_bridges")));
         server->status("/missing", 404, "gone");
-        page = std::make_unique<OffscreenPage>(OffscreenPage::Options{});
+        page = std::make_unique<OffscreenPage>(livePage());
         page->addUserScript(QStringLiteral("window.__events = []; document.addEventListener('__archive_timeout__', e => window.__events.push(e.detail));"));
         handler.install(page.get(), [this] { return active; });
         ASSERT_TRUE(awaitTask(page->navigate(server->url(QStringLiteral("/lazy.html")))).value_or(OffscreenPage::Done(false)));

@@ -20,7 +20,7 @@ protected:
     void load(const QString &query)
     {
         // As a capture's page: watching its network, as the waits between passes do.
-        OffscreenPage::Options options;
+        OffscreenPage::Options options = livePage();
         options.watchNetwork = true;
         page = std::make_unique<OffscreenPage>(options);
         ASSERT_TRUE(awaitTask(page->navigate(server->url(QStringLiteral("/comments.html?") + query))).value_or(OffscreenPage::Done(false)));

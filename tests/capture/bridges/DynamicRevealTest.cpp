@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         BridgePageTest::SetUp();
-        page = std::make_unique<OffscreenPage>(OffscreenPage::Options{});
+        page = std::make_unique<OffscreenPage>(livePage());
         page->addUserScript(CaptureScripts::intersectionObserverHook());
         ASSERT_TRUE(awaitTask(page->navigate(server->url(QStringLiteral("/reveal.html")))).value_or(OffscreenPage::Done(false)));
     }

@@ -25,7 +25,7 @@ class LazyImageHydrationTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        warmUpBrowser();
+        warmUpBrowser(true);
         server = new FixtureServer(fixturePath(QStringLiteral("capture_bridges")));
         server->respond("/img/a.jpg", FixtureServer::Response{200, "AAAA", "image/jpeg", {}, 0, 0, false});
         server->respond("/img/b.webp", FixtureServer::Response{200, "BBBB", "image/webp", {}, 0, 0, false});
@@ -186,7 +186,7 @@ TEST_F(LazyImageHydrationTest, DownloadPoolLimitsRequestsInFlight)
 
 TEST_F(LazyImageHydrationTest, CookiesChosenPerImageFromTheCaptureView)
 {
-    OffscreenPage page(OffscreenPage::Options{});
+    OffscreenPage page(livePage());
     ASSERT_TRUE(awaitTask(page.navigate(server->url(QStringLiteral("/red.png")))).value_or(OffscreenPage::Done(false)));
     const QNetworkCookie images = storeCookie("img", "yes", QStringLiteral("127.0.0.1"), QStringLiteral("/img"));
     const QNetworkCookie elsewhere = storeCookie("other", "no", QStringLiteral("127.0.0.1"), QStringLiteral("/articles"));
@@ -198,7 +198,7 @@ TEST_F(LazyImageHydrationTest, CookiesChosenPerImageFromTheCaptureView)
 TEST_F(LazyImageHydrationTest, CapturedPageKeepsImagesThatOnlyHydrationLoads)
 {
     // The page never loads its lazy image (no script of its own); the saved copy still shows it.
-    OffscreenPage page(OffscreenPage::Options{});
+    OffscreenPage page(livePage());
     const int before = server->requestCount("/red.png");
     ASSERT_TRUE(awaitTask(page.navigate(server->url(QStringLiteral("/lazy.html")))).value_or(OffscreenPage::Done(false)));
     const auto html = awaitTask(page.evaluate(QStringLiteral("document.documentElement.outerHTML")));
@@ -208,7 +208,7 @@ TEST_F(LazyImageHydrationTest, CapturedPageKeepsImagesThatOnlyHydrationLoads)
     ASSERT_TRUE(saved.contains(QStringLiteral("data:image/png;base64,"))) << saved.toStdString();
 
     // Loaded offline from the saved text, the image has its pixels.
-    OffscreenPage offline(OffscreenPage::Options{});
+    OffscreenPage offline(livePage());
     ASSERT_TRUE(awaitTask(offline.navigate(QUrl(QStringLiteral("about:blank")))).value_or(OffscreenPage::Done(false)));
     const auto width = awaitTask(offline.callFunction(QStringLiteral(
         "async function (html) { document.open(); document.write(html); document.close();"

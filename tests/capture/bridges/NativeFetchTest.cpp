@@ -239,7 +239,7 @@ class NativeFetchTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        warmUpBrowser();
+        warmUpBrowser(true);
         server = new FixtureServer(fixturePath(QStringLiteral("capture_bridges")));
         FixtureServer::Response headers;
         headers.body = "body";
@@ -435,7 +435,7 @@ TEST_F(NativeFetchTest, HeadersAndCookiesFromTheCaptureView)
     EXPECT_EQ(noScheme.value(QStringLiteral("referer")).toString(), QString());
     EXPECT_EQ(noScheme.value(QStringLiteral("accept")).toString(), QStringLiteral("text/css"));
 
-    OffscreenPage page(OffscreenPage::Options{});
+    OffscreenPage page(livePage());
     ASSERT_TRUE(awaitTask(page.ready()).value_or(OffscreenPage::Done(false)));
     ASSERT_TRUE(awaitTask(page.navigate(server->url(QStringLiteral("/page.html")))).value_or(OffscreenPage::Done(false)));
     const QNetworkCookie session = storeCookie("sid", "abc", QStringLiteral("127.0.0.1"), QStringLiteral("/"));
@@ -456,7 +456,7 @@ TEST_F(NativeFetchTest, HeadersAndCookiesFromTheCaptureView)
 
 TEST_F(NativeFetchTest, PageRemovalJudgesHostsAsTheFetchFilterDoes)
 {
-    OffscreenPage page(OffscreenPage::Options{});
+    OffscreenPage page(livePage());
     ASSERT_TRUE(awaitTask(page.ready()).value_or(OffscreenPage::Done(false)));
     ASSERT_TRUE(awaitTask(page.navigate(server->url(QStringLiteral("/page.html")))).value_or(OffscreenPage::Done(false)));
     const QStringList hosts{QStringLiteral("www.googletagmanager.com"), QStringLiteral("notgoogletagmanager.com"),

@@ -31,7 +31,7 @@ protected:
     {
         server = new FixtureServer(fixturePath(QStringLiteral("capture")));
         server->stall("/stall.html");
-        warmUpBrowser();
+        warmUpBrowser(true);
     }
     static void TearDownTestSuite()
     {
@@ -512,7 +512,7 @@ TEST_F(CaptureEngineTest, TheNextCaptureStartsFromTheSparePageUnlessItsBrowserHa
     // A spare whose browser was stopped since is not used: the capture starts the browser again.
     capture();
     ASSERT_NE(service.sparePage(), nullptr);
-    CdpBrowser::shared().stop();
+    CdpBrowser::sharedWithNetwork().stop();
     EXPECT_FALSE(service.sparePage()->isUsable());
     capture();
 }

@@ -22,7 +22,7 @@ protected:
     static void SetUpTestSuite()
     {
         server = new FixtureServer;
-        warmUpBrowser();
+        warmUpBrowser(true);
         server->respond("/still.html", Response{200, "<html><body><p>Nothing moves here.</p><img src='/dot.svg'></body></html>"});
         Response dot{200, "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>", "image/svg+xml"};
         server->respond("/dot.svg", dot);
@@ -73,7 +73,7 @@ TEST_F(PageQuietTest, TheWaitEndsWhenNothingMovesAndOnlyAPageStillChangingMeetsI
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        OffscreenPage page(OffscreenPage::Options{QSize(1200, 900), {}, true});
+        OffscreenPage page(livePage(OffscreenPage::Options{QSize(1200, 900), {}, true}));
         const auto loaded = awaitTask(page.navigate(server->url(QString::fromLatin1(c.path))));
         ASSERT_TRUE(loaded && *loaded);
         if (c.script) {
@@ -88,7 +88,7 @@ TEST_F(PageQuietTest, TheWaitEndsWhenNothingMovesAndOnlyAPageStillChangingMeetsI
 
 TEST_F(PageQuietTest, ATricklingDownloadCountsItsBytesAndACancelledWaitEndsAsGone)
 {
-    OffscreenPage page(OffscreenPage::Options{QSize(1200, 900), {}, true});
+    OffscreenPage page(livePage(OffscreenPage::Options{QSize(1200, 900), {}, true}));
     const auto loaded = awaitTask(page.navigate(server->url(QStringLiteral("/fetches.html"))));
     ASSERT_TRUE(loaded && *loaded);
     const qint64 before = page.receivedBytes();

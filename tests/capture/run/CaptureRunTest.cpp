@@ -97,7 +97,7 @@ protected:
             return response;
         }, "GET");
         server->route("/slow.html", [](const FixtureServer::Request &) { return FixtureServer::Response{}; }, "HEAD");
-        warmUpBrowser();
+        warmUpBrowser(true);
     }
     static void TearDownTestSuite()
     {
@@ -240,6 +240,7 @@ TEST_F(CaptureRunTest, AnEngineThatCannotStartFailsItsOrdersWithTheCauseAndTheQu
             qputenv("PELLORIN_RESOURCES_DIR", folder.path().toUtf8());
         // A browser of this test's own, started (or not) with the setting above.
         CdpBrowser browser;
+        browser.setLaunchOptions({{}, {}, true});
         SingleFileCaptureService service(nullptr, &browser);
         ManualClock clock;
         service.setTimerFactory(clock.factory());
@@ -299,6 +300,7 @@ TEST_F(CaptureRunTest, ASlowBrowserStartIsWaitedForAndABrowserThatEndsIsStartedA
     Library library;
     ASSERT_TRUE(library.open());
     CdpBrowser browser;
+    browser.setLaunchOptions({{}, {}, true});
     SingleFileCaptureService service(nullptr, &browser);
     CapturePipeline pipeline(&service, &library.layout);
     pipeline.setFinishedRowSeconds(0.05);

@@ -93,7 +93,7 @@ protected:
         png.body = pngOf(Qt::darkCyan);
         png.contentType = "image/png";
         server->respond("/local.png", png);
-        warmUpBrowser();
+        warmUpBrowser(true);
     }
     static void TearDownTestSuite()
     {
@@ -203,7 +203,7 @@ TEST_F(UnreachableResourcesTest, SavedPagesMakeNoRequestWhenOpened)
             { QDir().mkpath(folder.filePath(result->imagesFolderName.value_or(QString()))); writeTestFile(folder.filePath(result->imagesFolderName.value_or(QString()) + u'/' + image.filename), image.data); }
         server->clearRequests();
         remote->clearRequests();
-        OffscreenPage page(OffscreenPage::Options{});
+        OffscreenPage page(livePage());
         const auto opened = awaitTask(page.navigate(QUrl::fromLocalFile(folder.filePath(QStringLiteral("snapshot.html")))));
         ASSERT_TRUE(opened && *opened);
         // Every image the page shows is decoded from what was saved beside it.

@@ -169,7 +169,7 @@ protected:
                        "<body><nav><a href=\"/\">Home</a></nav><article><h1>Harbour notes</h1>" + paragraphs.toStdString()
             + "</article><footer>Footer text</footer></body></html>";
         server->respond("/harbour.html", article);
-        warmUpBrowser();
+        warmUpBrowser(true);
     }
     static void TearDownTestSuite()
     {
