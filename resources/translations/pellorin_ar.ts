@@ -3895,6 +3895,10 @@
         <source>&amp;Return to Saved Copy</source>
         <translation>العودة إلى النسخة المحفوظة (&amp;R)</translation>
     </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>تعذّر تحميل الصفحة المباشرة</translation>
+    </message>
 </context>
 <context>
     <name>PellorinApp</name>

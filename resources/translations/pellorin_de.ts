@@ -3759,6 +3759,10 @@
         <source>&amp;Return to Saved Copy</source>
         <translation>&amp;Zur gespeicherten Kopie</translation>
     </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>Die Live-Seite konnte nicht geladen werden</translation>
+    </message>
 </context>
 <context>
     <name>PellorinApp</name>

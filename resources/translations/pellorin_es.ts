@@ -3759,6 +3759,10 @@
         <source>&amp;Return to Saved Copy</source>
         <translation>&amp;Volver a la copia guardada</translation>
     </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>No se pudo cargar la página en vivo</translation>
+    </message>
 </context>
 <context>
     <name>PellorinApp</name>

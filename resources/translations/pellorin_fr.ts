@@ -3759,6 +3759,10 @@
         <source>&amp;Return to Saved Copy</source>
         <translation>&amp;Revenir à la copie enregistrée</translation>
     </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>La page en direct n’a pas pu être chargée</translation>
+    </message>
 </context>
 <context>
     <name>PellorinApp</name>

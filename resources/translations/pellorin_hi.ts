@@ -3759,6 +3759,10 @@
         <source>&amp;Return to Saved Copy</source>
         <translation>सहेजी गई प्रति पर लौटें (&amp;R)</translation>
     </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>लाइव पृष्ठ लोड नहीं हो सका</translation>
+    </message>
 </context>
 <context>
     <name>PellorinApp</name>

@@ -3725,6 +3725,10 @@
         <source>&amp;Return to Saved Copy</source>
         <translation>保存済みのコピーに戻る(&amp;R)</translation>
     </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>ライブページを読み込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>PellorinApp</name>

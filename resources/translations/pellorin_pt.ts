@@ -3759,6 +3759,10 @@
         <source>&amp;Return to Saved Copy</source>
         <translation>&amp;Voltar à cópia salva</translation>
     </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>Não foi possível carregar a página ao vivo</translation>
+    </message>
 </context>
 <context>
     <name>PellorinApp</name>

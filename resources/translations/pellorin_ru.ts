@@ -3793,6 +3793,10 @@
         <source>&amp;Return to Saved Copy</source>
         <translation>&amp;Вернуться к сохранённой копии</translation>
     </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>Не удалось загрузить живую страницу</translation>
+    </message>
 </context>
 <context>
     <name>PellorinApp</name>

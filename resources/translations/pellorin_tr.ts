@@ -3725,6 +3725,10 @@
         <source>&amp;Return to Saved Copy</source>
         <translation>Kayıtlı Kopyaya &amp;Dön</translation>
     </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>Canlı sayfa yüklenemedi</translation>
+    </message>
 </context>
 <context>
     <name>PellorinApp</name>

@@ -3725,6 +3725,10 @@
         <source>&amp;Return to Saved Copy</source>
         <translation>返回已保存的副本(&amp;R)</translation>
     </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>无法加载实时页面</translation>
+    </message>
 </context>
 <context>
     <name>PellorinApp</name>
