@@ -9,6 +9,7 @@
 #include "CaptureNotices.h"
 #include "CaptureURLRequest.h"
 #include "DebugLogger.h"
+#include "FocusKeyMonitor.h"
 #include "LaunchTasks.h"
 #include "LocalizationManager.h"
 #include "ProgramBackup.h"
@@ -279,6 +280,8 @@ void PellorinApp::onLaunch()
     installCaptureNotices();
     AppState *state = m_appState;
     qApp->installEventFilter(new UndoKeyMonitor([state](bool isRedo) { return UndoRedoCommands::perform(isRedo, *state); }, this));
+    qApp->installEventFilter(new FocusKeyMonitor(state->appStateCore().keyboardShortcutManager(),
+                                                 state->appStateCore().focusManager(), this));
     WindowPlacement::placeDialogs(this);
 }
 

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SelectionExport.h"
 
+#include "ExportProgressModel.h"
+
 #include "Pellorin/export/CrawlExportCoordinator.h"
+#include "Pellorin/export/ExportFormat.h"
+#include "Pellorin/export/ExportService.h"
 #include "Pellorin/export/HTMLExportService.h"
 #include "Pellorin/export/MHTMLExportService.h"
 #include "Pellorin/export/MarkdownExportService.h"
@@ -43,7 +47,7 @@ QCoro::Task<std::optional<QString>> nothingToExport(ItemExportKind kind)
 } // namespace
 
 SelectionExport::SelectionExport(FailureReporter reportFailure, QObject *parent)
-    : QObject(parent), m_reportFailure(std::move(reportFailure))
+    : QObject(parent), m_reportFailure(std::move(reportFailure)), m_progress(new ExportProgressModel(this))
 {
     NotificationCenter::shared().observe(QStringLiteral("ExportSelection"), this, [this](const QVariantMap &info) {
         const QVariant object = info.value(QStringLiteral("object"));
@@ -71,7 +75,7 @@ QCoro::Task<> SelectionExport::exportItems(Items items, ItemExportKind kind)
     for (const auto &item : items) {
         if (!isUsable(item))
             continue;
-        QCoro::Task<std::optional<QString>> exporting = exportItem(item, kind);
+        QCoro::Task<std::optional<QString>> exporting = exportItem(item, kind, m_progress);
         const std::optional<QString> failed = co_await std::move(exporting);
         if (!self)
             co_return;
@@ -128,6 +132,61 @@ QCoro::Task<> SelectionExport::exportWholeCrawl(QString sessionID, QString title
     CrawlExportCoordinator &coordinator = m_coordinator ? *m_coordinator : CrawlExportCoordinator::shared();
     QCoro::Task<> exporting = coordinator.exportCrawl(format, sessionID, title, context);
     co_await std::move(exporting);
+}
+
+namespace {
+
+ExportService *serviceFor(ItemExportKind kind)
+{
+    switch (kind) {
+    case ItemExportKind::pdf: return &PDFExportService::shared();
+    case ItemExportKind::warc: return &WARCExportService::shared();
+    case ItemExportKind::mhtml: return &MHTMLExportService::shared();
+    case ItemExportKind::webarchive: return &WebArchiveExportService::shared();
+    case ItemExportKind::html: return &HTMLExportService::shared();
+    case ItemExportKind::markdown: return &MarkdownExportService::shared();
+    case ItemExportKind::crawlPDF:
+    case ItemExportKind::crawlWARC: break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> SelectionExport::exportItem(std::shared_ptr<Item> item, ItemExportKind kind,
+                                                                ExportProgressModel *progress)
+{
+    ExportService *service = serviceFor(kind);
+    if (!service || !progress) {
+        QCoro::Task<std::optional<QString>> plain = exportItem(std::move(item), kind);
+        co_return co_await std::move(plain);
+    }
+    // The line comes when the service starts writing, once a file was
+    // chosen, and learns where it went from the service's announcement.
+    const QString title = item->title();
+    const QPointer<ExportProgressModel> model(progress);
+    auto line = std::make_shared<int>(0);
+    auto path = std::make_shared<QString>();
+    QObject watcher;
+    QObject::connect(service, &ExportService::isExportingChanged, &watcher, [model, line, title](bool busy) {
+        if (busy && *line == 0 && model)
+            *line = model->begin(title);
+    });
+    NotificationCenter::shared().observe(exportFormatRow(service->format()).successNotification, &watcher,
+                                         [path](const QVariantMap &info) {
+                                             *path = info.value(QStringLiteral("url")).toUrl().toLocalFile();
+                                         });
+    QCoro::Task<std::optional<QString>> exporting = exportItem(std::move(item), kind);
+    const std::optional<QString> failure = co_await std::move(exporting);
+    if (model && *line != 0) {
+        if (failure)
+            model->failed(*line, *failure);
+        else if (!path->isEmpty())
+            model->saved(*line, *path);
+        else
+            model->remove(*line);
+    }
+    co_return failure;
 }
 
 QCoro::Task<std::optional<QString>> SelectionExport::exportItem(std::shared_ptr<Item> item, ItemExportKind kind)

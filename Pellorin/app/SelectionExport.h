@@ -13,6 +13,7 @@
 #include <memory>
 
 class CrawlExportCoordinator;
+class ExportProgressModel;
 class Item;
 class ModelContext;
 
@@ -43,6 +44,9 @@ public:
     // A crawl group's "Export Whole Crawl" entries.
     QCoro::Task<> exportWholeCrawl(QString sessionID, QString title, ModelContext *context, CrawlExportFormat format);
 
+    // What the window's export bar shows of the single-item exports.
+    ExportProgressModel &progress() const { return *m_progress; }
+
     // The shared coordinator unless a test gives its own.
     void setCrawlCoordinator(CrawlExportCoordinator *coordinator) { m_coordinator = coordinator; }
     struct CrawlTarget {
@@ -55,8 +59,13 @@ public:
     // One item through the program's shared export service of `kind`: its
     // error's text, or nothing when it was written or cancelled.
     static QCoro::Task<std::optional<QString>> exportItem(std::shared_ptr<Item> item, ItemExportKind kind);
+    // The same, shown in `progress` from the moment the file is being
+    // written (after the save panel) until it was saved or failed.
+    static QCoro::Task<std::optional<QString>> exportItem(std::shared_ptr<Item> item, ItemExportKind kind,
+                                                          ExportProgressModel *progress);
 
 private:
+    ExportProgressModel *m_progress;
     TargetProvider m_targets;
     FailureReporter m_reportFailure;
     CrawlExportCoordinator *m_coordinator = nullptr;

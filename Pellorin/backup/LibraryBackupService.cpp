@@ -598,6 +598,8 @@ void countApplied(MergeRun *run, qsizetype index, const std::optional<Expected<S
     } else if (**applied == SyncApplyResult::applied || **applied == SyncApplyResult::appliedPayloadOnly) {
         ++run->counts.imported;
         run->importedUuids.insert(item.meta->uuid);
+    } else if (**applied == SyncApplyResult::unchanged) {
+        ++run->counts.same;
     } else {
         ++run->counts.kept;
     }
@@ -924,9 +926,9 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
             Log::warning(QStringLiteral("Restore: ") + removed.error());
         timed(QStringLiteral("removal"), clock);
         if (!extracted) {
-            if (counts.imported + counts.kept + counts.failed > 0)
+            if (counts.imported + counts.kept + counts.failed + counts.same > 0)
                 Log::warning(QStringLiteral("Backup import: the unpacking stopped after %1 of %2 item(s) were merged: %3")
-                                 .arg(counts.imported + counts.kept + counts.failed)
+                                 .arg(counts.imported + counts.kept + counts.failed + counts.same)
                                  .arg(feed->records)
                                  .arg(extracted.error().message()));
             co_return unexpected(extracted.error());

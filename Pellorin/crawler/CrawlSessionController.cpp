@@ -358,10 +358,12 @@ void CrawlSessionController::startDownload()
     if (m_phase.phase != CrawlPhase::Case::reviewing || !m_activeConfig || !m_modelContext || !m_sessionID
         || !m_appState)
         return;
-    QStringList selected;
+    // Each page goes with the depth the scan found it at: crawl.json records
+    // it, and the download follows no further links whatever it is.
+    QList<std::pair<QString, qint64>> selected;
     for (const DiscoveredPage &page : std::as_const(m_discoveredPages)) {
         if (m_selectedURLs.contains(page.url))
-            selected.append(page.url);
+            selected.append({page.url, page.depth});
     }
     if (selected.isEmpty())
         return;
@@ -385,11 +387,11 @@ void CrawlSessionController::startDownload()
 
     QPointer<CrawlSessionController> self(this);
     startTask(this, [self, frontier, writer, config, selected] {
-        for (const QString &address : selected) {
+        for (const auto &[address, depth] : selected) {
             const QUrl url(address);
             if (!url.isValid())
                 continue;
-            frontier->enqueue(crawlFetchURL(url).value_or(url), 0);
+            frontier->enqueue(crawlFetchURL(url).value_or(url), depth);
         }
         if (self)
             self->runDownload(config, frontier, writer);

@@ -2039,6 +2039,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Download Selected (%1)</source>
+        <translation>تنزيل المحدد (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2272,6 +2276,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgressModel</name>
+    <message>
+        <source>Exporting “%1”…</source>
+        <translation>جارٍ تصدير «%1»…</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>حُفظ في %1</translation>
+    </message>
+    <message>
+        <source>“%1” could not be exported: %2</source>
+        <translation>تعذّر تصدير «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
@@ -2440,6 +2459,17 @@
     <message>
         <source>Saved to %1</source>
         <translation>حُفظ في %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatusBar</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -3058,6 +3088,10 @@
         <source>Saving Markdown Versions</source>
         <translation>جارٍ حفظ نسخ Markdown</translation>
     </message>
+    <message>
+        <source>Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension&apos;s button.</source>
+        <translation>لم يُحفظ شيء بعد. اضغط %1 لالتقاط صفحة، أو افتح رابط pellorin:، أو استخدم زر إضافة المتصفح.</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -3438,10 +3472,6 @@
         <translation>إعدادات شريط الأدوات…</translation>
     </message>
     <message>
-        <source>&amp;About Pellorin</source>
-        <translation>حول Pellorin (&amp;A)</translation>
-    </message>
-    <message>
         <source>Check for &amp;Updates…</source>
         <translation>التحقق من التحديثات (&amp;U)…</translation>
     </message>
@@ -3492,6 +3522,10 @@
     <message>
         <source>Crawl Website (save linked pages for offline)</source>
         <translation>الزحف إلى موقع ويب (حفظ الصفحات المرتبطة للقراءة دون اتصال)</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>حول %1 (&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -3750,12 +3784,16 @@
         <translation>متزامن بواسطة %1: تغادر الأرشيفات هذا الحاسوب وقد تتلف قاعدة البيانات.</translation>
     </message>
     <message>
-        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>مجلد الإضافة مفتوح: %1. في Chromium أو Chrome افتح chrome://extensions وفعّل وضع المطوّر واختر «تحميل إضافة غير مضغوطة» بهذا المجلد؛ وفي Firefox افتح about:debugging وحمّل ملف manifest.json الخاص به.</translation>
-    </message>
-    <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
         <translation>تعذّر فتح مجلد الإضافة. حمّل المجلد extension/browser من مصادر Pellorin في صفحة الإضافات في متصفحك.</translation>
+    </message>
+    <message>
+        <source>Open Sync Settings</source>
+        <translation>فتح إعدادات المزامنة</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder “%1” is open in your file manager. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>مجلد الإضافة «%1» مفتوح في مدير الملفات. في Chromium أو Chrome افتح chrome://extensions وفعّل وضع المطوّر واختر «تحميل إضافة غير مضغوطة» بهذا المجلد؛ وفي Firefox افتح about:debugging وحمّل ملف manifest.json الخاص به.</translation>
     </message>
 </context>
 <context>
@@ -3856,6 +3894,10 @@
     <message>
         <source>&amp;Return to Saved Copy</source>
         <translation>العودة إلى النسخة المحفوظة (&amp;R)</translation>
+    </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>تعذّر تحميل الصفحة المباشرة</translation>
     </message>
 </context>
 <context>
@@ -5127,6 +5169,17 @@ Capture this page?</source>
             <numerusform>حُمّلت المكتبة بنجاح مع %n عنصر موجود.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n عنصر كان مطابقًا بالفعل.</numerusform>
+            <numerusform>%n عنصر كان مطابقًا بالفعل.</numerusform>
+            <numerusform>%n عنصران كانا متطابقين بالفعل.</numerusform>
+            <numerusform>%n عناصر كانت متطابقة بالفعل.</numerusform>
+            <numerusform>%n عنصرًا كانت متطابقة بالفعل.</numerusform>
+            <numerusform>%n عنصر كانت متطابقة بالفعل.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
@@ -5708,6 +5761,18 @@ Capture this page?</source>
             <numerusform>جارٍ التحقق من عدم وجود سجل لجهاز آخر هنا: تبقّى %n ث…</numerusform>
             <numerusform>جارٍ التحقق من عدم وجود سجل لجهاز آخر هنا: تبقّى %n ث…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep a Full Backup in the Sync Folder?</source>
+        <translation>هل تريد الاحتفاظ بنسخة احتياطية كاملة في مجلد المزامنة؟</translation>
+    </message>
+    <message>
+        <source>Full Backup writes a complete copy of this library - every item with its saved pages - into the sync folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that maintains the copy.</source>
+        <translation>يكتب النسخ الاحتياطي الكامل نسخة كاملة من هذه المكتبة - كل عنصر مع صفحاته المحفوظة - في مجلد المزامنة “%1” ويبقيها هناك، فتشغل تلك المساحة بشكل دائم. يصبح هذا الجهاز هو الذي يحافظ على النسخة.</translation>
+    </message>
+    <message>
+        <source>Start Full Backup</source>
+        <translation>بدء النسخ الاحتياطي الكامل</translation>
     </message>
 </context>
 <context>

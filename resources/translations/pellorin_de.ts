@@ -1951,6 +1951,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Download Selected (%1)</source>
+        <translation>Auswahl herunterladen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2180,6 +2184,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgressModel</name>
+    <message>
+        <source>Exporting “%1”…</source>
+        <translation>„%1“ wird exportiert …</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>“%1” could not be exported: %2</source>
+        <translation>„%1“ konnte nicht exportiert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
@@ -2348,6 +2367,17 @@
     <message>
         <source>Saved to %1</source>
         <translation>Gespeichert unter %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatusBar</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2968,10 @@
         <source>Saving Markdown Versions</source>
         <translation>Markdown-Versionen werden gespeichert</translation>
     </message>
+    <message>
+        <source>Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension&apos;s button.</source>
+        <translation>Noch nichts gespeichert. Drücken Sie %1, um eine Seite zu erfassen, öffnen Sie einen pellorin:-Link oder nutzen Sie die Schaltfläche der Browsererweiterung.</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -3302,10 +3336,6 @@
         <translation>Symbolleiste anpassen …</translation>
     </message>
     <message>
-        <source>&amp;About Pellorin</source>
-        <translation>Über &amp;Pellorin</translation>
-    </message>
-    <message>
         <source>Check for &amp;Updates…</source>
         <translation>Nach &amp;Updates suchen …</translation>
     </message>
@@ -3356,6 +3386,10 @@
     <message>
         <source>Crawl Website (save linked pages for offline)</source>
         <translation>Website crawlen (verlinkte Seiten für offline speichern)</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>&amp;Über %1</translation>
     </message>
 </context>
 <context>
@@ -3614,12 +3648,16 @@
         <translation>Synchronisiert von %1: Archive verlassen diesen Computer, und die Datenbank kann beschädigt werden.</translation>
     </message>
     <message>
-        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>Der Ordner der Erweiterung ist geöffnet: %1. Öffnen Sie in Chromium oder Chrome chrome://extensions, schalten Sie den Entwicklermodus ein und wählen Sie „Entpackte Erweiterung laden“ mit diesem Ordner; öffnen Sie in Firefox about:debugging und laden Sie seine manifest.json.</translation>
-    </message>
-    <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
         <translation>Der Ordner der Erweiterung konnte nicht geöffnet werden. Laden Sie den Ordner extension/browser aus den Quellen von Pellorin auf der Erweiterungsseite Ihres Browsers.</translation>
+    </message>
+    <message>
+        <source>Open Sync Settings</source>
+        <translation>Sync-Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder “%1” is open in your file manager. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>Der Ordner „%1“ der Erweiterung ist in Ihrem Dateimanager geöffnet. Öffnen Sie in Chromium oder Chrome chrome://extensions, schalten Sie den Entwicklermodus ein und wählen Sie „Entpackte Erweiterung laden“ mit diesem Ordner; öffnen Sie in Firefox about:debugging und laden Sie seine manifest.json.</translation>
     </message>
 </context>
 <context>
@@ -3720,6 +3758,10 @@
     <message>
         <source>&amp;Return to Saved Copy</source>
         <translation>&amp;Zur gespeicherten Kopie</translation>
+    </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>Die Live-Seite konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>
@@ -4903,6 +4945,13 @@ Diese Seite erfassen?</translation>
             <numerusform>Bibliothek mit %n vorhandenen Einträgen erfolgreich geladen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n Eintrag war bereits gleich.</numerusform>
+            <numerusform>%n Einträge waren bereits gleich.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
@@ -5464,6 +5513,18 @@ Diese Seite erfassen?</translation>
             <numerusform>Es wird geprüft, dass kein anderes Gerät hier ein Journal hat: noch %n s …</numerusform>
             <numerusform>Es wird geprüft, dass kein anderes Gerät hier ein Journal hat: noch %n s …</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep a Full Backup in the Sync Folder?</source>
+        <translation>Eine vollständige Sicherung im Sync-Ordner führen?</translation>
+    </message>
+    <message>
+        <source>Full Backup writes a complete copy of this library - every item with its saved pages - into the sync folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that maintains the copy.</source>
+        <translation>Die vollständige Sicherung schreibt eine komplette Kopie dieser Bibliothek – jeden Eintrag mit seinen gespeicherten Seiten – in den Sync-Ordner „%1“ und behält sie dort; sie belegt dauerhaft so viel Speicher. Dieses Gerät wird zu dem, das die Kopie pflegt.</translation>
+    </message>
+    <message>
+        <source>Start Full Backup</source>
+        <translation>Vollständige Sicherung starten</translation>
     </message>
 </context>
 <context>

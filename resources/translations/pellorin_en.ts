@@ -467,6 +467,13 @@
             <numerusform>Library loaded successfully with %n existing items.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n item was already the same.</numerusform>
+            <numerusform>%n items were already the same.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>

@@ -1951,6 +1951,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Download Selected (%1)</source>
+        <translation>Descargar selección (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2180,6 +2184,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgressModel</name>
+    <message>
+        <source>Exporting “%1”…</source>
+        <translation>Exportando «%1»…</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>“%1” could not be exported: %2</source>
+        <translation>No se pudo exportar «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
@@ -2348,6 +2367,17 @@
     <message>
         <source>Saved to %1</source>
         <translation>Guardado en %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatusBar</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2968,10 @@
         <source>Saving Markdown Versions</source>
         <translation>Guardando versiones en Markdown</translation>
     </message>
+    <message>
+        <source>Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension&apos;s button.</source>
+        <translation>Aún no hay nada guardado. Pulsa %1 para capturar una página, abre un enlace pellorin: o usa el botón de la extensión del navegador.</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -3302,10 +3336,6 @@
         <translation>Ajustes de la barra de herramientas…</translation>
     </message>
     <message>
-        <source>&amp;About Pellorin</source>
-        <translation>&amp;Acerca de Pellorin</translation>
-    </message>
-    <message>
         <source>Check for &amp;Updates…</source>
         <translation>&amp;Buscar actualizaciones…</translation>
     </message>
@@ -3356,6 +3386,10 @@
     <message>
         <source>Crawl Website (save linked pages for offline)</source>
         <translation>Rastrear sitio web (guardar las páginas enlazadas para leerlas sin conexión)</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>&amp;Acerca de %1</translation>
     </message>
 </context>
 <context>
@@ -3614,12 +3648,16 @@
         <translation>Sincronizada por %1: los archivos salen de este equipo y la base de datos puede dañarse.</translation>
     </message>
     <message>
-        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>La carpeta de la extensión está abierta: %1. En Chromium o Chrome, abre chrome://extensions, activa el modo de desarrollador y elige «Cargar descomprimida» con esta carpeta; en Firefox, abre about:debugging y carga su manifest.json.</translation>
-    </message>
-    <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
         <translation>No se pudo abrir la carpeta de la extensión. Carga la carpeta extension/browser de las fuentes de Pellorin en la página de extensiones de tu navegador.</translation>
+    </message>
+    <message>
+        <source>Open Sync Settings</source>
+        <translation>Abrir ajustes de sincronización</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder “%1” is open in your file manager. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>La carpeta «%1» de la extensión está abierta en tu gestor de archivos. En Chromium o Chrome, abre chrome://extensions, activa el modo de desarrollador y elige «Cargar descomprimida» con esta carpeta; en Firefox, abre about:debugging y carga su manifest.json.</translation>
     </message>
 </context>
 <context>
@@ -3720,6 +3758,10 @@
     <message>
         <source>&amp;Return to Saved Copy</source>
         <translation>&amp;Volver a la copia guardada</translation>
+    </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>No se pudo cargar la página en vivo</translation>
     </message>
 </context>
 <context>
@@ -4903,6 +4945,13 @@ Capture this page?</source>
             <numerusform>Biblioteca cargada correctamente con %n elementos existentes.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n elemento ya era idéntico.</numerusform>
+            <numerusform>%n elementos ya eran idénticos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
@@ -5464,6 +5513,18 @@ Capture this page?</source>
             <numerusform>Comprobando que ningún otro dispositivo tenga aquí un diario: quedan %n s…</numerusform>
             <numerusform>Comprobando que ningún otro dispositivo tenga aquí un diario: quedan %n s…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep a Full Backup in the Sync Folder?</source>
+        <translation>¿Mantener una copia completa en la carpeta de sincronización?</translation>
+    </message>
+    <message>
+        <source>Full Backup writes a complete copy of this library - every item with its saved pages - into the sync folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that maintains the copy.</source>
+        <translation>La copia completa escribe una copia entera de esta biblioteca (cada elemento con sus páginas guardadas) en la carpeta de sincronización «%1» y la mantiene allí, ocupando ese espacio de forma permanente. Este dispositivo pasa a ser el que mantiene la copia.</translation>
+    </message>
+    <message>
+        <source>Start Full Backup</source>
+        <translation>Iniciar copia completa</translation>
     </message>
 </context>
 <context>

@@ -1951,6 +1951,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Download Selected (%1)</source>
+        <translation>Télécharger la sélection (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2180,6 +2184,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgressModel</name>
+    <message>
+        <source>Exporting “%1”…</source>
+        <translation>Exportation de « %1 »…</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>“%1” could not be exported: %2</source>
+        <translation>« %1 » n’a pas pu être exporté : %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
@@ -2348,6 +2367,17 @@
     <message>
         <source>Saved to %1</source>
         <translation>Enregistré dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatusBar</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2968,10 @@
         <source>Saving Markdown Versions</source>
         <translation>Enregistrement des versions Markdown</translation>
     </message>
+    <message>
+        <source>Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension&apos;s button.</source>
+        <translation>Rien d’enregistré pour l’instant. Appuyez sur %1 pour capturer une page, ouvrez un lien pellorin: ou utilisez le bouton de l’extension du navigateur.</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -3302,10 +3336,6 @@
         <translation>Personnaliser la barre d’outils…</translation>
     </message>
     <message>
-        <source>&amp;About Pellorin</source>
-        <translation>À pr&amp;opos de Pellorin</translation>
-    </message>
-    <message>
         <source>Check for &amp;Updates…</source>
         <translation>Rechercher des mises à &amp;jour…</translation>
     </message>
@@ -3356,6 +3386,10 @@
     <message>
         <source>Crawl Website (save linked pages for offline)</source>
         <translation>Explorer un site web (enregistrer les pages liées pour les lire hors ligne)</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>À pr&amp;opos de %1</translation>
     </message>
 </context>
 <context>
@@ -3614,12 +3648,16 @@
         <translation>Synchronisé par %1&#xa0;: les archives quittent cet ordinateur et la base de données peut être corrompue.</translation>
     </message>
     <message>
-        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>Le dossier de l’extension est ouvert : %1. Dans Chromium ou Chrome, ouvrez chrome://extensions, activez le mode développeur et choisissez « Charger l’extension non empaquetée » avec ce dossier ; dans Firefox, ouvrez about:debugging et chargez son manifest.json.</translation>
-    </message>
-    <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
         <translation>Le dossier de l’extension n’a pas pu être ouvert. Chargez le dossier extension/browser des sources de Pellorin dans la page des extensions de votre navigateur.</translation>
+    </message>
+    <message>
+        <source>Open Sync Settings</source>
+        <translation>Ouvrir les réglages de synchronisation</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder “%1” is open in your file manager. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>Le dossier « %1 » de l’extension est ouvert dans votre gestionnaire de fichiers. Dans Chromium ou Chrome, ouvrez chrome://extensions, activez le mode développeur et choisissez « Charger l’extension non empaquetée » avec ce dossier ; dans Firefox, ouvrez about:debugging et chargez son manifest.json.</translation>
     </message>
 </context>
 <context>
@@ -3720,6 +3758,10 @@
     <message>
         <source>&amp;Return to Saved Copy</source>
         <translation>&amp;Revenir à la copie enregistrée</translation>
+    </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>La page en direct n’a pas pu être chargée</translation>
     </message>
 </context>
 <context>
@@ -4903,6 +4945,13 @@ Capturer cette page ?</translation>
             <numerusform>Bibliothèque chargée avec %n éléments existants.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n élément était déjà identique.</numerusform>
+            <numerusform>%n éléments étaient déjà identiques.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
@@ -5464,6 +5513,18 @@ Capturer cette page ?</translation>
             <numerusform>Vérification qu’aucun autre appareil n’a de journal ici : encore %n s…</numerusform>
             <numerusform>Vérification qu’aucun autre appareil n’a de journal ici : encore %n s…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep a Full Backup in the Sync Folder?</source>
+        <translation>Conserver une sauvegarde complète dans le dossier de synchronisation ?</translation>
+    </message>
+    <message>
+        <source>Full Backup writes a complete copy of this library - every item with its saved pages - into the sync folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that maintains the copy.</source>
+        <translation>La sauvegarde complète écrit une copie entière de cette bibliothèque (chaque élément avec ses pages enregistrées) dans le dossier de synchronisation « %1 » et l’y conserve, en occupant cet espace de façon permanente. Cet appareil devient celui qui maintient la copie.</translation>
+    </message>
+    <message>
+        <source>Start Full Backup</source>
+        <translation>Lancer la sauvegarde complète</translation>
     </message>
 </context>
 <context>

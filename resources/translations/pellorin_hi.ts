@@ -1951,6 +1951,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Download Selected (%1)</source>
+        <translation>चुने हुए डाउनलोड करें (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2180,6 +2184,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgressModel</name>
+    <message>
+        <source>Exporting “%1”…</source>
+        <translation>“%1” निर्यात हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 में सहेजा गया</translation>
+    </message>
+    <message>
+        <source>“%1” could not be exported: %2</source>
+        <translation>“%1” निर्यात नहीं हो सका: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
@@ -2348,6 +2367,17 @@
     <message>
         <source>Saved to %1</source>
         <translation>%1 में सहेजा गया</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatusBar</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2968,10 @@
         <source>Saving Markdown Versions</source>
         <translation>Markdown संस्करण सहेजे जा रहे हैं</translation>
     </message>
+    <message>
+        <source>Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension&apos;s button.</source>
+        <translation>अभी तक कुछ सहेजा नहीं गया। पृष्ठ कैप्चर करने के लिए %1 दबाएँ, pellorin: लिंक खोलें, या ब्राउज़र एक्सटेंशन का बटन उपयोग करें।</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -3302,10 +3336,6 @@
         <translation>टूलबार सेटिंग्स…</translation>
     </message>
     <message>
-        <source>&amp;About Pellorin</source>
-        <translation>Pellorin के बारे में (&amp;A)</translation>
-    </message>
-    <message>
         <source>Check for &amp;Updates…</source>
         <translation>अपडेट जाँचें (&amp;U)…</translation>
     </message>
@@ -3356,6 +3386,10 @@
     <message>
         <source>Crawl Website (save linked pages for offline)</source>
         <translation>वेबसाइट क्रॉल करें (लिंक किए गए पेज ऑफ़लाइन पढ़ने के लिए सहेजें)</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>%1 के बारे में (&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -3614,12 +3648,16 @@
         <translation>%1 द्वारा सिंक: आर्काइव इस कंप्यूटर से बाहर जाते हैं और डेटाबेस दूषित हो सकता है।</translation>
     </message>
     <message>
-        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>एक्सटेंशन का फ़ोल्डर खुल गया है: %1. Chromium या Chrome में chrome://extensions खोलें, डेवलपर मोड चालू करें और इस फ़ोल्डर के साथ “Load unpacked” चुनें; Firefox में about:debugging खोलें और इसकी manifest.json लोड करें।</translation>
-    </message>
-    <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
         <translation>एक्सटेंशन का फ़ोल्डर नहीं खोला जा सका। अपने ब्राउज़र के एक्सटेंशन पेज में Pellorin के स्रोत का extension/browser फ़ोल्डर लोड करें।</translation>
+    </message>
+    <message>
+        <source>Open Sync Settings</source>
+        <translation>सिंक सेटिंग्स खोलें</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder “%1” is open in your file manager. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>एक्सटेंशन का फ़ोल्डर “%1” आपके फ़ाइल मैनेजर में खुल गया है। Chromium या Chrome में chrome://extensions खोलें, डेवलपर मोड चालू करें और इस फ़ोल्डर के साथ “Load unpacked” चुनें; Firefox में about:debugging खोलें और इसकी manifest.json लोड करें।</translation>
     </message>
 </context>
 <context>
@@ -3720,6 +3758,10 @@
     <message>
         <source>&amp;Return to Saved Copy</source>
         <translation>सहेजी गई प्रति पर लौटें (&amp;R)</translation>
+    </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>लाइव पृष्ठ लोड नहीं हो सका</translation>
     </message>
 </context>
 <context>
@@ -4903,6 +4945,13 @@ Capture this page?</source>
             <numerusform>लाइब्रेरी %n मौजूदा आइटम के साथ सफलतापूर्वक लोड हुई।</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n आइटम पहले से समान था।</numerusform>
+            <numerusform>%n आइटम पहले से समान थे।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
@@ -5464,6 +5513,18 @@ Capture this page?</source>
             <numerusform>जाँच की जा रही है कि यहाँ किसी अन्य डिवाइस का जर्नल नहीं है: %n सेकंड शेष…</numerusform>
             <numerusform>जाँच की जा रही है कि यहाँ किसी अन्य डिवाइस का जर्नल नहीं है: %n सेकंड शेष…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep a Full Backup in the Sync Folder?</source>
+        <translation>सिंक फ़ोल्डर में पूर्ण बैकअप रखें?</translation>
+    </message>
+    <message>
+        <source>Full Backup writes a complete copy of this library - every item with its saved pages - into the sync folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that maintains the copy.</source>
+        <translation>पूर्ण बैकअप इस लाइब्रेरी की पूरी प्रति — हर आइटम उसके सहेजे गए पृष्ठों के साथ — सिंक फ़ोल्डर “%1” में लिखता है और उसे वहीं रखता है, जिससे उतना स्टोरेज स्थायी रूप से लगता है। यह डिवाइस प्रति को बनाए रखने वाला डिवाइस बन जाता है।</translation>
+    </message>
+    <message>
+        <source>Start Full Backup</source>
+        <translation>पूर्ण बैकअप शुरू करें</translation>
     </message>
 </context>
 <context>

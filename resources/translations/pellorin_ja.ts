@@ -1929,6 +1929,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Download Selected (%1)</source>
+        <translation>選択した項目をダウンロード（%1）</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2157,6 +2161,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgressModel</name>
+    <message>
+        <source>Exporting “%1”…</source>
+        <translation>「%1」を書き出しています…</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
+    <message>
+        <source>“%1” could not be exported: %2</source>
+        <translation>「%1」を書き出せませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
@@ -2325,6 +2344,17 @@
     <message>
         <source>Saved to %1</source>
         <translation>%1 に保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatusBar</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -2908,6 +2938,10 @@
         <source>Saving Markdown Versions</source>
         <translation>Markdown 版を保存しています</translation>
     </message>
+    <message>
+        <source>Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension&apos;s button.</source>
+        <translation>まだ何も保存されていません。%1 でページを取り込むか、pellorin: リンクを開くか、ブラウザー拡張機能のボタンを使います。</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -3268,10 +3302,6 @@
         <translation>ツールバーの設定…</translation>
     </message>
     <message>
-        <source>&amp;About Pellorin</source>
-        <translation>Pellorin について(&amp;A)</translation>
-    </message>
-    <message>
         <source>Check for &amp;Updates…</source>
         <translation>アップデートを確認(&amp;U)…</translation>
     </message>
@@ -3322,6 +3352,10 @@
     <message>
         <source>Crawl Website (save linked pages for offline)</source>
         <translation>ウェブサイトをクロール（リンク先のページをオフライン用に保存）</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>%1 について(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -3580,12 +3614,16 @@
         <translation>%1 で同期されています：アーカイブがこのコンピューターの外に送られ、データベースが破損する可能性があります。</translation>
     </message>
     <message>
-        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>拡張機能のフォルダーを開きました: %1。Chromium または Chrome では chrome://extensions を開き、デベロッパー モードをオンにして、このフォルダーで「パッケージ化されていない拡張機能を読み込む」を選びます。Firefox では about:debugging を開き、その manifest.json を読み込みます。</translation>
-    </message>
-    <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
         <translation>拡張機能のフォルダーを開けませんでした。Pellorin のソースにある extension/browser フォルダーを、ブラウザーの拡張機能ページで読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Open Sync Settings</source>
+        <translation>同期設定を開く</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder “%1” is open in your file manager. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>拡張機能のフォルダー「%1」をファイル マネージャーで開きました。Chromium または Chrome では chrome://extensions を開き、デベロッパー モードをオンにして、このフォルダーで「パッケージ化されていない拡張機能を読み込む」を選びます。Firefox では about:debugging を開き、その manifest.json を読み込みます。</translation>
     </message>
 </context>
 <context>
@@ -3686,6 +3724,10 @@
     <message>
         <source>&amp;Return to Saved Copy</source>
         <translation>保存済みのコピーに戻る(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>ライブページを読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -4847,6 +4889,12 @@ Capture this page?</source>
             <numerusform>ライブラリを読み込みました（既存の項目 %n 個）。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n 個の項目はすでに同じでした。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
@@ -5403,6 +5451,18 @@ Capture this page?</source>
         <translation>
             <numerusform>ここに他のデバイスのジャーナルがないことを確認しています: 残り %n 秒…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep a Full Backup in the Sync Folder?</source>
+        <translation>同期フォルダーにフルバックアップを保持しますか？</translation>
+    </message>
+    <message>
+        <source>Full Backup writes a complete copy of this library - every item with its saved pages - into the sync folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that maintains the copy.</source>
+        <translation>フルバックアップは、このライブラリの完全なコピー（すべての項目と保存したページ）を同期フォルダー「%1」に書き込み、そこに保持します。その分の容量を常に使います。このデバイスがコピーを管理するデバイスになります。</translation>
+    </message>
+    <message>
+        <source>Start Full Backup</source>
+        <translation>フルバックアップを開始</translation>
     </message>
 </context>
 <context>

@@ -1951,6 +1951,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Download Selected (%1)</source>
+        <translation>Baixar selecionadas (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2180,6 +2184,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgressModel</name>
+    <message>
+        <source>Exporting “%1”…</source>
+        <translation>Exportando “%1”…</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>“%1” could not be exported: %2</source>
+        <translation>Não foi possível exportar “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
@@ -2348,6 +2367,17 @@
     <message>
         <source>Saved to %1</source>
         <translation>Salvo em %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatusBar</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2968,10 @@
         <source>Saving Markdown Versions</source>
         <translation>Salvando versões em Markdown</translation>
     </message>
+    <message>
+        <source>Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension&apos;s button.</source>
+        <translation>Nada salvo ainda. Pressione %1 para capturar uma página, abra um link pellorin: ou use o botão da extensão do navegador.</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -3302,10 +3336,6 @@
         <translation>Configurações da barra de ferramentas…</translation>
     </message>
     <message>
-        <source>&amp;About Pellorin</source>
-        <translation>S&amp;obre o Pellorin</translation>
-    </message>
-    <message>
         <source>Check for &amp;Updates…</source>
         <translation>&amp;Verificar atualizações…</translation>
     </message>
@@ -3356,6 +3386,10 @@
     <message>
         <source>Crawl Website (save linked pages for offline)</source>
         <translation>Rastrear site (salvar as páginas vinculadas para ler offline)</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>S&amp;obre o %1</translation>
     </message>
 </context>
 <context>
@@ -3614,12 +3648,16 @@
         <translation>Sincronizada via %1: os arquivos saem deste computador e o banco de dados pode ser corrompido.</translation>
     </message>
     <message>
-        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>A pasta da extensão está aberta: %1. No Chromium ou no Chrome, abra chrome://extensions, ative o modo de desenvolvedor e escolha “Carregar sem compactação” com esta pasta; no Firefox, abra about:debugging e carregue o manifest.json dela.</translation>
-    </message>
-    <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
         <translation>Não foi possível abrir a pasta da extensão. Carregue a pasta extension/browser do código-fonte do Pellorin na página de extensões do seu navegador.</translation>
+    </message>
+    <message>
+        <source>Open Sync Settings</source>
+        <translation>Abrir configurações de sincronização</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder “%1” is open in your file manager. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>A pasta “%1” da extensão está aberta no seu gerenciador de arquivos. No Chromium ou no Chrome, abra chrome://extensions, ative o modo de desenvolvedor e escolha “Carregar sem compactação” com esta pasta; no Firefox, abra about:debugging e carregue o manifest.json dela.</translation>
     </message>
 </context>
 <context>
@@ -3720,6 +3758,10 @@
     <message>
         <source>&amp;Return to Saved Copy</source>
         <translation>&amp;Voltar à cópia salva</translation>
+    </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>Não foi possível carregar a página ao vivo</translation>
     </message>
 </context>
 <context>
@@ -4903,6 +4945,13 @@ Capturar esta página?</translation>
             <numerusform>Biblioteca carregada com sucesso com %n itens existentes.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n item já era igual.</numerusform>
+            <numerusform>%n itens já eram iguais.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
@@ -5464,6 +5513,18 @@ Capturar esta página?</translation>
             <numerusform>Verificando se nenhum outro dispositivo tem um diário aqui: faltam %n s…</numerusform>
             <numerusform>Verificando se nenhum outro dispositivo tem um diário aqui: faltam %n s…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep a Full Backup in the Sync Folder?</source>
+        <translation>Manter um backup completo na pasta de sincronização?</translation>
+    </message>
+    <message>
+        <source>Full Backup writes a complete copy of this library - every item with its saved pages - into the sync folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that maintains the copy.</source>
+        <translation>O backup completo grava uma cópia inteira desta biblioteca (cada item com as suas páginas salvas) na pasta de sincronização “%1” e a mantém lá, ocupando esse espaço permanentemente. Este dispositivo passa a ser o que mantém a cópia.</translation>
+    </message>
+    <message>
+        <source>Start Full Backup</source>
+        <translation>Iniciar backup completo</translation>
     </message>
 </context>
 <context>

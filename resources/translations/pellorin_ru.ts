@@ -1973,6 +1973,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Download Selected (%1)</source>
+        <translation>Загрузить выбранные (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2203,6 +2207,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgressModel</name>
+    <message>
+        <source>Exporting “%1”…</source>
+        <translation>Экспорт «%1»…</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>“%1” could not be exported: %2</source>
+        <translation>Не удалось экспортировать «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
@@ -2371,6 +2390,17 @@
     <message>
         <source>Saved to %1</source>
         <translation>Сохранено в %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatusBar</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +2998,10 @@
         <source>Saving Markdown Versions</source>
         <translation>Сохранение версий Markdown</translation>
     </message>
+    <message>
+        <source>Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension&apos;s button.</source>
+        <translation>Пока ничего не сохранено. Нажмите %1, чтобы сохранить страницу, откройте ссылку pellorin: или воспользуйтесь кнопкой расширения браузера.</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -3336,10 +3370,6 @@
         <translation>Настройка панели инструментов…</translation>
     </message>
     <message>
-        <source>&amp;About Pellorin</source>
-        <translation>О про&amp;грамме Pellorin</translation>
-    </message>
-    <message>
         <source>Check for &amp;Updates…</source>
         <translation>Проверить о&amp;бновления…</translation>
     </message>
@@ -3390,6 +3420,10 @@
     <message>
         <source>Crawl Website (save linked pages for offline)</source>
         <translation>Обойти сайт (сохранить связанные страницы для чтения офлайн)</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>О про&amp;грамме %1</translation>
     </message>
 </context>
 <context>
@@ -3648,12 +3682,16 @@
         <translation>Синхронизация через %1: архивы покидают этот компьютер, а база данных может быть повреждена.</translation>
     </message>
     <message>
-        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>Папка расширения открыта: %1. В Chromium или Chrome откройте chrome://extensions, включите режим разработчика и выберите «Загрузить распакованное расширение» с этой папкой; в Firefox откройте about:debugging и загрузите её manifest.json.</translation>
-    </message>
-    <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
         <translation>Не удалось открыть папку расширения. Загрузите папку extension/browser из исходников Pellorin на странице расширений вашего браузера.</translation>
+    </message>
+    <message>
+        <source>Open Sync Settings</source>
+        <translation>Открыть настройки синхронизации</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder “%1” is open in your file manager. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>Папка расширения «%1» открыта в файловом менеджере. В Chromium или Chrome откройте chrome://extensions, включите режим разработчика и выберите «Загрузить распакованное расширение» с этой папкой; в Firefox откройте about:debugging и загрузите её manifest.json.</translation>
     </message>
 </context>
 <context>
@@ -3754,6 +3792,10 @@
     <message>
         <source>&amp;Return to Saved Copy</source>
         <translation>&amp;Вернуться к сохранённой копии</translation>
+    </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>Не удалось загрузить живую страницу</translation>
     </message>
 </context>
 <context>
@@ -4959,6 +5001,14 @@ Capture this page?</source>
             <numerusform>Библиотека загружена: %n элементов.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n элемент уже совпадал.</numerusform>
+            <numerusform>%n элемента уже совпадали.</numerusform>
+            <numerusform>%n элементов уже совпадали.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
@@ -5525,6 +5575,18 @@ Capture this page?</source>
             <numerusform>Проверка, что здесь нет журнала другого устройства: осталось %n с…</numerusform>
             <numerusform>Проверка, что здесь нет журнала другого устройства: осталось %n с…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep a Full Backup in the Sync Folder?</source>
+        <translation>Хранить полную копию в папке синхронизации?</translation>
+    </message>
+    <message>
+        <source>Full Backup writes a complete copy of this library - every item with its saved pages - into the sync folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that maintains the copy.</source>
+        <translation>Полная копия записывает всю эту библиотеку — каждый элемент с сохранёнными страницами — в папку синхронизации «%1» и хранит её там, постоянно занимая столько же места. Это устройство становится тем, которое поддерживает копию.</translation>
+    </message>
+    <message>
+        <source>Start Full Backup</source>
+        <translation>Начать полное копирование</translation>
     </message>
 </context>
 <context>

@@ -1929,6 +1929,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Download Selected (%1)</source>
+        <translation>Seçilenleri İndir (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2157,6 +2161,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgressModel</name>
+    <message>
+        <source>Exporting “%1”…</source>
+        <translation>“%1” dışa aktarılıyor…</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>“%1” could not be exported: %2</source>
+        <translation>“%1” dışa aktarılamadı: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
@@ -2325,6 +2344,17 @@
     <message>
         <source>Saved to %1</source>
         <translation>Kaydedildi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatusBar</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Klasörde Göster</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -2908,6 +2938,10 @@
         <source>Saving Markdown Versions</source>
         <translation>Markdown sürümleri kaydediliyor</translation>
     </message>
+    <message>
+        <source>Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension&apos;s button.</source>
+        <translation>Henüz bir şey kaydedilmedi. Bir sayfayı yakalamak için %1 tuşlarına basın, bir pellorin: bağlantısı açın ya da tarayıcı uzantısının düğmesini kullanın.</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -3268,10 +3302,6 @@
         <translation>Araç Çubuğu Ayarları…</translation>
     </message>
     <message>
-        <source>&amp;About Pellorin</source>
-        <translation>Pellorin &amp;Hakkında</translation>
-    </message>
-    <message>
         <source>Check for &amp;Updates…</source>
         <translation>Güncellemeleri De&amp;netle…</translation>
     </message>
@@ -3322,6 +3352,10 @@
     <message>
         <source>Crawl Website (save linked pages for offline)</source>
         <translation>Web Sitesini Tara (bağlantılı sayfaları çevrimdışı için kaydet)</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>%1 &amp;Hakkında</translation>
     </message>
 </context>
 <context>
@@ -3580,12 +3614,16 @@
         <translation>Eşitleyen: %1. Arşivler bu bilgisayarın dışına çıkar ve veritabanı bozulabilir.</translation>
     </message>
     <message>
-        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>Uzantının klasörü açıldı: %1. Chromium veya Chrome&apos;da chrome://extensions sayfasını açın, Geliştirici modunu açın ve bu klasörle “Paketlenmemiş öğe yükle”yi seçin; Firefox&apos;ta about:debugging sayfasını açın ve klasördeki manifest.json dosyasını yükleyin.</translation>
-    </message>
-    <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
         <translation>Uzantının klasörü açılamadı. Pellorin kaynaklarındaki extension/browser klasörünü tarayıcınızın uzantılar sayfasında yükleyin.</translation>
+    </message>
+    <message>
+        <source>Open Sync Settings</source>
+        <translation>Eşitleme Ayarlarını Aç</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder “%1” is open in your file manager. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>Uzantının “%1” klasörü dosya yöneticinizde açıldı. Chromium veya Chrome&apos;da chrome://extensions sayfasını açın, Geliştirici modunu açın ve bu klasörle “Paketlenmemiş öğe yükle”yi seçin; Firefox&apos;ta about:debugging sayfasını açın ve klasördeki manifest.json dosyasını yükleyin.</translation>
     </message>
 </context>
 <context>
@@ -3686,6 +3724,10 @@
     <message>
         <source>&amp;Return to Saved Copy</source>
         <translation>Kayıtlı Kopyaya &amp;Dön</translation>
+    </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>Canlı sayfa yüklenemedi</translation>
     </message>
 </context>
 <context>
@@ -4847,6 +4889,12 @@ Bu sayfa yakalansın mı?</translation>
             <numerusform>Kitaplık %n mevcut öğeyle başarıyla yüklendi.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n öğe zaten aynıydı.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
@@ -5403,6 +5451,18 @@ Bu sayfa yakalansın mı?</translation>
         <translation>
             <numerusform>Burada başka bir cihazın günlüğü olmadığı denetleniyor: %n sn kaldı…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep a Full Backup in the Sync Folder?</source>
+        <translation>Eşitleme klasöründe tam yedek tutulsun mu?</translation>
+    </message>
+    <message>
+        <source>Full Backup writes a complete copy of this library - every item with its saved pages - into the sync folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that maintains the copy.</source>
+        <translation>Tam yedek, bu kitaplığın eksiksiz bir kopyasını (kaydedilmiş sayfalarıyla birlikte her öğeyi) “%1” eşitleme klasörüne yazar ve orada tutar; bu kadar alanı kalıcı olarak kullanır. Kopyayı bu cihaz sürdürür.</translation>
+    </message>
+    <message>
+        <source>Start Full Backup</source>
+        <translation>Tam Yedeği Başlat</translation>
     </message>
 </context>
 <context>

@@ -1929,6 +1929,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Download Selected (%1)</source>
+        <translation>下载所选（%1）</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2157,6 +2161,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgressModel</name>
+    <message>
+        <source>Exporting “%1”…</source>
+        <translation>正在导出“%1”…</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>“%1” could not be exported: %2</source>
+        <translation>无法导出“%1”：%2</translation>
+    </message>
+</context>
+<context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
@@ -2325,6 +2344,17 @@
     <message>
         <source>Saved to %1</source>
         <translation>已保存到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatusBar</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2908,6 +2938,10 @@
         <source>Saving Markdown Versions</source>
         <translation>正在保存 Markdown 版本</translation>
     </message>
+    <message>
+        <source>Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension&apos;s button.</source>
+        <translation>尚未保存任何内容。按 %1 捕获页面，打开 pellorin: 链接，或使用浏览器扩展的按钮。</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -3268,10 +3302,6 @@
         <translation>工具栏设置…</translation>
     </message>
     <message>
-        <source>&amp;About Pellorin</source>
-        <translation>关于 Pellorin(&amp;A)</translation>
-    </message>
-    <message>
         <source>Check for &amp;Updates…</source>
         <translation>检查更新(&amp;U)…</translation>
     </message>
@@ -3322,6 +3352,10 @@
     <message>
         <source>Crawl Website (save linked pages for offline)</source>
         <translation>爬取网站（保存链接的页面以供离线阅读）</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>关于 %1(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -3580,12 +3614,16 @@
         <translation>由 %1 同步：存档将离开这台计算机，数据库可能会损坏。</translation>
     </message>
     <message>
-        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>扩展的文件夹已打开：%1。在 Chromium 或 Chrome 中打开 chrome://extensions，开启开发者模式，然后用此文件夹选择“加载已解压的扩展程序”；在 Firefox 中打开 about:debugging 并加载其中的 manifest.json。</translation>
-    </message>
-    <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
         <translation>无法打开扩展的文件夹。请在浏览器的扩展程序页面中加载 Pellorin 源代码中的 extension/browser 文件夹。</translation>
+    </message>
+    <message>
+        <source>Open Sync Settings</source>
+        <translation>打开同步设置</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder “%1” is open in your file manager. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>扩展的文件夹“%1”已在文件管理器中打开。在 Chromium 或 Chrome 中打开 chrome://extensions，开启开发者模式，然后用此文件夹选择“加载已解压的扩展程序”；在 Firefox 中打开 about:debugging 并加载其中的 manifest.json。</translation>
     </message>
 </context>
 <context>
@@ -3686,6 +3724,10 @@
     <message>
         <source>&amp;Return to Saved Copy</source>
         <translation>返回已保存的副本(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The live page could not be loaded</source>
+        <translation>无法加载实时页面</translation>
     </message>
 </context>
 <context>
@@ -4847,6 +4889,12 @@ Capture this page?</source>
             <numerusform>资料库已成功加载，包含 %n 个现有条目。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were already the same.</source>
+        <translation>
+            <numerusform>%n 个条目已经相同。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
@@ -5403,6 +5451,18 @@ Capture this page?</source>
         <translation>
             <numerusform>正在确认此处没有其他设备的日志：还剩 %n 秒…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep a Full Backup in the Sync Folder?</source>
+        <translation>在同步文件夹中保留完整备份？</translation>
+    </message>
+    <message>
+        <source>Full Backup writes a complete copy of this library - every item with its saved pages - into the sync folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that maintains the copy.</source>
+        <translation>完整备份会把此资料库的完整副本（每个条目及其保存的页面）写入同步文件夹“%1”并一直保留，长期占用相应的存储空间。此设备将成为维护该副本的设备。</translation>
+    </message>
+    <message>
+        <source>Start Full Backup</source>
+        <translation>开始完整备份</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,15 @@
 #include "QtPrinters.h"
 #include "TestHelpers.h"
 
+#include "Pellorin/app/FocusKeyMonitor.h"
 #include "Pellorin/app/FocusManager.h"
 #include "Pellorin/app/KeyboardShortcutManager.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +183,37 @@ TEST(KeyboardShortcuts, AsynchronousHandlersStartAfterTheCallAndYieldToSynchrono
     manager.setActionHandler(A::redo, [&] { syncRuns += 10; });
     manager.executeAction(A::redo, F::itemList);
     EXPECT_EQ(syncRuns, 11);
+}
+
+// The focus keys are taken when offered as a shortcut, before the focused
+// widget sees them: a text field types nothing, and keys without a modifier
+// stay text.
+TEST(KeyboardShortcuts, FocusKeysActFromATextFieldAndTypeNothing)
+{
+    KeyboardShortcutManager manager;
+    FocusManager focus;
+    QList<A> ran;
+    for (A action : {A::focusSidebar, A::focusItemList, A::focusDetail})
+        manager.setActionHandler(action, [&ran, action] { ran.append(action); });
+    FocusKeyMonitor monitor(manager, focus);
+    qApp->installEventFilter(&monitor);
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == &field; }, 2000));
+    // A press sent to a widget is offered as a shortcut first, as the window system's are.
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    QTest::keyClick(&field, Qt::Key_1, ctrlAlt);
+    QTest::keyClick(&field, Qt::Key_2, ctrlAlt);
+    QTest::keyClick(&field, Qt::Key_3, ctrlAlt | Qt::KeypadModifier);
+    EXPECT_EQ(ran, (QList<A>{A::focusSidebar, A::focusItemList, A::focusDetail}));
+    EXPECT_EQ(field.text(), QString()) << "a focus key typed into the field";
+    // Plain text, "/" included, is the field's.
+    QTest::keyClicks(&field, QStringLiteral("/1"));
+    EXPECT_EQ(field.text(), QStringLiteral("/1"));
+    EXPECT_EQ(ran.size(), 3);
+    qApp->removeEventFilter(&monitor);
 }
 
 TEST(KeyboardShortcuts, RawValuesNameEachCaseOnce)

@@ -298,7 +298,9 @@ TEST_F(Restore, AMergeKeepsWhatIsNewerLocallyAndBringsInTheRest)
     // another device it is applied again, unchanged.
     EXPECT_EQ(again->imported, 1);
     EXPECT_EQ(again->failed, 0);
-    EXPECT_EQ(again->kept, 3);
+    // The rest are the same on both sides: kept as the same, not as newer.
+    EXPECT_EQ(again->kept, 0);
+    EXPECT_EQ(again->same, 3);
     EXPECT_EQ((*ItemStore::fetch(uuid(4), context))->updatedAt(), stamp(10));
 }
 

@@ -239,6 +239,9 @@ TEST(CrawlSessionController, DownloadsTheChosenPagesInDiscoveryOrderAndRelinksTh
     EXPECT_EQ(manifest.configuration.maxPages, 2);
     EXPECT_TRUE(manifest.pages[0].url.endsWith(u"/"_qs)) << manifest.pages[0].url.toStdString();
     EXPECT_TRUE(manifest.pages[1].url.endsWith(u"/c.html"_qs));
+    // Each page keeps the depth the scan found it at: the start page, a page it links.
+    EXPECT_EQ(manifest.pages[0].depth, 0);
+    EXPECT_EQ(manifest.pages[1].depth, 1);
 
     // The home page's link to c.html now leads to c's saved copy; b was not saved.
     const QString home = readFile(session.crawlFolder() + u'/' + manifest.pages[0].itemDirName + u"/snapshot.html"_qs);
@@ -386,7 +389,8 @@ TEST(CrawlSessionController, ARetryDropsFailedPagesAlreadySavedUnderTheirFinalAd
     EXPECT_EQ(controller.stats().failed, 1);
     ASSERT_EQ(controller.stats().failedPages.size(), 1);
     EXPECT_EQ(controller.stats().failedPages[0].url.toString(), site.address(u"/b.html"_qs));
-    EXPECT_EQ(controller.stats().failedPages[0].depth, 0);
+    // Listed at the depth the scan found it at.
+    EXPECT_EQ(controller.stats().failedPages[0].depth, 1);
     EXPECT_EQ(site.server.requestCount("/a.html"), 1); // the download's; the scan stops above it
 }
 

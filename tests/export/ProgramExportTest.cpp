@@ -7,7 +7,9 @@
 #include "Pellorin/ui/mainwindow/ContentView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/app/ExportProgressModel.h"
 #include "Pellorin/app/SelectionExport.h"
+#include "Pellorin/ui/export/ExportStatusBar.h"
 #include "Pellorin/export/CrawlExportCoordinator.h"
 #include "Pellorin/export/ItemExportKind.h"
 #include "Pellorin/ui/export/CrawlExportProgressPanel.h"
@@ -23,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,72 @@ TEST_F(ProgramExport, MenuExportsEveryTargetInTurn)
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(outputs.filePath(QStringLiteral("three.md"))); }));
     EXPECT_EQ(readTestFile(outputs.filePath(QStringLiteral("one.md"))), QByteArray("# one"));
     EXPECT_EQ(alert(), nullptr);
+}
+
+// A single-item export shows in the window's export bar while it writes, then
+// where it was saved with Show in Folder; a cancelled panel shows nothing.
+TEST_F(ProgramExport, ASingleExportShowsItsProgressAndWhereItWasSaved)
+{
+    targets = {savedItem(QStringLiteral("one"))};
+    writeTestFile(library.folderOf(*targets[0]) + QStringLiteral("/snapshot.md"), "# one");
+    ExportProgressModel &model = window->contentView()->selectionExport().progress();
+    using State = ExportProgressModel::Entry::State;
+    QList<State> seen;
+    QObject::connect(&model, &ExportProgressModel::changed, &model, [&] {
+        if (!model.entries().isEmpty())
+            seen.append(model.entries().constLast().state);
+    });
+    auto *bar = window->findChild<ExportStatusBar *>();
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isVisibleTo(window));
+
+    answer({});
+    trigger(QStringLiteral("ExportSelection:markdown"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(model.entries().isEmpty()) << "a cancelled panel wrote nothing to show";
+
+    answer({QStringLiteral("one.md")});
+    trigger(QStringLiteral("ExportSelection:markdown"));
+    ASSERT_TRUE(waitUntil([&] { return !model.entries().isEmpty() && model.entries()[0].state != State::working; }));
+    EXPECT_EQ(seen.value(0), State::working) << "no line while it wrote";
+    const ExportProgressModel::Entry done = model.entries()[0];
+    EXPECT_EQ(done.state, State::saved);
+    EXPECT_EQ(done.path, outputs.filePath(QStringLiteral("one.md")));
+    EXPECT_EQ(ExportProgressModel::text(done), QStringLiteral("Saved to one.md"));
+
+    EXPECT_TRUE(bar->isVisibleTo(window));
+    QStringList revealed;
+    bar->setRevealer([&](const QString &path) { revealed.append(path); });
+    auto *show = bar->findChild<QPushButton *>(QStringLiteral("exportShowInFolder"));
+    ASSERT_TRUE(show);
+    EXPECT_EQ(show->text(), QStringLiteral("Show in Folder"));
+    show->click();
+    EXPECT_EQ(revealed, QStringList{outputs.filePath(QStringLiteral("one.md"))});
+    auto *close = bar->findChild<QToolButton *>(QStringLiteral("exportClose"));
+    ASSERT_TRUE(close);
+    close->click();
+    ASSERT_TRUE(waitUntil([&] { return model.entries().isEmpty(); }));
+    EXPECT_FALSE(bar->isVisibleTo(window));
+}
+
+// The bar's lines: their words, and the newest kept while one still writes.
+TEST(ExportProgress, LinesSayWhatRunsAndKeepTheNewest)
+{
+    ExportProgressModel model;
+    const int first = model.begin(QStringLiteral("Tide tables"));
+    EXPECT_EQ(ExportProgressModel::text(model.entries()[0]), QStringLiteral("Exporting “Tide tables”…"));
+    model.failed(first, QStringLiteral("The disk is full."));
+    EXPECT_EQ(ExportProgressModel::text(model.entries()[0]),
+              QStringLiteral("“Tide tables” could not be exported: The disk is full."));
+    const int working = model.begin(QStringLiteral("Harbour"));
+    for (int n = 0; n < ExportProgressModel::maximumEntries; ++n)
+        model.saved(model.begin(QStringLiteral("Page %1").arg(n)), QStringLiteral("/out/page%1.pdf").arg(n));
+    ASSERT_EQ(model.entries().size(), ExportProgressModel::maximumEntries);
+    EXPECT_EQ(model.entries()[0].id, working) << "a line still writing stays";
+    EXPECT_EQ(ExportProgressModel::text(model.entries().constLast()), QStringLiteral("Saved to page2.pdf"));
+    model.remove(working);
+    EXPECT_EQ(model.entries().size(), ExportProgressModel::maximumEntries - 1);
 }
 
 TEST_F(ProgramExport, PDFAndWebArchiveAreRenderedByTheBrowser)

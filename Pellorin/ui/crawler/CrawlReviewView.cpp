@@ -281,7 +281,9 @@ void CrawlReviewView::refresh()
     m_count->setText(tr("%n pages found", nullptr, int(found)));
     const auto &config = m_controller.activeConfig();
     m_startURL->setAddress(config ? std::optional(config->startURL) : std::nullopt);
-    m_download->setText(tr("Download All (%1)").arg(selected));
+    // The button says what it takes: the whole list, or the rows the user kept.
+    m_download->setText(selected < found ? tr("Download Selected (%1)").arg(selected)
+                                         : tr("Download All (%1)").arg(selected));
     m_download->setEnabled(selected > 0);
     const bool filtering = !m_searchText.isEmpty();
     m_clearFilter->setVisible(filtering);

@@ -321,7 +321,8 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
     connect(m_folderName, &QLineEdit::textChanged, this, &CrawlerWindowView::onFolderNameChanged);
     // A key pressed in the field is the user's, even when it leaves the text
     // as the program last put it.
-    connect(m_folderName, &QLineEdit::textEdited, this, [this] { m_folderNameEdited = true; });
+    connect(m_folderName, &QLineEdit::textEdited, this,
+            [this] { m_folderNameEdited = !m_folderName->text().isEmpty(); });
     layout->addStretch(1);
 
     formScroll->setWidget(m_formPage);
@@ -375,7 +376,8 @@ void CrawlerWindowView::startScan()
     form.urlInput = m_startURL->text();
     form.depth = m_depth->value();
     form.maxPages = m_maxPages->value();
-    form.crawlFolderName = m_folderName->text();
+    // An empty field takes the name the form offers in its place.
+    form.crawlFolderName = m_folderName->text().isEmpty() ? m_lastAutoFilledFolderName : m_folderName->text();
     form.tags = m_tagsModel.text();
     form.parentFolder = m_folderDestination.selectedFolder();
     form.collection = m_collectionDestination.selectedCollection();
@@ -405,17 +407,20 @@ void CrawlerWindowView::onURLChanged()
 
 void CrawlerWindowView::onFolderNameChanged(const QString &name)
 {
-    if (name != m_lastAutoFilledFolderName)
-        m_folderNameEdited = true;
+    // Only the user writes into the field; emptied, it offers the automatic name again.
+    m_folderNameEdited = !name.isEmpty();
 }
 
 void CrawlerWindowView::setAutomaticFolderName(const QString &name)
 {
-    // Whatever the user put there stays, however late a title arrives.
-    if (m_folderNameEdited || m_folderName->text() != m_lastAutoFilledFolderName)
+    // The host, then the page's title, is offered in the field's place and
+    // never written into it: a name arriving while the user types there
+    // would end up in the middle of their words. Whatever the user put
+    // there stays, however late a title arrives.
+    if (m_folderNameEdited || !m_folderName->text().isEmpty())
         return;
     m_lastAutoFilledFolderName = name;
-    m_folderName->setText(name);
+    m_folderName->setPlaceholderText(name.isEmpty() ? tr("Leave empty to use page title") : name);
 }
 
 void CrawlerWindowView::autoFillFolderName()
@@ -457,6 +462,7 @@ void CrawlerWindowView::clearTransientInput()
     m_folderNameEdited = false;
     m_lastAutoFilledFolderName.clear();
     m_folderName->setText(QString());
+    m_folderName->setPlaceholderText(tr("Leave empty to use page title"));
 }
 
 void CrawlerWindowView::showEvent(QShowEvent *event)

@@ -16,7 +16,9 @@ ItemDetailServices ItemDetailServices::fromAppState(AppState &appState)
     ItemDetailServices services;
     AppState *state = &appState;
     services.container = [state] { return state->appStateCore().lifecycleManager().modelContainer(); };
-    services.exportItem = &SelectionExport::exportItem;
+    services.exportItem = [](std::shared_ptr<Item> item, ItemExportKind kind) {
+        return SelectionExport::exportItem(std::move(item), kind);
+    };
     services.exportWholeCrawl = [](CrawlExportFormat format, QString sessionID, QString title, ModelContext *context) {
         return CrawlExportCoordinator::shared().exportCrawl(format, sessionID, title, context);
     };

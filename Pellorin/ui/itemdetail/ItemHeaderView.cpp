@@ -69,6 +69,9 @@ ElidingButton::ElidingButton(QWidget *parent) : QPushButton(parent)
 void ElidingButton::setFullText(const QString &text)
 {
     m_fullText = text;
+    // An address reads in its own direction whatever the program's language:
+    // its slashes and dots stay where the address has them.
+    setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     updateGeometry();
     elide();
 }
@@ -88,7 +91,10 @@ void ElidingButton::elide()
 {
     // An address is data: "&" in it stays text.
     const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, std::max(0, width() - 4));
-    setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    // Set apart in its own first-strong direction: the style lays the label
+    // out in the window's, which would put a trailing "?" of an address
+    // before its "https" in a right-to-left language.
+    setText(QChar(0x2068) + QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")) + QChar(0x2069));
 }
 
 // --- ItemHeaderView ---

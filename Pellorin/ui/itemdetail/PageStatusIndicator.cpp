@@ -128,6 +128,7 @@ PageStatusIndicator::PageStatusIndicator(std::shared_ptr<Item> item, ItemDetailV
         connect(m_navState, &ReaderNavigationState::displayedURLsChanged, this, &PageStatusIndicator::keyMayHaveChanged);
         connect(m_navState, &ReaderNavigationState::addToCrawlInFlightChanged, this, &PageStatusIndicator::updateDisplay);
         connect(m_navState, &ReaderNavigationState::recaptureInFlightChanged, this, &PageStatusIndicator::updateDisplay);
+        connect(m_navState, &ReaderNavigationState::liveLoadFailedChanged, this, &PageStatusIndicator::updateDisplay);
     }
     if (m_model)
         connect(m_model, &ItemDetailViewModel::selectedFormatChanged, this, [this] {
@@ -265,6 +266,13 @@ void PageStatusIndicator::updateDisplay()
         help = m_crawlContext && isStaticCrawlSnapshot() ? tr("Saved as a static snapshot - click to fix rendering issues")
                                                          : tr("Viewing the saved copy");
         break;
+    }
+    // A live page that failed to load is no live page: the mark turns to failed.
+    if (m_status.kind != DisplayedPageStatus::Kind::archivedSnapshot && m_navState && m_navState->liveLoadFailed()) {
+        symbol = QStringLiteral("wifi.slash");
+        role = QStringLiteral("offline");
+        colour = QColor(255, 59, 48);
+        help = tr("The live page could not be loaded");
     }
     m_button->setIcon(tinted(role, colour));
     m_button->setProperty("symbol", symbol);

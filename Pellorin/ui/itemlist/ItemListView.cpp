@@ -28,6 +28,7 @@
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeySequence>
 #include <QListView>
 #include <QResizeEvent>
 #include <QMenu>
@@ -240,6 +241,22 @@ ItemListView::ItemListView(ItemListEnvironment environment, QWidget *parent)
     m_emptySearchNotice->hide();
     layout->addWidget(m_emptySearchNotice);
 
+    // An empty library, as at the first start, says how things get into it
+    // instead of showing a blank column.
+    m_emptyLibraryNotice = new QLabel(
+        tr("Nothing saved yet. Press %1 to capture a page, open a pellorin: link, or use the browser extension's "
+           "button.")
+            .arg(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText)),
+        this);
+    m_emptyLibraryNotice->setObjectName(QStringLiteral("emptyLibraryNotice"));
+    m_emptyLibraryNotice->setTextFormat(Qt::PlainText);
+    m_emptyLibraryNotice->setWordWrap(true);
+    m_emptyLibraryNotice->setAlignment(Qt::AlignCenter);
+    m_emptyLibraryNotice->setContentsMargins(16, 24, 16, 24);
+    m_emptyLibraryNotice->setForegroundRole(QPalette::PlaceholderText);
+    m_emptyLibraryNotice->hide();
+    layout->addWidget(m_emptyLibraryNotice);
+
     m_model = new ItemListModel(this);
     m_model->mimeDataProvider = [this](const QModelIndexList &indexes) {
         QList<int> rows;
@@ -306,6 +323,15 @@ ItemListView::ItemListView(ItemListEnvironment environment, QWidget *parent)
     observeNotifications();
     updateBackBar();
     takeRows();
+}
+
+void ItemListView::updateEmptyLibraryNotice()
+{
+    // All items, no search, and nothing came: the library itself is empty.
+    const bool empty = m_model && m_cache && m_scope == Scope{} && m_searchText.isEmpty()
+                       && m_debouncedSearchText.isEmpty() && m_model->displayedRows().isEmpty()
+                       && !m_cache->isInflight(cacheKey());
+    m_emptyLibraryNotice->setVisible(empty);
 }
 
 void ItemListView::updateSearchNotice()
@@ -568,6 +594,7 @@ void ItemListView::takeRows()
     m_fingerprint = now;
 
     updateSearchNotice();
+    updateEmptyLibraryNotice();
     const std::optional<QString> title = scopeTitle();
     m_tagBar->setVisible(m_scope.tag && title);
     if (title)

@@ -154,6 +154,8 @@ public:
     QLabel *searchNotice() const { return m_searchNotice; }
     // "No results for …", shown while a finished search found nothing.
     QLabel *emptySearchNotice() const { return m_emptySearchNotice; }
+    // The line on how to capture, while the library is empty.
+    QLabel *emptyLibraryNotice() const { return m_emptyLibraryNotice; }
     // A new list identity: rebuilt from the cache even with the same key.
     int refreshCount() const { return m_refreshCount; }
 
@@ -189,6 +191,7 @@ private:
     void showContextMenu(const QPoint &position);
     void scrollToTop(bool animated);
     void updateSearchNotice();
+    void updateEmptyLibraryNotice();
     // Page-text snippets of searched rows shown beyond the first window: asked
     // for as the window grows, and put into the rows they belong to.
     void askForLaterSnippets();
@@ -235,6 +238,7 @@ private:
     QLabel *m_tagLabel;
     QLabel *m_searchNotice;
     QLabel *m_emptySearchNotice = nullptr;
+    QLabel *m_emptyLibraryNotice = nullptr;
     bool m_searchWasRebuilding = false;
     QListView *m_list;
     ItemListModel *m_model;

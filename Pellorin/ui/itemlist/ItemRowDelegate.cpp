@@ -171,6 +171,18 @@ Qt::Alignment leading(const QStyleOptionViewItem &option)
     return QStyle::visualAlignment(option.direction, Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// A title, an address or a name read in its own direction, the one its
+// first strong letter gives: a Latin title in an Arabic window keeps its
+// quotes and question mark where they belong, an Arabic one in an English
+// window too. It stands at the row's leading edge all the same.
+void drawOwnDirection(QPainter *p, const QRect &rect, Qt::Alignment alignment, const QString &text)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    p->drawText(QRectF(rect), text, option);
+}
+
 void drawDocMark(QPainter *p, const QRectF &r, const QColor &color)
 {
     p->setPen(QPen(color, 1));
@@ -534,7 +546,7 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
     p->setFont(headline);
     p->setPen(text);
     for (const QString &line : titleLines(model.title, headline, textRight - x)) {
-        p->drawText(visual(option, QRect(x, y, textRight - x, lineHeight(headline))), leading(option), line);
+        drawOwnDirection(p, visual(option, QRect(x, y, textRight - x, lineHeight(headline))), leading(option), line);
         y += lineHeight(headline);
     }
     y += lineGap;
@@ -577,8 +589,8 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
         x += 14 + 5;
     }
     p->setPen(dim);
-    p->drawText(visual(option, QRect(x, y, textRight - x, lineHeight(caption))), leading(option),
-                QFontMetrics(caption).elidedText(TextBounds::displayPrefix(model.domain, 512), Qt::ElideRight, textRight - x));
+    drawOwnDirection(p, visual(option, QRect(x, y, textRight - x, lineHeight(caption))), leading(option),
+                     QFontMetrics(caption).elidedText(TextBounds::displayPrefix(model.domain, 512), Qt::ElideRight, textRight - x));
     y += lineHeight(caption) + lineGap;
 
     x = r.left();
@@ -629,14 +641,16 @@ void ItemRowDelegate::paintCrawl(QPainter *p, const QStyleOptionViewItem &option
     p->setFont(headline);
     p->setPen(text);
     for (const QString &line : titleLines(info.title, headline, textRight - r.left())) {
-        p->drawText(visual(option, QRect(r.left(), y, textRight - r.left(), lineHeight(headline))), leading(option), line);
+        drawOwnDirection(p, visual(option, QRect(r.left(), y, textRight - r.left(), lineHeight(headline))), leading(option),
+                         line);
         y += lineHeight(headline);
     }
     y += lineGap;
     p->setFont(caption);
     p->setPen(dim);
-    p->drawText(visual(option, QRect(r.left(), y, textRight - r.left(), lineHeight(caption))), leading(option),
-                QFontMetrics(caption).elidedText(TextBounds::displayPrefix(info.domain, 512), Qt::ElideRight, textRight - r.left()));
+    drawOwnDirection(p, visual(option, QRect(r.left(), y, textRight - r.left(), lineHeight(caption))), leading(option),
+                     QFontMetrics(caption).elidedText(TextBounds::displayPrefix(info.domain, 512), Qt::ElideRight,
+                                                      textRight - r.left()));
     y += lineHeight(caption) + lineGap;
     p->setFont(caption2);
     p->drawText(visual(option, QRect(r.left(), y, textRight - r.left(), lineHeight(caption2))), leading(option),

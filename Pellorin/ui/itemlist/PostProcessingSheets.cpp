@@ -5,6 +5,8 @@
 
 #include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 
 #include <qcoro/qcorotask.h>
+
+#include <algorithm>
 
 namespace PostProcessingSheets {
 
@@ -65,6 +69,10 @@ QPointer<QProgressDialog> showBatchProgress(ItemListView *list, const QString &t
     dialog->setRange(0, count);
     dialog->setLabelText(ItemListView::tr("%1 of %n items", nullptr, count).arg(QLocale().toString(0)));
     dialog->setValue(0);
+    // Wide enough for its title in the frame's bar, with room for the
+    // frame's buttons: a progress window's own size fits its short label only.
+    const int titleRoom = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    dialog->setMinimumWidth(std::max(380, titleRoom + 160));
     return dialog;
 }
 

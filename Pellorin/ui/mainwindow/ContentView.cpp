@@ -12,6 +12,7 @@
 #include "ItemRenameSheet.h"
 #include "ListSearchPrompt.h"
 #include "Pellorin/ui/crawlgraph/CrawlGraphView.h"
+#include "Pellorin/ui/export/ExportStatusBar.h"
 #include "Pellorin/ui/itemdetail/ItemDetailView.h"
 #include "Pellorin/ui/itemdetail/TagEditorView.h"
 #include "Pellorin/library/operations/ItemOperationService.h"
@@ -20,9 +21,11 @@
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/FocusManager.h"
+#include "Pellorin/app/KeyboardShortcutManager.h"
 #include "Pellorin/app/ClipboardUtilities.h"
 #include "Pellorin/app/InitializationErrorView.h"
 #include "Pellorin/app/InitializationView.h"
+#include "Pellorin/app/ExportProgressModel.h"
 #include "Pellorin/app/SelectionExport.h"
 #include "Pellorin/capture/pipeline/CaptureItemCreation.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
@@ -36,13 +39,18 @@
 #include "Pellorin/ui/itemlist/ItemListView.h"
 #include "Pellorin/ui/itemlist/ItemRowDelegate.h"
 #include "Pellorin/ui/sidebar/LibrarySidebar.h"
+#include "Pellorin/ui/sidebar/SidebarTreeView.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/SafePath.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Mnemonics.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QKeyEvent>
@@ -94,6 +102,61 @@ QList<QPointer<ContentView>> &openContentViews()
     static QList<QPointer<ContentView>> views;
     return views;
 }
+
+// The library window the user works in: the active one.
+ContentView *activeContentView()
+{
+    auto &views = openContentViews();
+    views.removeAll(nullptr);
+    for (const auto &view : std::as_const(views)) {
+        if (view->window()->isActiveWindow())
+            return view;
+    }
+    return nullptr;
+}
+
+bool isTextEditor(const QObject *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
+           || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+           || qobject_cast<const QComboBox *>(widget);
+}
+
+// Escape in the detail column, the shown page included, hands the keys back
+// to the list, as it does from a sheet back to its window. It is taken when
+// offered as a shortcut, before the page's own view swallows it; a text field
+// there (the tag editor) keeps it for its own cancel.
+class DetailEscape : public QObject
+{
+public:
+    DetailEscape(ContentView *view) : QObject(view), m_view(view) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        if (type == QEvent::KeyPress && std::exchange(m_swallowNextPress, false))
+            return true;
+        auto *widget = static_cast<QWidget *>(watched);
+        QWidget *detail = m_view->detailContent();
+        if (type != QEvent::ShortcutOverride || !detail || isTextEditor(widget) || QApplication::activePopupWidget()
+            || widget->window() != m_view->window() || !(detail == widget || detail->isAncestorOf(widget))
+            || !m_view->itemList() || !m_view->itemList()->isVisible())
+            return false;
+        m_view->focusArea(FocusContext::itemList);
+        key->accept();
+        m_swallowNextPress = true;
+        return true;
+    }
+
+private:
+    ContentView *m_view;
+    bool m_swallowNextPress = false;
+};
 
 ItemMenuTarget menuTarget(const Item &item)
 {
@@ -292,6 +355,20 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
             m_searchField->setFocus(Qt::ShortcutFocusReason);
     });
 
+    // The focus keys act on the window the user works in, whichever one
+    // registered last; a key heard with no library window in front does nothing.
+    KeyboardShortcutManager &keys = m_appState.appStateCore().keyboardShortcutManager();
+    for (const auto &[action, area] : {std::pair{KeyboardShortcutAction::focusSidebar, FocusContext::sidebar},
+                                       std::pair{KeyboardShortcutAction::focusItemList, FocusContext::itemList},
+                                       std::pair{KeyboardShortcutAction::focusDetail, FocusContext::itemDetail}}) {
+        keys.setActionHandler(action, [area] {
+            if (ContentView *view = activeContentView())
+                view->focusArea(area);
+        });
+    }
+    new DetailEscape(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
+
     updateScreen();
     // A window opened after start-up asks too, until onboarding is done.
     QTimer::singleShot(0, this, &ContentView::presentOnboardingIfNeeded);
@@ -340,7 +417,13 @@ void ContentView::buildLibrary()
     m_detailStack = new QStackedWidget(m_splitter);
     m_detailStack->setObjectName(QStringLiteral("detailColumn"));
     m_placeholder = new ItemDetailPlaceholder(m_detailStack);
-    m_detailView = new ItemDetailView(ItemDetailServices::fromAppState(m_appState), m_detailStack);
+    ItemDetailServices detailServices = ItemDetailServices::fromAppState(m_appState);
+    // The detail's exports show in this window's export bar, as the menu's do.
+    detailServices.exportItem = [progress = QPointer<ExportProgressModel>(&m_selectionExport->progress())](
+                                    std::shared_ptr<Item> item, ItemExportKind kind) {
+        return SelectionExport::exportItem(std::move(item), kind, progress.data());
+    };
+    m_detailView = new ItemDetailView(std::move(detailServices), m_detailStack);
     connect(m_detailView, &ItemDetailView::windowTitleTextChanged, this, &ContentView::updateWindowTitle);
     m_detailStack->addWidget(m_placeholder);
     m_detailStack->addWidget(m_detailView);
@@ -357,6 +440,8 @@ void ContentView::buildLibrary()
     m_queueBar = new CaptureQueueStatusBar(
         CapturePipeline::shared(), [state] { return state->appStateCore().lifecycleManager().modelContainer(); },
         m_libraryView);
+    // The single-item exports show where they run, just above the captures' bar.
+    libraryLayout->addWidget(new ExportStatusBar(m_selectionExport->progress(), m_libraryView));
     libraryLayout->addWidget(m_queueBar);
     connect(m_queueBar, &CaptureQueueStatusBar::openItemRequested, this, &ContentView::openExistingItem);
     connect(&CapturePipeline::shared(), &CapturePipeline::queueEntriesChanged, this, &ContentView::announceDuplicateRows);
@@ -515,6 +600,73 @@ void ContentView::updateScreen()
 QWidget *ContentView::detailContent() const
 {
     return m_detailStack->currentWidget();
+}
+
+QWidget *ContentView::detailFocusTarget() const
+{
+    QWidget *content = m_detailStack->currentWidget();
+    if (!content)
+        return nullptr;
+    // The page's view, of the tab that shows.
+    for (QWidget *child : content->findChildren<QWidget *>()) {
+        if (child->inherits("QWebEngineView") && child->isVisible())
+            return child;
+    }
+    if (content->focusPolicy() == Qt::NoFocus)
+        content->setFocusPolicy(Qt::StrongFocus);
+    return content;
+}
+
+void ContentView::focusArea(FocusContext area)
+{
+    if (m_stack->currentWidget() != m_libraryView)
+        return;
+    QWidget *target = nullptr;
+    switch (area) {
+    case FocusContext::sidebar:
+        if (m_columnVisibility != ColumnVisibility::all)
+            toggleSidebar();
+        target = m_sidebar->treeView();
+        break;
+    case FocusContext::itemList:
+        if (m_listColumnVisibility == ColumnVisibility::detailOnly)
+            toggleItemList();
+        target = m_itemList->listView();
+        break;
+    case FocusContext::itemDetail:
+        target = detailFocusTarget();
+        break;
+    default:
+        return;
+    }
+    if (!target)
+        return;
+    if (auto *list = qobject_cast<QAbstractItemView *>(target); list && !list->currentIndex().isValid()
+                                                                 && list->model() && list->model()->rowCount() > 0) {
+        // The arrows start from the selected row, else from the first one.
+        const QModelIndexList selected = list->selectionModel() ? list->selectionModel()->selectedIndexes()
+                                                                : QModelIndexList();
+        list->selectionModel()->setCurrentIndex(selected.isEmpty() ? list->model()->index(0, 0) : selected.first(),
+                                                QItemSelectionModel::NoUpdate);
+    }
+    target->setFocus(Qt::ShortcutFocusReason);
+    m_appState.appStateCore().focusManager().setFocus(area);
+}
+
+void ContentView::followFocus(QWidget *now)
+{
+    if (!now || now->window() != window() || m_stack->currentWidget() != m_libraryView)
+        return;
+    const auto inside = [now](QWidget *column) { return column && (column == now || column->isAncestorOf(now)); };
+    FocusManager &focus = m_appState.appStateCore().focusManager();
+    if (inside(m_sidebar))
+        focus.setFocus(FocusContext::sidebar);
+    else if (inside(m_itemList))
+        focus.setFocus(FocusContext::itemList);
+    else if (inside(m_detailStack))
+        focus.setFocus(FocusContext::itemDetail);
+    else if (now == m_searchField)
+        focus.setFocus(FocusContext::searchField);
 }
 
 void ContentView::toggleSidebar()

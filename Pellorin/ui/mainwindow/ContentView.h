@@ -20,6 +20,7 @@
 #include <vector>
 
 class AppState;
+enum class FocusContext;
 class CaptureQueueStatusBar;
 class CrawlGraphView;
 class FolderHierarchyService;
@@ -76,6 +77,13 @@ public:
     ColumnVisibility listColumnVisibility() const { return m_listColumnVisibility; }
     void toggleSidebar();
     void toggleItemList();
+    // Moves the keyboard focus into a column (the sidebar's tree, the list,
+    // the shown page) and shows the column first when it was hidden; the
+    // arrows then act there. Other areas are left alone.
+    void focusArea(FocusContext area);
+    // The widget in the detail column that takes the keys: the shown page's
+    // view, else the column's own content.
+    QWidget *detailFocusTarget() const;
 
     // --- Shared selection ---
     std::shared_ptr<Item> selectedItem() const { return m_selectedItem; }
@@ -196,6 +204,7 @@ private:
     void presentDeleteConfirmation();
     void clearListSelectionKeepingDetail(const std::shared_ptr<Item> &kept);
     void presentOnboarding();
+    void followFocus(QWidget *now);
     std::optional<QString> libraryRoot() const;
     Items fetchItems(const QStringList &uuids) const;
     static bool isLive(const std::shared_ptr<Item> &item);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "MainWindow.h"
 
+#include "FocusRing.h"
+
 #include "ContentView.h"
 #include "ToolbarButtonStyle.h"
 
@@ -50,6 +52,7 @@ MainWindow::MainWindow(PellorinApp &app, QWidget *parent) : QMainWindow(parent)
     buildToolbar(app);
     // Where it was left, maximised or not, with the columns as wide as they were.
     WindowPlacement::attachMainWindow(this, m_contentView->splitter());
+    new FocusRing(this);
 }
 
 void MainWindow::buildMenus(PellorinApp &app)
@@ -97,7 +100,10 @@ void MainWindow::buildMenus(PellorinApp &app)
     QMenu *help = commands.addHelpMenu(bar);
     help->addAction(tr("Check for &Updates…"), &app, &PellorinApp::checkForUpdates);
     help->addSeparator();
-    QAction *about = help->addAction(tr("&About Pellorin"), &app, &PellorinApp::showAbout);
+    // The name set apart from the sentence around it: in a right-to-left
+    // language it reads as a Latin word, and "(&A)" after it stays at its end.
+    QAction *about = help->addAction(tr("&About %1").arg(QStringLiteral("\u2068Pellorin\u2069")), &app,
+                                     &PellorinApp::showAbout);
     about->setObjectName(QStringLiteral("about"));
 }
 
@@ -167,6 +173,13 @@ void MainWindow::buildToolbar(PellorinApp &)
         };
         label();
         connect(action, &QAction::changed, this, label);
+    }
+
+    // Tab reaches the toolbar's buttons after the columns, as it reaches the
+    // search field; a toolbar leaves its buttons out of the chain by itself.
+    for (QToolButton *button : m_toolbar->findChildren<QToolButton *>()) {
+        if (button->focusPolicy() == Qt::NoFocus)
+            button->setFocusPolicy(Qt::TabFocus);
     }
 
     applyDisplayMode();

@@ -48,9 +48,14 @@ QString CaptureQueueRow::titleFor(const CaptureQueueEntry &entry)
         return entry.pageTitle;
     if (entry.request.displayTitle && !entry.request.displayTitle->isEmpty())
         return *entry.request.displayTitle;
-    if (!entry.request.url.host().isEmpty())
-        return entry.request.url.host();
-    return entry.request.url.toString(QUrl::FullyEncoded);
+    // The page, not only its site: two failures on one host are told apart
+    // by their paths. The query stays out (it can hold what is no one's business).
+    const QUrl &url = entry.request.url;
+    if (!url.host().isEmpty()) {
+        const QString path = url.path(QUrl::FullyDecoded);
+        return path.isEmpty() || path == QLatin1String("/") ? url.host() : url.host() + path;
+    }
+    return url.toString(QUrl::FullyEncoded);
 }
 
 CaptureQueueRow::CaptureQueueRow(const CaptureQueueEntry &entry, QWidget *parent) : QWidget(parent), m_entry(entry)

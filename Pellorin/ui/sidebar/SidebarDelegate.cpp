@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextOption>
 #include <QPainterPath>
 #include <QStyle>
 
@@ -148,8 +149,14 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     SidebarIcons::icon(index.data(SidebarModel::iconNameRole).toString()).paint(painter, visual(icon), Qt::AlignCenter, iconMode);
     painter->setPen(textColor);
     painter->setFont(opt.font);
-    painter->drawText(visual(QRect(icon.right() + 6, opt.rect.top(), opt.rect.right() - icon.right() - 6, opt.rect.height())),
-                      leading | Qt::TextSingleLine, text);
+    // A folder's or collection's name is the user's: it reads in its own
+    // direction (the one its first strong letter gives), at the row's leading edge.
+    QTextOption own(leading);
+    own.setWrapMode(QTextOption::NoWrap);
+    own.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    painter->drawText(
+        QRectF(visual(QRect(icon.right() + 6, opt.rect.top(), opt.rect.right() - icon.right() - 6, opt.rect.height()))),
+        text, own);
     painter->restore();
 }
 

@@ -94,6 +94,9 @@ void LiveWebView::showFailure(const QUrl &url, const QString &reason)
     m_limit->stop();
     setLoading(false);
     setErrorMessage(failureMessage(url.isEmpty() ? webView()->url() : url, reason));
+    // The header's network mark says so too, not only the panel.
+    if (navState())
+        navState()->setLiveLoadFailed(true);
 }
 
 WebViewRepresentable::Bindings LiveWebView::bindings()
@@ -122,6 +125,8 @@ WebViewRepresentable::Bindings LiveWebView::bindings()
 void LiveWebView::load()
 {
     setErrorMessage(std::nullopt);
+    if (navState())
+        navState()->setLiveLoadFailed(false);
     const QString text = item()->url();
     const Expected<QUrl, QString> url = WebURL::parse(text);
     if (!url) {
@@ -131,6 +136,8 @@ void LiveWebView::load()
         webView()->stop();
         setErrorMessage(tr("Invalid URL"));
         setLoading(false);
+        if (navState())
+            navState()->setLiveLoadFailed(true);
         return;
     }
     if (navState())
@@ -149,4 +156,6 @@ void LiveWebView::onTimedOut()
     webView()->stop();
     setLoading(false);
     setErrorMessage(tr("The request timed out."));
+    if (navState())
+        navState()->setLiveLoadFailed(true);
 }

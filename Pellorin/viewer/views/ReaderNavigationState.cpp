@@ -49,6 +49,14 @@ void ReaderNavigationState::setRecaptureInFlight(bool value)
     emit recaptureInFlightChanged(value);
 }
 
+void ReaderNavigationState::setLiveLoadFailed(bool value)
+{
+    if (value == m_liveLoadFailed)
+        return;
+    m_liveLoadFailed = value;
+    emit liveLoadFailedChanged(value);
+}
+
 void ReaderNavigationState::setChromeHidden(bool value)
 {
     if (value == m_chromeHidden)
@@ -79,6 +87,7 @@ void ReaderNavigationState::reset()
     setAddToCrawlInFlight(false);
     setRecaptureInFlight(false);
     setChromeHidden(false);
+    setLiveLoadFailed(false);
 }
 
 WebView *ReaderNavigationState::webView(SnapshotType tab) const

@@ -44,6 +44,9 @@ public:
     void setRecaptureInFlight(bool value);
     bool chromeHidden() const { return m_chromeHidden; }
     void setChromeHidden(bool value);
+    // The live page failed to load (an error, a timeout, an unusable address).
+    bool liveLoadFailed() const { return m_liveLoadFailed; }
+    void setLiveLoadFailed(bool value);
     // No entry: the tab shows no back/forward controls.
     const std::map<SnapshotType, BackForward> &backForward() const { return m_backForward; }
     const std::map<SnapshotType, QUrl> &sessionRootURLs() const { return m_sessionRootURLs; }
@@ -72,6 +75,7 @@ signals:
     void addToCrawlInFlightChanged(bool value);
     void recaptureInFlightChanged(bool value);
     void chromeHiddenChanged(bool value);
+    void liveLoadFailedChanged(bool value);
     void readerWebViewsChanged();
     void sessionRootURLsChanged();
     // `animated`: the controls appear or disappear, so they should fade.
@@ -84,6 +88,7 @@ private:
     bool m_addToCrawlInFlight = false;
     bool m_recaptureInFlight = false;
     bool m_chromeHidden = false;
+    bool m_liveLoadFailed = false;
     std::map<SnapshotType, QPointer<WebView>> m_readerWebViews;
     std::map<SnapshotType, BackForward> m_backForward;
     std::map<SnapshotType, QUrl> m_sessionRootURLs;

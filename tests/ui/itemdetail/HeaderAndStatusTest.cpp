@@ -235,6 +235,13 @@ TEST(PageStatus, APageTheLibraryHoldsInAnotherFormShowsAsArchived)
     EXPECT_EQ(setup.indicator->status().existingTitle, u"Shown"_s);
     EXPECT_EQ(setup.symbol(), u"wifi"_s);
     EXPECT_FALSE(setup.indicator->menu()->findChild<QAction *>(u"returnToSavedCopy"_s)) << "only the saved-page tab returns";
+
+    // The live page failed to load: the mark says so, until the next load.
+    setup.navState.setLiveLoadFailed(true);
+    EXPECT_EQ(setup.symbol(), u"wifi.slash"_s);
+    EXPECT_EQ(setup.indicator->button()->toolTip(), u"The live page could not be loaded"_s);
+    setup.navState.setLiveLoadFailed(false);
+    EXPECT_EQ(setup.symbol(), u"wifi"_s);
 }
 
 TEST(PageStatus, TheLiveTabOfAnItemWithoutAValidAddressShowsTheSavedCopy)

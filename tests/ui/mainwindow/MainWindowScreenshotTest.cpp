@@ -23,6 +23,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSet>
 #include <QToolBar>
 
@@ -177,6 +179,75 @@ TEST(MainWindowScreenshot, TranslatedWindows)
         QDir(root).removeRecursively();
         Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
     }
+    LocalizationManager::shared().setSelectedLanguage(AppLanguage::system);
+    LocalizationManager::shared().installTranslations();
+}
+
+// Arabic, with Latin, mixed and Arabic titles: each title, address and menu
+// text reads in its own direction (a Latin title keeps its question mark and
+// quote at its end), looked at in the pictures this leaves.
+TEST(MainWindowScreenshot, ArabicWindowKeepsEachTitleInItsOwnDirection)
+{
+    SKIP_OR_FAIL_UNLESS(QGuiApplication::platformName() == QLatin1String("xcb"),
+                        "needs a display server: run under xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb");
+    const QString folder = QStringLiteral(PELLORIN_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    LocalizationManager::shared().setSelectedLanguage(AppLanguage::ar);
+    LocalizationManager::shared().installTranslations();
+    MainWindow::install();
+    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+    Settings::shared().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    Recording rec;
+    auto app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
+    auto *window = static_cast<MainWindow *>(app->openMainWindow());
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    window->resize(1280, 800);
+    ModelContext &context = app->appState().appStateCore().lifecycleManager().modelContainer()->mainContext();
+    const QStringList titles{QStringLiteral("What is the sea telling us?': Māori'"),
+                             QStringLiteral("Whale strandings | القبائل تخشى نفوق الحيتان"),
+                             QStringLiteral("ماذا يقول لنا البحر؟ (Māori)")};
+    const QStringList addresses{QStringLiteral("https://news.example.org/sea?"), QStringLiteral("https://example.org/whales"),
+                                QStringLiteral("https://مثال.example/البحر")};
+    for (int n = 0; n < titles.size(); ++n) {
+        auto item = std::make_shared<Item>(QStringLiteral("00000000-0000-4000-8000-0000000000b%1").arg(n), addresses[n],
+                                           std::nullopt, titles[n], QStringList(), QUrl(addresses[n]).host(),
+                                           QDateTime::currentDateTimeUtc().addSecs(-60 * n), QStringList());
+        item->setPhysicalFolderPath(QStringLiteral("Inbox"));
+        item->setHasHtmlFormat(true);
+        context.insert(item);
+    }
+    ASSERT_TRUE(context.save());
+    ItemListView *list = window->contentView()->itemList();
+    ASSERT_TRUE(waitUntil([&] { return list->model()->displayedRows().size() == 3; }, 10000));
+    EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    for (int n = 0; n < titles.size(); ++n) {
+        list->setSelectedItems({QStringLiteral("00000000-0000-4000-8000-0000000000b%1").arg(n)});
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QImage picture = window->grab().toImage();
+        const QString path = folder + QStringLiteral("/arabic-titles-%1.png").arg(n);
+        ASSERT_TRUE(picture.save(path)) << qPrintable(path);
+        EXPECT_GT(colourCount(picture), 20);
+    }
+    // The Help menu's About row, the program's name set apart in the Arabic sentence.
+    QMenu *help = nullptr;
+    for (QAction *action : window->menuBar()->actions()) {
+        if (action->menu() && action->menu()->actions().constLast()->objectName() == QLatin1String("about"))
+            help = action->menu();
+    }
+    ASSERT_TRUE(help);
+    const QString about = help->actions().constLast()->text();
+    EXPECT_TRUE(about.contains(QStringLiteral("\u2068Pellorin\u2069"))) << qPrintable(about);
+    help->popup(window->mapToGlobal(QPoint(window->width() - 300, 30)));
+    ASSERT_TRUE(waitUntil([&] { return help->isVisible(); }, 5000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(help->grab().toImage().save(folder + QStringLiteral("/arabic-help-menu.png")));
+    help->close();
+    window->close();
+    const QString root = app->appState().libraryRootURL().toLocalFile();
+    app.reset();
+    QDir(root).removeRecursively();
+    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
     LocalizationManager::shared().setSelectedLanguage(AppLanguage::system);
     LocalizationManager::shared().installTranslations();
 }

@@ -360,6 +360,24 @@ TEST_F(MainWindowTest, ShowsThreeColumnsWithRowsAndTheScopeInTheSearchPrompt)
     EXPECT_TRUE(view->searchField()->text().isEmpty());
 }
 
+// The first start's empty library says how to capture; the first item takes its place.
+TEST_F(MainWindowTest, AnEmptyLibrarySaysHowToCapture)
+{
+    window->show();
+    QLabel *notice = view->itemList()->emptyLibraryNotice();
+    ASSERT_TRUE(waitUntil([&] { return notice->isVisible(); })) << "an empty white list";
+    EXPECT_TRUE(notice->text().contains(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText)));
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("pellorin:")));
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("extension")));
+    add({1, QStringLiteral("First")});
+    ASSERT_TRUE(listShows(1));
+    EXPECT_TRUE(waitUntil([&] { return !notice->isVisible(); }));
+    // A folder that holds nothing is no empty library.
+    view->setSelectedFilter(SidebarFilter::favorites);
+    ASSERT_TRUE(waitUntil([&] { return list().model()->displayedRows().isEmpty(); }));
+    EXPECT_FALSE(notice->isVisible());
+}
+
 TEST_F(MainWindowTest, RestoresTheStoredSidebarChoice)
 {
     struct Row {

@@ -78,10 +78,16 @@ QMenu *topMenu(MainWindow *window, const QString &title)
     return nullptr;
 }
 
+// A row's words, without its key marks and the isolates that set a name apart.
+QString shownWords(const QString &text)
+{
+    return withoutMnemonics(text).remove(QChar(0x2068)).remove(QChar(0x2069));
+}
+
 QAction *item(QMenu *menu, const QString &text)
 {
     for (QAction *action : menu->actions()) {
-        if (withoutMnemonics(action->text()) == text)
+        if (shownWords(action->text()) == text)
             return action;
     }
     return nullptr;
@@ -191,7 +197,7 @@ TEST_F(MenuCommands, QuitSettingsAndAboutSitWhereTheDesktopPutsThemAndSettingsOp
     // Quit is the last row of File, About the last of Help.
     EXPECT_EQ(withoutMnemonics(topMenu(window, QStringLiteral("File"))->actions().constLast()->text()),
               QStringLiteral("Quit Pellorin"));
-    EXPECT_EQ(withoutMnemonics(topMenu(window, QStringLiteral("Help"))->actions().constLast()->text()),
+    EXPECT_EQ(shownWords(topMenu(window, QStringLiteral("Help"))->actions().constLast()->text()),
               QStringLiteral("About Pellorin"));
 
     PellorinApp::setSettingsWindowFactory([](AppState &, DebugLogger &) { return new QWidget(nullptr, Qt::Window); });

@@ -12,8 +12,14 @@
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/WindowPlacement.h"
 #include "Pellorin/ui/crawler/CrawlerWindowView.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/ui/itemlist/ItemListModel.h"
+#include "Pellorin/ui/itemlist/ItemListView.h"
 #include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/ui/mainwindow/FocusRing.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
+#include "Pellorin/ui/sidebar/LibrarySidebar.h"
+#include "Pellorin/ui/sidebar/SidebarTreeView.h"
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
@@ -33,8 +39,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QDir>
 #include <QLabel>
+#include <QListView>
+#include <QScreen>
 #include <QSplitter>
+#include <QToolBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
 
@@ -419,6 +429,206 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     EXPECT_TRUE(waitUntil([&] { return main->isMaximized(); }, 5000));
     main->showNormal();
     EXPECT_TRUE(waitUntil([&] { return main->geometry() == QRect(60, 50, 1100, 760); }, 5000)) << main->geometry().x();
+}
+
+// Which of the main window's places holds `widget`: "sidebar", "list",
+// "detail", "toolbar", or empty.
+QString placeOf(QMainWindow *main, const QWidget *widget)
+{
+    ContentView *content = static_cast<MainWindow *>(main)->contentView();
+    const auto within = [widget](const QWidget *place) {
+        return widget && place && (place == widget || place->isAncestorOf(widget));
+    };
+    if (within(content->sidebar()))
+        return QStringLiteral("sidebar");
+    if (within(content->itemList()))
+        return QStringLiteral("list");
+    if (within(content->detailContent()))
+        return QStringLiteral("detail");
+    if (within(main->findChild<QToolBar *>(QStringLiteral("mainToolbar"))))
+        return QStringLiteral("toolbar");
+    return QString();
+}
+
+// The ring stands around the focused widget, and the screen shows it: its
+// left edge, half-way down, is drawn in the highlight colour.
+bool ringShown(QMainWindow *main, QString *why)
+{
+    const FocusRing *ring = main->findChild<FocusRing *>();
+    QWidget *focused = QApplication::focusWidget();
+    if (!ring || !ring->isVisible() || !focused) {
+        *why = QStringLiteral("no ring up");
+        return false;
+    }
+    if (ring->target() != focused && !ring->target()->isAncestorOf(focused)) {
+        *why = QStringLiteral("the ring stands around another widget than the focused one");
+        return false;
+    }
+    const QImage shot = main->screen()->grabWindow(main->winId()).toImage();
+    const QPoint edge = ring->geometry().topLeft() + QPoint(1, ring->height() / 2);
+    const QColor seen = shot.pixelColor(edge);
+    const QColor wanted = ring->palette().color(QPalette::Active, QPalette::Highlight);
+    const int distance = std::abs(seen.red() - wanted.red()) + std::abs(seen.green() - wanted.green())
+                         + std::abs(seen.blue() - wanted.blue());
+    *why = QStringLiteral("the ring's edge at %1,%2 shows %3, not %4")
+               .arg(edge.x())
+               .arg(edge.y())
+               .arg(seen.name(), wanted.name());
+    return distance < 60;
+}
+
+// The screen as the user sees it, kept in the build folder for a look.
+void shoot(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(PELLORIN_SCREENSHOT_DIR));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(PELLORIN_SCREENSHOT_DIR "/keyboard-") + name
+                                                         + QStringLiteral(".png"));
+}
+
+// The program by keyboard alone, every key through the X server: the focus
+// keys reach each column from anywhere (the page's own view and the search
+// field included, which keep other keys for themselves), the arrows act on
+// that column, Tab walks the columns and the toolbar, Escape in the page goes
+// back to the list, and a ring shows where the keys go at every step.
+TEST_F(WindowPlacementTest, KeyboardAloneWalksTheColumnsOpensSearchesCapturesAndCloses)
+{
+    NEEDS_DESKTOP();
+    QMainWindow *main = launch();
+    main->setGeometry(60, 50, 1300, 860);
+    ASSERT_TRUE(waitUntil([&] { return main->geometry() == QRect(60, 50, 1300, 860); }, 5000));
+    ContentView &content = *static_cast<MainWindow *>(main)->contentView();
+
+    ModelContext &context = app().appState().appStateCore().lifecycleManager().modelContainer()->mainContext();
+    const QStringList titles{QStringLiteral("Tide tables"), QStringLiteral("Harbour hours"),
+                             QStringLiteral("Lighthouse history")};
+    for (int n = 0; n < titles.size(); ++n) {
+        auto item = std::make_shared<Item>(QStringLiteral("00000000-0000-4000-8000-0000000000a%1").arg(n),
+                                           QStringLiteral("https://example.org/%1").arg(n), std::nullopt, titles[n],
+                                           QStringList(), QStringLiteral("example.org"),
+                                           QDateTime::currentDateTimeUtc().addSecs(-60 * n), QStringList());
+        item->setPhysicalFolderPath(QStringLiteral("Inbox"));
+        item->setHasHtmlFormat(true);
+        context.insert(item);
+        ASSERT_TRUE(context.save());
+        const auto folder = FileStructureManager::shared().createItemDirectory(*item, QStringLiteral("Inbox"));
+        ASSERT_TRUE(folder);
+        writeTestFile(*folder + QStringLiteral("/snapshot.html"),
+                      "<html><body style='font: 20px sans-serif'><h1>" + titles[n].toUtf8()
+                          + "</h1><p>Read at the harbour.</p></body></html>");
+        ASSERT_TRUE(FileStructureManager::shared().writeMetadata(*item));
+    }
+    ItemListView *list = content.itemList();
+    // The tests before this one may have left an item of their own.
+    ASSERT_TRUE(waitUntil([&] { return list->model()->displayedRows().size() >= 3; }, 10000));
+    QListView *rows = list->listView();
+    SidebarTreeView *tree = content.sidebar()->treeView();
+
+    QString why;
+    const auto focusIn = [&](const char *place) {
+        return waitUntil([&] { return placeOf(main, QApplication::focusWidget()) == QLatin1String(place); }, 5000);
+    };
+    const auto step = [&](const char *name) {
+        EXPECT_TRUE(waitUntil([&] { return ringShown(main, &why); }, 5000)) << name << ": " << qPrintable(why);
+        shoot(QString::fromLatin1(name));
+    };
+
+    // The sidebar, and the arrows walk its rows.
+    pressKey(QStringLiteral("ctrl+alt+1"));
+    ASSERT_TRUE(focusIn("sidebar"));
+    EXPECT_EQ(QApplication::focusWidget(), tree);
+    step("1-sidebar");
+    const QModelIndex firstRow = tree->currentIndex();
+    pressKey(QStringLiteral("Down"));
+    EXPECT_TRUE(waitUntil([&] { return tree->currentIndex() != firstRow; }, 5000)) << "Down left the sidebar's row";
+    pressKey(QStringLiteral("Up"));
+    EXPECT_TRUE(waitUntil([&] { return tree->currentIndex() == firstRow; }, 5000));
+
+    // The list: the arrows select an item, and the detail shows it.
+    pressKey(QStringLiteral("ctrl+alt+2"));
+    ASSERT_TRUE(focusIn("list"));
+    pressKey(QStringLiteral("Down"));
+    ASSERT_TRUE(waitUntil([&] { return list->selectedItems().size() == 1; }, 5000)) << "Down selected nothing";
+    const QSet<QString> selected = list->selectedItems();
+    ASSERT_TRUE(waitUntil([&] { return content.selectedItem() && selected.contains(content.selectedItem()->uuid()); },
+                          5000));
+    step("2-list");
+
+    // Opened: the page takes the keys, and its view shows the ring.
+    pressKey(QStringLiteral("ctrl+alt+3"));
+    ASSERT_TRUE(focusIn("detail"));
+    step("3-detail");
+    // A click into the page, as anyone reading does: the focus keys still act.
+    // The page's view, taken afresh: another item may show in a view of its own.
+    const auto clickIntoPage = [&] {
+        QWidget *page = content.detailFocusTarget();
+        ASSERT_NE(page, nullptr);
+        click(page->mapToGlobal(QPoint(page->width() / 2, page->height() / 2)));
+    };
+    clickIntoPage();
+    ASSERT_TRUE(focusIn("detail"));
+    pressKey(QStringLiteral("ctrl+alt+2"));
+    ASSERT_TRUE(focusIn("list")) << "the page kept Ctrl+Alt+2";
+    pressKey(QStringLiteral("Down"));
+    EXPECT_TRUE(waitUntil([&] { return list->selectedItems().size() == 1 && list->selectedItems() != selected; },
+                          5000))
+        << "Down after Ctrl+Alt+2 left the list's selection alone";
+    pressKey(QStringLiteral("ctrl+alt+3"));
+    ASSERT_TRUE(focusIn("detail"));
+    clickIntoPage();
+    ASSERT_TRUE(focusIn("detail"));
+    pressKey(QStringLiteral("ctrl+alt+1"));
+    ASSERT_TRUE(focusIn("sidebar")) << "the page kept Ctrl+Alt+1";
+
+    // Escape in the page goes back to the list.
+    pressKey(QStringLiteral("ctrl+alt+3"));
+    ASSERT_TRUE(focusIn("detail"));
+    pressKey(QStringLiteral("Escape"));
+    ASSERT_TRUE(focusIn("list")) << "Escape in the page left the focus there";
+    EXPECT_EQ(QApplication::focusWidget(), rows);
+
+    // Tab from the sidebar reaches the list, the page and the toolbar in that order.
+    pressKey(QStringLiteral("ctrl+alt+1"));
+    ASSERT_TRUE(focusIn("sidebar"));
+    QStringList places{QStringLiteral("sidebar")};
+    for (int n = 0; n < 20 && !places.contains(QStringLiteral("toolbar")); ++n) {
+        QWidget *before = QApplication::focusWidget();
+        pressKey(QStringLiteral("Tab"));
+        waitUntil([&] { return QApplication::focusWidget() != before; }, 2000);
+        const QString place = placeOf(main, QApplication::focusWidget());
+        if (!place.isEmpty() && place != places.constLast())
+            places.append(place);
+        if (place == QLatin1String("toolbar"))
+            step("4-toolbar");
+    }
+    EXPECT_EQ(places, (QStringList{QStringLiteral("sidebar"), QStringLiteral("list"), QStringLiteral("detail"),
+                                   QStringLiteral("toolbar")}));
+
+    // Search: "/" in the list, the words typed, and Ctrl+Alt+1 there moves
+    // the focus without typing "1".
+    pressKey(QStringLiteral("ctrl+alt+2"));
+    ASSERT_TRUE(focusIn("list"));
+    pressKey(QStringLiteral("slash"));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == content.searchField(); }, 5000));
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("tide")});
+    ASSERT_TRUE(waitUntil([&] { return content.searchField()->text() == QLatin1String("tide"); }, 5000));
+    step("5-search");
+    pressKey(QStringLiteral("ctrl+alt+1"));
+    ASSERT_TRUE(focusIn("sidebar")) << "Ctrl+Alt+1 in the search field left the focus there";
+    EXPECT_EQ(content.searchField()->text(), QStringLiteral("tide"));
+
+    // Capture with Ctrl+N, closed with Escape: the focus is back in the window.
+    pressKey(QStringLiteral("ctrl+n"));
+    QWidget *capture = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        capture = app().window(QStringLiteral("quickcapture"));
+        return capture && isActive(capture);
+    }, 10000));
+    shoot(QStringLiteral("6-quick-capture"));
+    pressKey(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&] { return !capture->isVisible() && isActive(main); }, 5000));
+    pressKey(QStringLiteral("ctrl+alt+2"));
+    ASSERT_TRUE(focusIn("list"));
+    step("7-back-in-list");
 }
 
 // The program's start-up screens stand where the columns will be: the

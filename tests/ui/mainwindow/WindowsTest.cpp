@@ -336,7 +336,7 @@ TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLib
     EXPECT_EQ(check(blog), Qt::PartiallyChecked);
     EXPECT_EQ(check(host), Qt::PartiallyChecked);
     EXPECT_EQ(check(docs), Qt::Checked);
-    EXPECT_EQ(download->text(), QStringLiteral("Download All (4)"));
+    EXPECT_EQ(download->text(), QStringLiteral("Download Selected (4)"));
     setCheck(blog, Qt::Checked);
     EXPECT_EQ(controller.selectedURLs().size(), 5);
     EXPECT_EQ(check(host), Qt::Checked);
@@ -375,7 +375,7 @@ TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLib
 
     // The user leaves out the blog and downloads the rest.
     setCheck(blog, Qt::Unchecked);
-    EXPECT_EQ(download->text(), QStringLiteral("Download All (3)"));
+    EXPECT_EQ(download->text(), QStringLiteral("Download Selected (3)"));
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::running);
     auto *title = window->findChild<QLabel *>(QStringLiteral("crawlPhase"));
@@ -420,23 +420,37 @@ TEST_F(Windows, TheCrawlerFormNamesTheFolderAfterTheSiteUntilTheUserNamesIt)
     ASSERT_TRUE(address && name && timer && start);
     EXPECT_FALSE(start->isEnabled());
 
-    QSignalSpy names(name, &QLineEdit::textChanged);
+    // The host, then the page's title, is offered in the field's place; the
+    // field itself stays the user's, empty until they type.
+    const QString unnamed = name->placeholderText();
     address->setText(server.url(QStringLiteral("/")).toString());
     EXPECT_TRUE(start->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return name->text() == QStringLiteral("127.0.0.1"); }, 3000));
-    ASSERT_TRUE(waitUntil([&] { return name->text() == QStringLiteral("Tide Tables"); }, 5000))
-        << qPrintable(name->text());
+    ASSERT_TRUE(waitUntil([&] { return name->placeholderText() == QStringLiteral("127.0.0.1"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return name->placeholderText() == QStringLiteral("Tide Tables"); }, 5000))
+        << qPrintable(name->placeholderText());
+    EXPECT_EQ(name->text(), QString());
 
     // A new address empties the automatic name at once.
     address->setText(QStringLiteral("example.invalid"));
+    EXPECT_EQ(name->placeholderText(), unnamed);
     EXPECT_EQ(name->text(), QString());
+
+    // Typed while the host stands there and the title is on its way: the
+    // words are the user's alone, and the title arriving changes nothing.
+    address->setText(server.url(QStringLiteral("/")).toString());
+    ASSERT_TRUE(waitUntil([&] { return name->placeholderText() == QStringLiteral("127.0.0.1"); }, 3000));
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Tutorial crawl"));
+    EXPECT_EQ(name->text(), QStringLiteral("Tutorial crawl"));
+    name->clear();
     // A name of the user's own stays, whatever address follows.
     name->setText(QStringLiteral("My Tides"));
+    address->setText(QStringLiteral("example.invalid"));
     address->setText(server.url(QStringLiteral("/")).toString());
     QSignalSpy fired(timer, &QTimer::timeout);
     ASSERT_TRUE(fired.wait(3000));
     EXPECT_EQ(name->text(), QStringLiteral("My Tides"));
-    EXPECT_EQ(server.requestCount("/"), 1); // only the first address's title was asked for
+    EXPECT_EQ(server.requestCount("/"), 2); // only while the field was the form's to name
 
     // Return starts the crawl; closing the window does not stop it.
     CrawlSessionController &controller = CrawlSessionController::shared();

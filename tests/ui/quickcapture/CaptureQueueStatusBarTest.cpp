@@ -44,10 +44,10 @@ TEST(CaptureQueueRowTest, EachStateShowsItsIconTitleProgressStatusAndButtons)
          "Saving files", {}, "Cancel capture"},
         {entryIn(S::makeFinished(QStringLiteral("Saved <i>title</i>"))), "checkmark.circle.fill", "Saved <i>title</i>",
          1000, "#34c759", "Completed", {}, "Remove from queue"},
-        {entryIn(S::makeDuplicate(QStringLiteral("Old")), ""), "doc.on.doc", "news.example.org", 1000, "#ff9500",
+        {entryIn(S::makeDuplicate(QStringLiteral("Old")), ""), "doc.on.doc", "news.example.org/a", 1000, "#ff9500",
          "Already archived", {QStringLiteral("Save Duplicate")}, "Remove from queue"},
         {entryIn(S::makeFailed(QStringLiteral("Timed out"), false), nullptr), "exclamationmark.triangle.fill",
-         "news.example.org", std::nullopt, "", "Timed out", {QStringLiteral("Retry")}, "Remove from queue"},
+         "news.example.org/a", std::nullopt, "", "Timed out", {QStringLiteral("Retry")}, "Remove from queue"},
         {entryIn(S::makeFailed(QStringLiteral("wall"), true)), "exclamationmark.triangle.fill", "Shown title",
          std::nullopt, "",
          "Consent wall detected - \"Fix\" uses saved cookies, \"Open Browser\" lets you accept them.",
@@ -88,8 +88,11 @@ TEST(CaptureQueueRowTest, TheTitleIsTheUsersThenThePagesOnceKnownThenTheAddress)
         const char *url;
         const char *shown;
     } cases[] = {
-        {S::makeRunning(CaptureStatus::starting), nullptr, "", nullptr, "https://news.example.org/a", "news.example.org"},
-        {S::makeQueued(), nullptr, "", nullptr, "https://news.example.org/a", "news.example.org"},
+        // Without a title, the page's host and path name it; the query stays out.
+        {S::makeRunning(CaptureStatus::starting), nullptr, "", nullptr, "https://news.example.org/a", "news.example.org/a"},
+        {S::makeQueued(), nullptr, "", nullptr, "https://news.example.org/", "news.example.org"},
+        {S::makeFailed(QStringLiteral("Server answered 404"), false), nullptr, "", nullptr,
+         "http://127.0.0.1:8080/tides/missing.html?token=x", "127.0.0.1/tides/missing.html"},
         {S::makeRunning(CaptureStatus::loadingPage), nullptr, "Tide tables", nullptr, "https://news.example.org/a",
          "Tide tables"},
         {S::makeRunning(CaptureStatus::loadingPage), nullptr, "Tide tables", "news.example.org",

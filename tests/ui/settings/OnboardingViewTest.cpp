@@ -8,6 +8,7 @@
 #include "Pellorin/ui/settings/onboarding/OnboardingView.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,7 +75,8 @@ TEST(Onboarding, EachStepShowsItsButtons)
 }
 
 // The extension button opens the extension's folder and says where a browser
-// loads it; without the folder it says so instead of doing nothing.
+// loads it, naming the folder without its whole path; without the folder, or
+// when the desktop could not open it, it says so instead of claiming it is open.
 TEST(Onboarding, TheExtensionButtonOpensTheFolderAndSaysHowToLoadIt)
 {
     TempFolder temp;
@@ -82,26 +84,29 @@ TEST(Onboarding, TheExtensionButtonOpensTheFolderAndSaysHowToLoadIt)
     QDir().mkpath(folder);
     struct Case {
         QString folder;
+        bool openerWorks;
         bool opens;
     };
-    for (const Case &c : {Case{folder, true}, Case{temp.filePath(QStringLiteral("gone")), false}}) {
+    for (const Case &c : {Case{folder, true, true}, Case{folder, false, false},
+                          Case{temp.filePath(QStringLiteral("gone")), true, false}}) {
         QList<QUrl> opened;
         OnboardingView::Services services;
         services.extension = std::make_shared<HostManifestExtension>(QStringList(), c.folder, [&](const QUrl &url) {
             opened.append(url);
-            return true;
+            return c.openerWorks;
         });
         OnboardingView view(std::move(services));
         EXPECT_TRUE(view.extensionNote()->isHidden());
         view.extensionButton()->click();
         EXPECT_FALSE(view.extensionNote()->isHidden());
         const QString note = view.extensionNote()->text();
+        EXPECT_FALSE(note.contains(temp.path())) << "an absolute path: " << qPrintable(note);
         if (c.opens) {
             EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
-            EXPECT_TRUE(note.contains(folder)) << qPrintable(note);
+            EXPECT_TRUE(note.contains(QStringLiteral("“browser”"))) << qPrintable(note);
             EXPECT_TRUE(note.contains(QStringLiteral("chrome://extensions"))) << qPrintable(note);
         } else {
-            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_EQ(opened.isEmpty(), !QFileInfo(c.folder).isDir());
             EXPECT_TRUE(note.contains(QStringLiteral("could not be opened"))) << qPrintable(note);
         }
     }

@@ -452,6 +452,10 @@ TEST_F(StorageTab, ImportResultsAreReportedAndNoProgressOutlivesTheImport)
         {BackupImportMode::merge, BackupImportCounts{3, 1, 0}, "Imported 3 items. 1 local item was newer and kept."},
         {BackupImportMode::merge, BackupImportCounts{3, 1, 2},
          "Imported 3 items. 1 local item was newer and kept. 2 failed."},
+        // Items equal on both sides are not called newer.
+        {BackupImportMode::merge, BackupImportCounts{0, 0, 0, 34}, "Imported 0 items. 34 items were already the same."},
+        {BackupImportMode::merge, BackupImportCounts{2, 1, 0, 5},
+         "Imported 2 items. 1 local item was newer and kept. 5 items were already the same."},
         {BackupImportMode::replace, BackupImportCounts{0, 0, 0},
          "Library replaced from backup. The previous content is in the internal trash."},
         {BackupImportMode::merge, unexpected(BackupError(BackupError::Kind::libraryNotAvailable)),

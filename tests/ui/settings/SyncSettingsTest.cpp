@@ -320,7 +320,23 @@ TEST_F(SyncTab, FullBackupAsksForACycleInASecondTransferForNothing)
 {
     configure();
     ASSERT_FALSE(manager->isSyncing());
+    // A whole-library copy into the shared folder is asked for first, with
+    // what it writes and where; cancelled, nothing changes.
     qobject_cast<QPushButton *>(find(QStringLiteral("mode-backup")))->click();
+    ASSERT_TRUE(view->openDialog());
+    EXPECT_EQ(view->openDialog()->windowTitle(), QStringLiteral("Keep a Full Backup in the Sync Folder?"));
+    EXPECT_TRUE(view->openDialog()->text().contains(QStringLiteral("complete copy of this library")));
+    EXPECT_TRUE(view->openDialog()->text().contains(
+        QDir::toNativeSeparators(h.settings.stringValue(SyncManager::folderPathKey()))));
+    answer(QStringLiteral("Cancel"));
+    settle();
+    EXPECT_EQ(h.settings.stringValue(QStringLiteral("syncMode")), QString());
+    EXPECT_TRUE(qobject_cast<QPushButton *>(find(QStringLiteral("mode-transfer")))->isChecked());
+    EXPECT_FALSE(qobject_cast<QPushButton *>(find(QStringLiteral("mode-backup")))->isChecked());
+    EXPECT_TRUE(!mirror || mirror->fullPassRequests() == 0);
+
+    qobject_cast<QPushButton *>(find(QStringLiteral("mode-backup")))->click();
+    answer(QStringLiteral("Start Full Backup"));
     EXPECT_EQ(h.settings.stringValue(QStringLiteral("syncMode")), QStringLiteral("backup"));
     ASSERT_TRUE(mirror);
     EXPECT_EQ(mirror->fullPassRequests(), 1);
@@ -455,6 +471,37 @@ TEST_F(SyncTab, SwitchingOnWithoutAFolderAsksForOneAndRefusesTheLibrary)
     settle();
     EXPECT_FALSE(manager->isEnabled());
     EXPECT_EQ(Settings(h.settings.fileName()).stringValue(SyncManager::providerKey()), QStringLiteral("off"));
+}
+
+// Switching sync on adds the mode switch and its rows below Sync Now: the
+// button stays where the pointer was, and what takes its place is nothing.
+TEST_F(SyncTab, SwitchingOnAddsControlsBelowAndMovesNothingUnderThePointer)
+{
+    h.settings.setValue(SyncManager::providerKey(), QStringLiteral("off"));
+    manager->start(h.library, container);
+    view->resize(600, 900);
+    view->show();
+    settle();
+    const auto at = [&](const QString &name) {
+        QWidget *widget = find(name);
+        return widget ? widget->mapTo(view.get(), QPoint(0, 0)) : QPoint(-1, -1);
+    };
+    ASSERT_EQ(find(QStringLiteral("mode-backup")), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return at(QStringLiteral("syncNow")).y() > 0; })) << "never laid out";
+    const QPoint syncNowBefore = at(QStringLiteral("syncNow"));
+    const QPoint switchBefore = at(QStringLiteral("syncSwitch"));
+
+    emit find<CaptureOptionRow>(QStringLiteral("syncSwitch"))->toggled(true);
+    ASSERT_TRUE(waitUntil([&] {
+        return manager->isEnabled() && find(QStringLiteral("mode-backup")) != nullptr
+               && at(QStringLiteral("mode-backup")).y() > 0;
+    }));
+    settle();
+    EXPECT_EQ(at(QStringLiteral("syncNow")), syncNowBefore);
+    EXPECT_EQ(at(QStringLiteral("syncSwitch")), switchBefore);
+    const int syncNowBottom = syncNowBefore.y() + find(QStringLiteral("syncNow"))->height();
+    EXPECT_GT(at(QStringLiteral("mode-transfer")).y(), syncNowBottom);
+    EXPECT_GT(at(QStringLiteral("mode-backup")).y(), syncNowBottom);
 }
 
 TEST(RelativeDateText, NamesTheLargestWholeUnit)

@@ -319,6 +319,7 @@ TEST_F(ContentViewersTest, AFailedLivePageShowsOurTextAndBackAndForwardStayRight
     auto refused = showView<LiveWebView>(makeItem(uuidB, address, u"Closed"_qs, true, false));
     ASSERT_TRUE(waitUntil([&] { return refused->errorMessage().has_value() && !refused->isLoading(); }, 30000));
     EXPECT_EQ(*refused->errorMessage(), LiveWebView::failureMessage(QUrl(address), LiveWebView::failureReason(-102)));
+    EXPECT_TRUE(navState.liveLoadFailed()) << "the header's network mark stays on a failed page";
     EXPECT_FALSE(evaluate(refused->webView(), u"document.documentElement.outerHTML"_qs).toString().contains(u"jscontent"_qs));
 }
 
@@ -331,6 +332,7 @@ TEST_F(ContentViewersTest, OnlyWebAddressesAreLoadedLive)
     for (const QString &address : addresses) {
         auto view = showView<LiveWebView>(makeItem(QString::number(++n), address, u"Bad"_qs, true, false));
         EXPECT_EQ(view->errorMessage(), u"Invalid URL"_qs) << address.toStdString();
+        EXPECT_TRUE(navState.liveLoadFailed()) << address.toStdString();
         EXPECT_EQ(view->frame()->errorTitle(), u"Failed to Load Live Content"_qs);
         EXPECT_FALSE(view->isLoading());
         EXPECT_NE(view->webView()->title(), u"Secret"_qs);

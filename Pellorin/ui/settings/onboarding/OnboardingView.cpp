@@ -8,6 +8,7 @@
 #include "Pellorin/ui/settings/advanced/BrowserExtension.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionIconTile.h"
 #include "Pellorin/ui/settings/rows/RowFonts.h"
+#include "platform/core/NotificationCenter.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -415,6 +417,15 @@ QWidget *OnboardingView::syncStep()
     layout->addWidget(new StepHero(QStringLiteral("icloud.fill"), cyan, tr("Sync & Backup"),
                                    tr("Pellorin can keep your library in sync across your computers via a sync folder."),
                                    page));
+    // The step leads somewhere: the settings pane where sync is switched on.
+    auto *open = new QPushButton(tr("Open Sync Settings"), page);
+    open->setObjectName(QStringLiteral("openSyncSettings"));
+    open->setAutoDefault(false);
+    connect(open, &QPushButton::clicked, this, [] {
+        NotificationCenter::shared().post(QStringLiteral("OpenSettingsTab"),
+                                          {{QStringLiteral("object"), QStringLiteral("sync")}});
+    });
+    layout->addWidget(open, 0, Qt::AlignHCenter);
     layout->addStretch();
     return page;
 }
@@ -442,12 +453,14 @@ QWidget *OnboardingView::extensionsStep()
     // A browser loads the extension from its folder, which the user has to
     // point it at: the note says which folder and where in the browser.
     connect(m_extensionButton, &QPushButton::clicked, this, [this] {
-        const QString folder = m_services.extension->folder();
+        // The folder's own name only: the whole path is of no use to read
+        // and says more about this computer than the note needs to.
+        const QString folder = QFileInfo(m_services.extension->folder()).fileName();
         if (m_services.extension->revealExtension()) {
             m_extensionNote->setText(
-                tr("The extension's folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on "
-                   "Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load "
-                   "its manifest.json.")
+                tr("The extension's folder “%1” is open in your file manager. In Chromium or Chrome, open "
+                   "chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, "
+                   "open about:debugging and load its manifest.json.")
                     .arg(folder));
         } else {
             m_extensionNote->setText(tr("The extension's folder could not be opened. Load the folder extension/browser of "

@@ -86,8 +86,13 @@ QString StorageSettingsModel::importDialogMessage() const
 QString StorageSettingsModel::mergeResultMessage(const BackupImportCounts &counts)
 {
     // Three counts need three plural forms: one sentence each.
-    QStringList sentences{tr("Imported %n items.", nullptr, int(counts.imported)),
-                          tr("%n local items were newer and kept.", nullptr, int(counts.kept))};
+    QStringList sentences{tr("Imported %n items.", nullptr, int(counts.imported))};
+    // An item the library already held as the backup has it was kept for
+    // being the same, not for being newer: each is said as it was.
+    if (counts.kept > 0 || counts.same == 0)
+        sentences.append(tr("%n local items were newer and kept.", nullptr, int(counts.kept)));
+    if (counts.same > 0)
+        sentences.append(tr("%n items were already the same.", nullptr, int(counts.same)));
     if (counts.failed > 0)
         sentences.append(tr("%n failed.", nullptr, int(counts.failed)));
     return sentences.join(QLatin1Char(' '));

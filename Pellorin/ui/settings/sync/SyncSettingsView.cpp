@@ -220,8 +220,12 @@ QString SyncSettingsView::statusText() const
         return tr("Receiving library…");
     if (m_manager.displayBusy())
         return tr("Syncing…");
-    if (!m_manager.activeProviderName().isEmpty())
-        return tr("Active via %1").arg(m_manager.activeProviderName());
+    if (!m_manager.activeProviderName().isEmpty()) {
+        // The manager names its provider in English; the sentence takes the
+        // name in the program's language, as the folder row above shows it.
+        const QString provider = m_manager.activeProviderName();
+        return tr("Active via %1").arg(provider == QLatin1String("Sync Folder") ? tr("Sync Folder") : provider);
+    }
     return tr("Active");
 }
 
@@ -311,6 +315,30 @@ void SyncSettingsView::setSyncMode(const QString &mode)
 {
     if (mode == syncMode())
         return;
+    if (mode == QLatin1String("backup")) {
+        // A whole-library copy into a shared folder, kept there for good:
+        // asked first, with what it writes and where.
+        const QString folder = QDir::toNativeSeparators(m_services.settings->stringValue(SyncManager::folderPathKey()));
+        QPointer<SyncSettingsView> self(this);
+        QMessageBox *box = confirm(
+            tr("Keep a Full Backup in the Sync Folder?"),
+            tr("Full Backup writes a complete copy of this library - every item with its saved pages - into the sync "
+               "folder “%1” and keeps it there, using that much storage permanently. This device becomes the one that "
+               "maintains the copy.")
+                .arg(folder),
+            tr("Start Full Backup"), false, [self] {
+                if (self)
+                    self->applySyncMode(QStringLiteral("backup"));
+            });
+        // Cancelled, the switch shows the mode that stays.
+        connect(box, &QMessageBox::finished, this, &SyncSettingsView::scheduleRebuild);
+        return;
+    }
+    applySyncMode(mode);
+}
+
+void SyncSettingsView::applySyncMode(const QString &mode)
+{
     m_services.settings->setValue(modeKey, mode);
     m_services.settings->sync();
     scheduleRebuild();
@@ -456,9 +484,11 @@ void SyncSettingsView::rebuild()
     synchronizationSection();
     if (m_manager.remoteEraseDetected())
         erasedBanner();
+    // What switching sync on adds comes below the status and its Sync Now,
+    // never above them: the next click lands where the user aimed it.
+    statusSection();
     if (enabled)
         modeSection();
-    statusSection();
     localBackupSection();
     if (!m_manager.problems().isEmpty())
         problemsSection();
@@ -632,7 +662,8 @@ QWidget *SyncSettingsView::statusSection()
     syncNow->setObjectName(QStringLiteral("syncNow"));
     syncNow->setEnabled(enabled && !m_manager.displayBusy());
     connect(syncNow, &QPushButton::clicked, this, [this] { m_manager.syncNow(); });
-    headerLayout->addWidget(syncNow);
+    // Level with the status line: a "Last sync" line coming below it leaves the button where it was.
+    headerLayout->addWidget(syncNow, 0, Qt::AlignTop);
     card->addRow(header);
 
     if (enabled && !m_manager.activityText().isEmpty())

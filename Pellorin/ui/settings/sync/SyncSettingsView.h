@@ -62,6 +62,7 @@ public:
     void setSyncOn(bool on);
     // "Choose…": picks the sync folder; true when one was taken.
     bool chooseSyncFolder();
+    // Full Backup asks first: it writes the whole library into the sync folder.
     void setSyncMode(const QString &mode);
 
     // The actions behind the buttons, for the rows and for tests.
@@ -77,6 +78,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void applySyncMode(const QString &mode);
     void scheduleRebuild();
     void rebuild();
     void lookUpIdentity();
