@@ -226,6 +226,12 @@ void FixtureServer::handle(const httplib::Request &req, httplib::Response &res)
 
     if (response.delayMs > 0)
         sleepUnless(m_stopping, response.delayMs);
+    for (const auto &[key, value] : response.headers) {
+        std::string name = key;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name == "content-encoding")
+            const_cast<httplib::Request &>(req).headers.erase("Accept-Encoding");
+    }
 
     res.status = response.status;
     for (const auto &[key, value] : response.headers)
@@ -274,6 +280,19 @@ void FixtureServer::handle(const httplib::Request &req, httplib::Response &res)
                                      sink.write(body->data() + offset, piece);
                                      return true;
                                  });
+        return;
+    }
+    if (response.chunked && req.method != "HEAD") {
+        auto body = std::make_shared<std::string>(std::move(response.body));
+        res.set_chunked_content_provider(response.contentType, [this, body](size_t offset, httplib::DataSink &sink) {
+            if (m_stopping)
+                return false;
+            if (offset >= body->size()) {
+                sink.done();
+                return true;
+            }
+            return sink.write(body->data() + offset, std::min<size_t>(1024, body->size() - offset));
+        });
         return;
     }
     if (req.method == "HEAD") {

@@ -42,6 +42,7 @@ public:
         int delayMs = 0;        // wait before answering
         int chunkDelayMs = 0;   // send the body in pieces this far apart
         bool stall = false;     // send headers and then nothing until the server stops
+        bool chunked = false;   // send the body in chunks (compressed as the client accepts)
         // > 0: a body of this many bytes, made while it is sent (the body text
         // repeated); < 0: a body that never ends. Neither is held in memory.
         long long generatedBytes = 0;
@@ -71,6 +72,8 @@ public:
     void sequence(const std::string &path, std::vector<Response> responses);
 
     // Off: every response goes out uncompressed, whatever the client accepts.
+    // A response whose headers name a Content-Encoding of their own is sent
+    // as it stands either way: its body is already coded.
     // The server compresses text with brotli at its highest level, which costs
     // far more CPU than serving the file; a throughput benchmark turns it off.
     void setCompression(bool enabled) { m_compression = enabled; }
