@@ -430,6 +430,9 @@ QCoro::Task<> CrawlSessionController::runDownload(
     SyncChangeRecorder &recorder = m_services.library.syncRecorder();
     const QString sessionID = writer->manifest().sessionID;
     recorder.beginCrawlPostponement(sessionID);
+    // A retry into a crawl folder made before: unfinished again until its
+    // relink is done.
+    writer->writeJournal(CrawlJournal::Phase::downloading);
 
     if (config.engineMode == CrawlEngineMode::singleFile) {
         QCoro::Task<> pages = runBrowserPages(config, frontier, writer);

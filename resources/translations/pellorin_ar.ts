@@ -3221,6 +3221,10 @@
             <numerusform>%n صفحة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>مُقاطَع</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySidebar</name>

@@ -3085,6 +3085,10 @@
             <numerusform>%n Seiten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Unterbrochen</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySidebar</name>

@@ -1989,7 +1989,7 @@
     </message>
     <message>
         <source>It did not answer in time during the scan; retry it to ask again.</source>
-        <translation>Elle n'a pas répondu à temps pendant l'analyse ; réessayez pour la redemander.</translation>
+        <translation>Elle n&apos;a pas répondu à temps pendant l&apos;analyse ; réessayez pour la redemander.</translation>
     </message>
 </context>
 <context>
@@ -3084,6 +3084,10 @@
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrompu</translation>
     </message>
 </context>
 <context>

@@ -3085,6 +3085,10 @@
             <numerusform>%n पेज</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>बाधित</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySidebar</name>

@@ -3051,6 +3051,10 @@
             <numerusform>%n ページ</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>中断</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySidebar</name>

@@ -3085,6 +3085,10 @@
             <numerusform>%n páginas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrompido</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySidebar</name>

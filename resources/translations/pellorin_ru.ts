@@ -3119,6 +3119,10 @@
             <numerusform>%n страниц</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Прервано</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySidebar</name>

@@ -1881,7 +1881,7 @@
     <message numerus="yes">
         <source>%n pages still link to the web</source>
         <translation>
-            <numerusform>%n sayfa hâlâ web'e bağlantı veriyor</numerusform>
+            <numerusform>%n sayfa hâlâ web&apos;e bağlantı veriyor</numerusform>
         </translation>
     </message>
 </context>
@@ -3050,6 +3050,10 @@
         <translation>
             <numerusform>%n Sayfa</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Yarıda kesildi</translation>
     </message>
 </context>
 <context>

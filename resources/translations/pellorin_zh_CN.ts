@@ -3051,6 +3051,10 @@
             <numerusform>%n 个页面</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>已中断</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySidebar</name>

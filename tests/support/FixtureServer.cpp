@@ -50,6 +50,11 @@ FixtureServer::FixtureServer(QString rootFolder)
     // rule each later write waits for the client's delayed acknowledgement,
     // some 40 ms a request, which a client on one connection pays in full.
     m_server->set_tcp_nodelay(true);
+    // Called once a response has gone out, its body as sent (compressed
+    // when it was).
+    m_server->set_logger([this](const httplib::Request &, const httplib::Response &res) {
+        m_bodyBytesSent += static_cast<long long>(res.body.size());
+    });
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0)
         throw std::runtime_error("fixture server: cannot bind to 127.0.0.1");

@@ -78,6 +78,12 @@ public:
     // far more CPU than serving the file; a throughput benchmark turns it off.
     void setCompression(bool enabled) { m_compression = enabled; }
 
+    // Bytes of the bodies sent so far (as sent: compressed where they were),
+    // of responses with a body in hand (files and routes, not generated or
+    // streamed ones).
+    long long bodyBytesSent() const { return m_bodyBytesSent; }
+    void clearBodyBytesSent() { m_bodyBytesSent = 0; }
+
     int requestCount(const std::string &path) const;
     std::vector<Request> requests() const;
     void clearRequests();
@@ -94,6 +100,7 @@ private:
     int m_port = 0;
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_compression{true};
+    std::atomic<long long> m_bodyBytesSent{0};
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::vector<std::pair<std::string, Handler>>> m_routes;
