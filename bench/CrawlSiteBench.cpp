@@ -232,7 +232,7 @@ void printDifference(const char *what, const QSet<QString> &ours, const QSet<QSt
         std::fprintf(stderr, "  only wget: %s\n", qPrintable(path));
 }
 
-void crawlVersusWget(benchmark::State &state, const QString &site)
+void crawlVersusWget(benchmark::State &state, const QString &site, bool compressing = false)
 {
     const QString wget = QStandardPaths::findExecutable(u"wget"_qs);
     if (wget.isEmpty()) {
@@ -240,8 +240,10 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         return;
     }
     FixtureServer server(site);
-    // Compressing every page would cost the shared machine more than serving it.
-    server.setCompression(false);
+    // Compressing every page would cost the shared machine more than serving
+    // it: only the run that measures the bytes on the wire compresses (wget
+    // does not ask for it; our crawl does, and pays for the server's work).
+    server.setCompression(compressing);
     const QUrl start = server.url(u"/"_qs);
 
     for (auto _ : state) {
@@ -276,6 +278,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         server.clearRequests();
         const double idleBefore = residentMegabytes();
         const double anonymousBefore = residentMegabytes("RssAnon:");
+        server.clearBodyBytesSent();
         resetPeakMemory();
         // Our crawl flushes the file system; wget never does. Neither should
         // pay for writes made before it started (the generated site, the
@@ -315,6 +318,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         const double idleAfter = residentMegabytes();
         const double anonymousAfter = residentMegabytes("RssAnon:");
         const QSet<QString> ourAssets = requestedAssets(server, site);
+        const double ourWire = double(server.bodyBytesSent()) / 1e6;
         QSet<QString> ourPages;
         for (const CrawlPageRecord &record : writer.manifest().pages)
             ourPages.insert(filePathOf(QUrl(record.finalURL).path(QUrl::FullyEncoded)));
@@ -322,6 +326,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         // --- wget on the same site ---
         QTemporaryDir mirror;
         server.clearRequests();
+        server.clearBodyBytesSent();
         ::sync();
         cpu = processSeconds() + childSeconds();
         clock.restart();
@@ -334,6 +339,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         const double wgetCPU = processSeconds() + childSeconds() - cpu;
         const QString wgetRoot = mirror.filePath(u"site"_qs);
         const double wgetDisk = diskMegabytes(wgetRoot);
+        const double wgetWire = double(server.bodyBytesSent()) / 1e6;
         QSet<QString> wgetPages;
         QSet<QString> wgetAssets;
         QDirIterator files(wgetRoot, QDir::Files, QDirIterator::Subdirectories);
@@ -372,15 +378,19 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
             "  CPU    %.2fx (<= 2.0x; %s)  %.1f s / %.1f s\n"
             "  disk   %.2fx (<= 1.5x; %s)  %.1f MB / %.1f MB\n"
             "  memory %.0f MB peak (<= 150 MB; %s)\n"
+            "  wire   %.2fx  %.1f MB / %.1f MB of bodies (server %s)\n"
             "idle memory after the crawl / before it: %.2fx (<= 1.2x; %s)  %.0f MB / %.0f MB (%.0f MB before the "
             "allocator's release); not backed by files: %.0f MB / %.0f MB\n",
             ourWall / wgetSeconds, verdict(ourWall <= wgetSeconds), ourWall, wgetSeconds, scanSeconds, downloadSeconds,
             cpuRatio, verdict(cpuRatio <= 2.0), scanCPU + downloadCPU, wgetCPU, ourDisk / wgetDisk,
             verdict(ourDisk <= 1.5 * wgetDisk), ourDisk, wgetDisk, ourPeak, verdict(ourPeak <= 150.0),
+            ourWire / wgetWire, ourWire, wgetWire, compressing ? "compressing" : "not compressing",
             idleAfter / idleBefore, verdict(idleAfter <= 1.2 * idleBefore), idleAfter, idleBefore, idleKept,
             anonymousAfter, anonymousBefore);
         state.counters["idle_before_mb"] = idleBefore;
         state.counters["idle_after_mb"] = idleAfter;
+        state.counters["wire_mb"] = ourWire;
+        state.counters["wget_wire_mb"] = wgetWire;
         state.counters["wall_ratio"] = ourWall / wgetSeconds;
         state.counters["cpu_ratio"] = (scanCPU + downloadCPU) / wgetCPU;
         state.counters["disk_ratio"] = ourDisk / wgetDisk;
@@ -421,6 +431,21 @@ void BM_GeneratedSiteCrawlVersusWget(benchmark::State &state)
     crawlVersusWget(state, site);
 }
 BENCHMARK(BM_GeneratedSiteCrawlVersusWget)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The same against a server that compresses what a client accepts
+// compressed: the bytes on the wire, ours beside wget's.
+void BM_GeneratedSiteCrawlVersusWgetCompressingServer(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString site = QFileInfo(folder.path()).canonicalFilePath();
+    generateSite(site, int(state.range(0)));
+    crawlVersusWget(state, site, true);
+}
+BENCHMARK(BM_GeneratedSiteCrawlVersusWgetCompressingServer)
+    ->Arg(2000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "AppLifecycleManager.h"
 
 #include "Pellorin/backup/RestoreJournal.h"
+#include "Pellorin/crawler/CrawlRecovery.h"
 #include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 #include "platform/core/AtomicFile.h"
@@ -205,6 +206,10 @@ QCoro::Task<> AppLifecycleManager::initialize()
             const MaintenanceTiming timing = m_timing;
             QThreadPool::globalInstance()->start([libraryRoot, timing] {
                 sweepStagingLeftovers(libraryRoot, timing.now(), timing.stagingAgeLimit);
+                // Crawls a kill cut short: their pages link to each other
+                // again and crawl.json names them all.
+                if (!CrawlRecovery::finishInterruptedCrawls(libraryRoot).isEmpty())
+                    NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
             });
             scheduleDeferredMaintenance();
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/CrawlHttpClient.h"
 
+#include "Pellorin/crawler/CrawlContentCoding.h"
+
 #include <QSslSocket>
 #include <QTcpSocket>
 
@@ -365,8 +367,27 @@ QCoro::Task<Expected<CrawlHttpClient::Reply, CrawlError>> CrawlHttpClient::send(
         }
         sendRequest(connection->socket, head);
         const ReadEnd end = co_await readReply(connection, exchange);
-        if (end == ReadEnd::complete)
-            co_return std::move(exchange->reply);
+        if (end == ReadEnd::complete) {
+            Reply &reply = exchange->reply;
+            if (reply.codings.isEmpty())
+                co_return std::move(reply);
+            // The bounds hold for what the body decodes to: a small coded
+            // body may stand for any amount of text.
+            const Request &asked = exchange->request;
+            auto decoded = CrawlContentCoding::decode(std::move(reply.body), reply.codings, asked.maxBodyBytes,
+                asked.truncateAtLimit && asked.maxBodyBytes > 0, reply.truncated);
+            reply.codings.clear();
+            if (!decoded) {
+                // Only a successful answer's body is read by anyone.
+                if (reply.statusCode >= 200 && reply.statusCode <= 299)
+                    co_return unexpected(decoded.error());
+                reply.body.clear();
+                co_return std::move(reply);
+            }
+            reply.body = std::move(decoded->body);
+            reply.truncated = decoded->truncated;
+            co_return std::move(reply);
+        }
         const CrawlError failure = failureOf(*connection, *exchange);
         release(*host, connection, false);
         if (end == ReadEnd::closedBeforeAnswer && wasKept && attempt == 0 && !m_closed && !exchange->timedOut)
@@ -469,6 +490,7 @@ QCoro::Task<CrawlHttpClient::ReadEnd> CrawlHttpClient::readReply(
         reply = Reply();
         reply.statusCode = status;
         QByteArray transferEncoding;
+        QByteArray contentEncoding;
         std::optional<qint64> contentLength;
         bool badLength = false;
         for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -485,7 +507,9 @@ QCoro::Task<CrawlHttpClient::ReadEnd> CrawlHttpClient::readReply(
             else if (name == "set-cookie")
                 reply.setCookies.append(value);
             else if (name == "transfer-encoding")
-                transferEncoding = value;
+                transferEncoding += (transferEncoding.isEmpty() ? "" : ", ") + value;
+            else if (name == "content-encoding")
+                contentEncoding += (contentEncoding.isEmpty() ? "" : ", ") + value;
             else if (name == "connection")
                 keepAlive = hasToken(value, "keep-alive") || (keepAlive && !hasToken(value, "close"));
             else if (name == "content-length") {
@@ -502,12 +526,23 @@ QCoro::Task<CrawlHttpClient::ReadEnd> CrawlHttpClient::readReply(
                 co_return malformed();
             continue;
         }
+        reply.codings = CrawlContentCoding::codingsOf(contentEncoding);
         if (status == 204 || status == 304) {
             framing = Framing::none;
         } else if (!transferEncoding.isEmpty()) {
-            if (!transferEncoding.toLower().trimmed().endsWith("chunked"))
+            // Codings before the chunked framing are undone with the
+            // content's own; without it the body runs to the close.
+            QList<QByteArray> transferCodings = CrawlContentCoding::codingsOf(transferEncoding);
+            if (!transferCodings.isEmpty() && transferCodings.last() == "chunked") {
+                transferCodings.removeLast();
+                framing = Framing::chunked;
+            } else {
+                framing = Framing::close;
+                keepAlive = false;
+            }
+            if (transferCodings.contains("chunked"))
                 co_return malformed();
-            framing = Framing::chunked;
+            reply.codings += transferCodings;
         } else if (badLength) {
             co_return malformed();
         } else if (contentLength) {

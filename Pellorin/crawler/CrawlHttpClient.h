@@ -45,6 +45,9 @@ public:
         QByteArray location;
         QList<QByteArray> setCookies;
         bool truncated = false;
+        // Content and transfer codings still on the body, in the order the
+        // server applied them; send() undoes them before answering.
+        QList<QByteArray> codings;
     };
 
     // The detail of a time-out that was the whole exchange's, not a silence.

@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/CrawlItemWriter.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 
 #include "Pellorin/capture/pipeline/ContentHashGenerator.h"
 #include "Pellorin/crawler/CrawlURL.h"
@@ -14,6 +15,7 @@
 #include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/PausePoint.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/ModelContext.h"
@@ -195,74 +197,63 @@ private:
         QString to;
         std::shared_ptr<PageWrite> done;
     };
-    // A flush of the file system costs about as much for one page as for
-    // many, and pages come a fraction of a millisecond apart while a crawl
-    // saves them: a batch waits this long for more pages, or until it holds
-    // this many, so that one flush carries them all. Few enough that the
-    // crawl's pages in flight never wait for a batch to fill.
+    // Pages come a fraction of a millisecond apart while a crawl saves
+    // them: a batch waits this long for more pages, or until it holds this
+    // many, so that their flushes wait on the disk side by side. Few enough
+    // that the crawl's pages in flight never wait for a batch to fill.
     static constexpr int gatherMilliseconds = 3;
     static constexpr qsizetype gatherPages = 16;
 
-    // One flush of each file system the moves' folders lie on (almost
-    // always one): a flush per file or folder ends in a disk write of its
-    // own, where one flush of the file system carries a whole batch.
-    static QString flushFileSystemsOf(const QList<Move> &moves)
+    // Every file and folder a page's staging folder holds, the folder too:
+    // what must be on disk before the page takes its place.
+    static void writtenBelow(const QString &folder, QList<FlushTarget> &targets)
     {
-        QSet<QString> seen;
-        QList<FlushTarget> parents;
-        for (const Move &move : moves) {
-            const QString parent = QFileInfo(move.to).path();
-            if (!seen.contains(parent)) {
-                seen.insert(parent);
-                parents.append({ parent, true });
-            }
+        targets.append({ folder, true });
+        QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+            QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            entries.next();
+            const QFileInfo entry = entries.fileInfo();
+            if (entry.isSymLink())
+                continue;
+            targets.append({ entry.filePath(), entry.isDir() });
         }
-        for (const QString &error : ::flushFileSystemsOf(parents)) {
-            if (!error.isEmpty())
-                return error;
-        }
-        return {};
     }
 
     void run()
     {
-        // Pages moved whose moves are not on disk yet: each learns its
-        // outcome with the next flush, which the next batch's own flush
-        // before its moves serves as well.
-        QList<Move> moved;
-        QStringList movedErrors;
-        const auto settle = [&](const QString &flushError) {
-            if (!flushError.isEmpty())
-                Log::warning(u"CrawlItemWriter: "_qs + flushError);
-            for (qsizetype i = 0; i < moved.size(); ++i)
-                PageWrite::finish(moved.at(i).done, movedErrors.at(i));
-            moved.clear();
-            movedErrors.clear();
-        };
         for (;;) {
             QList<Move> batch;
             {
                 QMutexLocker lock(&m_mutex);
                 const QDeadlineTimer window(gatherMilliseconds);
-                while ((!m_pending.isEmpty() || !moved.isEmpty()) && m_pending.size() < gatherPages
-                    && !window.hasExpired())
+                while (!m_pending.isEmpty() && m_pending.size() < gatherPages && !window.hasExpired())
                     m_gathered.wait(&m_mutex, window);
                 batch.swap(m_pending);
-                if (batch.isEmpty() && moved.isEmpty()) {
+                if (batch.isEmpty()) {
                     m_running = false;
                     return;
                 }
             }
-            if (batch.isEmpty()) {
-                settle(flushFileSystemsOf(moved));
-                continue;
+            // What each page wrote, flushed file by file, side by side:
+            // only then may a page take its place.
+            QList<FlushTarget> targets;
+            QList<qsizetype> firstTarget;
+            for (const Move &move : std::as_const(batch)) {
+                firstTarget.append(targets.size());
+                writtenBelow(move.from, targets);
             }
-            // Every file of the batch and the folders that name them reach
-            // the disk in one flush; only then may a page take its place.
-            const QString flushed = flushFileSystemsOf(batch);
-            settle(flushed);
-            for (Move &move : batch) {
-                QString error = flushed;
+            firstTarget.append(targets.size());
+            const QStringList flushed = flushEach(targets);
+            QStringList errors;
+            QHash<QString, qsizetype> placeOfParent;
+            QList<FlushTarget> parents;
+            QList<qsizetype> parentOf;
+            for (qsizetype m = 0; m < batch.size(); ++m) {
+                const Move &move = batch.at(m);
+                QString error;
+                for (qsizetype t = firstTarget.at(m); t < firstTarget.at(m + 1) && error.isEmpty(); ++t)
+                    error = flushed.at(t);
                 if (error.isEmpty()
                     && ::renameat2(AT_FDCWD, QFile::encodeName(move.from).constData(), AT_FDCWD,
                            QFile::encodeName(move.to).constData(), RENAME_NOREPLACE)
@@ -270,8 +261,24 @@ private:
                     error = QStringLiteral("cannot move %1 to %2: %3")
                                 .arg(move.from, move.to, QString::fromLocal8Bit(std::strerror(errno)));
                 }
-                moved.append(std::move(move));
-                movedErrors.append(error);
+                const QString parent = QFileInfo(move.to).path();
+                auto known = placeOfParent.constFind(parent);
+                if (known == placeOfParent.constEnd()) {
+                    known = placeOfParent.insert(parent, parents.size());
+                    parents.append({ parent, true });
+                }
+                parentOf.append(known.value());
+                errors.append(error);
+            }
+            // The moves themselves: one flush of each folder they went into.
+            const QStringList parentFlushed = flushEach(parents);
+            for (qsizetype m = 0; m < batch.size(); ++m) {
+                QString error = errors.at(m);
+                if (error.isEmpty())
+                    error = parentFlushed.at(parentOf.at(m));
+                if (!error.isEmpty())
+                    Log::warning(u"CrawlItemWriter: "_qs + error);
+                PageWrite::finish(batch.at(m).done, error);
             }
         }
     }
@@ -448,9 +455,45 @@ Expected<bool, CrawlError> CrawlItemWriter::ensureCrawlFolder()
     if (!QDir().mkpath(*folder))
         return unexpected(fileSystemError(QStringLiteral("cannot create the crawl folder %1").arg(*folder)));
     m_crawlFolderURL = *folder;
+    // Before the first page: a crawl killed from here on is found and
+    // finished at the next start.
+    writeJournal(CrawlJournal::Phase::downloading);
     writeManifest();
     NotificationCenter::shared().post(refreshArchivFolders);
     return true;
+}
+
+void CrawlItemWriter::setSelectedAddresses(const QStringList &addresses)
+{
+    m_selectedAddresses = addresses;
+    if (m_crawlFolderURL)
+        writeJournal(CrawlJournal::Phase::downloading);
+}
+
+void CrawlItemWriter::writeJournal(CrawlJournal::Phase phase, const QStringList &unlinked)
+{
+    if (!m_crawlFolderURL || libraryReplaced())
+        return;
+    CrawlJournal journal;
+    journal.phase = phase;
+    journal.sessionID = m_sessionID;
+    journal.selected = m_selectedAddresses;
+    journal.unlinked = unlinked;
+    if (auto written = journal.write(*m_crawlFolderURL); !written)
+        Log::warning(QStringLiteral("CrawlItemWriter: the crawl's state could not be written: ") + written.error());
+}
+
+void CrawlItemWriter::markFinished()
+{
+    if (!m_crawlFolderURL)
+        return;
+    m_manifest.finishedAt = QDateTime::currentDateTimeUtc();
+    writeManifest();
+    waitForManifest();
+    if (libraryReplaced())
+        return;
+    if (auto removed = CrawlJournal::remove(*m_crawlFolderURL); !removed)
+        Log::warning(QStringLiteral("CrawlItemWriter: ") + removed.error());
 }
 
 QString CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QString &itemFolder,
@@ -662,6 +705,7 @@ void CrawlItemWriter::appendSettledRecords(bool all)
         if (next) {
             m_manifest.pages.append(std::move(*next));
             appended = true;
+            PausePoint::reach("crawl-page-recorded");
         }
     }
     if (appended)
@@ -966,7 +1010,8 @@ void CrawlItemWriter::finish(const CrawlStats &stats)
 {
     // Every save has ended by now; a turn that never settled holds up no record.
     appendSettledRecords(true);
-    m_manifest.finishedAt = QDateTime::currentDateTimeUtc();
+    // Finished only once its relink is (markFinished).
+    m_manifest.finishedAt.reset();
     m_manifest.stats = { stats.downloaded, stats.failed, stats.skipped };
     if (LibrarySwapGate::shared().isClosed() && !libraryReplaced()) {
         // The restore holds the store and the folders: both follow once it is done.

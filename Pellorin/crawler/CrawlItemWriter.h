@@ -5,6 +5,7 @@
 #include "Pellorin/crawler/CrawlClock.h"
 #include "Pellorin/crawler/CrawlConfiguration.h"
 #include "Pellorin/crawler/CrawlError.h"
+#include "Pellorin/crawler/CrawlJournal.h"
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlPageRecord.h"
 #include "Pellorin/crawler/CrawlStats.h"
@@ -115,7 +116,16 @@ public:
     // The download ended: stamps and counts the manifest, saves the store,
     // completes the search index, writes crawl.json. Never fails; the writer
     // stays usable afterwards.
+    // crawl.json keeps no "finishedAt" until markFinished.
     void finish(const CrawlStats &stats);
+    // The relink is done: "finishedAt" is written and the crawl's state
+    // beside crawl.json goes; nothing is left for the next start.
+    void markFinished();
+    // What the crawl's state beside crawl.json says from here on (once the
+    // crawl folder exists); `unlinked` names the pages whose relink failed.
+    void writeJournal(CrawlJournal::Phase phase, const QStringList &unlinked = {});
+    // The addresses the user chose, kept in that state for a resume.
+    void setSelectedAddresses(const QStringList &addresses);
     // Returns once every page saved so far is in the search index.
     void waitForIndex();
     // Returns once every crawl.json asked for so far is on disk and handed
@@ -136,6 +146,7 @@ public:
     }
     const QHash<QString, QList<HtmlSerializer::ValueSpan>> &linkSpans() const { return m_linkSpans; }
     const std::optional<QString> &crawlFolderURL() const { return m_crawlFolderURL; }
+    const QStringList &selectedAddresses() const { return m_selectedAddresses; }
     qint64 unsavedChanges() const { return m_unsavedChanges; }
     const std::optional<QString> &collectionAbsolutePath() const { return m_collectionAbsolutePath; }
 
@@ -245,6 +256,7 @@ private:
     CrawlConfiguration m_config;
     QString m_sessionID;
     CrawlManifest m_manifest;
+    QStringList m_selectedAddresses;
     std::optional<QString> m_crawlFolderURL;
     qint64 m_unsavedChanges = 0;
     std::shared_ptr<CrawlClock> m_clock = CrawlClock::system();

@@ -6,6 +6,7 @@
 #include "Pellorin/library/disk/CompressedSnapshot.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/PausePoint.h"
 #include "platform/core/SafePath.h"
 #include "platform/html/HtmlDocument.h"
 
@@ -207,6 +208,7 @@ public:
             if (batch.pages.isEmpty())
                 return;
             batch.errors = moveStagedFiles(batch.files);
+            PausePoint::reach("crawl-relink-batch-moved");
             m_moved.pages.append(batch.pages);
             m_moved.files.append(batch.files);
             m_moved.errors.append(batch.errors);
@@ -559,7 +561,7 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
 
 std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
     const QString &canonicalCrawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans,
-    AddressFolders *folders)
+    AddressFolders *folders, QString *failure)
 {
     if (!isSafeItemDirName(page)) {
         Log::warning(QStringLiteral("CrawlLinkRewriter: skipped a page whose folder name is not allowed: %1")
@@ -607,6 +609,8 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
         if (!staged) {
             Log::warning(
                 QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, staged.error()));
+            if (failure)
+                *failure = staged.error();
             return std::nullopt;
         }
         return *staged;
@@ -644,6 +648,12 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
 QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames,
     const LinkSpans &spans)
 {
+    return relinkNow(manifest, crawlFolder, renames, spans).written;
+}
+
+Relinked relinkNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames,
+    const LinkSpans &spans)
+{
     const URLIndex index = urlIndex(manifest);
     if (index.isEmpty() && renames.isEmpty())
         return {};
@@ -667,11 +677,13 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
     pool.setObjectName(QStringLiteral("crawl-relink"));
     QList<qsizetype> order(manifest.pages.size());
     std::iota(order.begin(), order.end(), qsizetype(0));
+    // Each page's own entry: pages are staged side by side.
+    QList<QString> stageErrors(manifest.pages.size());
     QtConcurrent::blockingMap(&pool, order, [&](qsizetype i) {
         const CrawlPageRecord &page = manifest.pages.at(i);
         const auto found = spans.constFind(page.itemDirName);
-        if (auto file = stagePageRewrite(
-                page, index, canonicalFolder, renames, found == spans.constEnd() ? nullptr : &found.value(), &folders))
+        if (auto file = stagePageRewrite(page, index, canonicalFolder, renames,
+                found == spans.constEnd() ? nullptr : &found.value(), &folders, &stageErrors[i]))
             staged.add(i, std::move(*file));
     });
     staged.close();
@@ -685,18 +697,31 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
         errorOfPage[moved.pages.at(k)] = moved.errors.at(k);
         stagedPage[moved.pages.at(k)] = true;
     }
-    QStringList written;
+    Relinked outcome;
     for (qsizetype i = 0; i < manifest.pages.size(); ++i) {
-        if (!stagedPage.at(i))
-            continue;
         const CrawlPageRecord &page = manifest.pages.at(i);
-        if (errorOfPage.at(i).isEmpty())
-            written.append(page.itemDirName);
-        else
+        if (!stagedPage.at(i)) {
+            if (!stageErrors.at(i).isEmpty())
+                outcome.failed.append(page.itemDirName);
+            continue;
+        }
+        if (errorOfPage.at(i).isEmpty()) {
+            outcome.written.append(page.itemDirName);
+        } else {
+            outcome.failed.append(page.itemDirName);
             Log::warning(
                 QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, errorOfPage.at(i)));
+        }
     }
-    return written;
+    return outcome;
+}
+
+QCoro::Task<Relinked> relink(CrawlManifest manifest, QString crawlFolder, FolderRenames renames, LinkSpans spans)
+{
+    QFuture<Relinked> work = QtConcurrent::run(QThreadPool::globalInstance(),
+        [manifest = std::move(manifest), crawlFolder = std::move(crawlFolder), renames = std::move(renames),
+            spans = std::move(spans)] { return relinkNow(manifest, crawlFolder, renames, spans); });
+    co_return co_await work;
 }
 
 QCoro::Task<QStringList> rewriteLinks(CrawlManifest manifest, QString crawlFolder, FolderRenames renames, LinkSpans spans)

@@ -106,9 +106,26 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
 // own path below it is still checked on the disk.
 // `spans`, when given, are where the page's links lie in its saved text.
 // `folders`, when given, is shared by the pages of one run over `index`.
+// `failure`, when given, is set when the page needed a new text that could
+// not be written (a full disk): such a page still links to the web.
 std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
     const QString &canonicalCrawlFolder, const FolderRenames &renames,
-    const QList<HtmlSerializer::ValueSpan> *spans = nullptr, AddressFolders *folders = nullptr);
+    const QList<HtmlSerializer::ValueSpan> *spans = nullptr, AddressFolders *folders = nullptr,
+    QString *failure = nullptr);
+
+// What a relink did: the folder names of the pages written, and of those
+// whose new text could not be written, each in manifest order.
+struct Relinked {
+    QStringList written;
+    QStringList failed;
+};
+// Every page of the manifest, the calling thread waiting. A relink of pages
+// already relinked changes nothing: a local link leads to no indexed address.
+// Pages with spans in `spans` are not parsed again where the spans still fit.
+Relinked relinkNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames,
+    const LinkSpans &spans = {});
+// The same on the thread pool, awaited by the caller.
+QCoro::Task<Relinked> relink(CrawlManifest manifest, QString crawlFolder, FolderRenames renames = {}, LinkSpans spans = {});
 
 // Every page of the manifest, the calling thread waiting; the folder names of
 // the pages written, in manifest order.

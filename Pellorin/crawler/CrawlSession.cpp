@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/CrawlSession.h"
 
 #include "Pellorin/crawler/CrawlConfiguration.h"
+#include "Pellorin/crawler/CrawlContentCoding.h"
 #include "Pellorin/crawler/CrawlHttpClient.h"
 #include "Pellorin/crawler/CrawlURL.h"
 
@@ -80,9 +81,12 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(QUrl url, Req
                                  .arg(Log::redactedURL(url))
                                  .arg(double(wholeMs) / 1000.0));
             else if (response.error().code == CrawlError::Code::bodyTooLarge)
-                Log::warning(QStringLiteral("CrawlSession: %1 is larger than %2 bytes; refused")
+                Log::warning(QStringLiteral("CrawlSession: %1 is larger than %2 bytes (as sent or decoded); refused")
                                  .arg(Log::redactedURL(url))
                                  .arg(request.maxBodyBytes));
+            else if (response.error().code == CrawlError::Code::undecodableContent)
+                Log::warning(QStringLiteral("CrawlSession: %1 came in a coding that could not be decoded (%2); not saved")
+                                 .arg(Log::redactedURL(url), response.error().detail));
             co_return response;
         }
         const int status = response->statusCode;
@@ -119,8 +123,9 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
         { "User-Agent", m_options.userAgent.toUtf8() },
         { "Accept", "*/*" },
         { "Accept-Language", m_options.acceptLanguage.toUtf8() },
-        // Bodies are read as they come, without decoding them first.
-        { "Accept-Encoding", "identity" },
+        // Compressed bodies are several times fewer bytes on the wire; the
+        // client decodes them, bounded by what they decode to.
+        { "Accept-Encoding", CrawlContentCoding::acceptEncoding },
     };
     if (request.referer)
         http.headers.append({ "Referer", request.referer->toUtf8() });

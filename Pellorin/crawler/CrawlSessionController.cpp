@@ -17,6 +17,7 @@
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/core/Log.h"
+#include "platform/core/PausePoint.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
 
@@ -30,6 +31,11 @@ namespace {
 QString addressText(const QUrl &url)
 {
     return url.toString(QUrl::FullyEncoded);
+}
+
+QString timedOutMessage()
+{
+    return CrawlError::of(CrawlError::Code::timedOut).errorDescription();
 }
 
 QString noPagesFoundMessage()
@@ -214,6 +220,10 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
             break;
         }
         case CrawlEvent::Kind::pageFailed:
+            // A page the scan waited for in vain is not waited for again
+            // in the download, unless the user retries it.
+            if (m_phase.phase == CrawlPhase::Case::discovering && event.message == timedOutMessage())
+                m_scanTimedOut.insert(key);
             stats.currentURLs.removeAll(key);
             ++stats.failed;
             stats.failedPages.append({ QUuid::createUuid(), event.url, event.depth, event.message });
@@ -305,6 +315,7 @@ void CrawlSessionController::startScan(const CrawlConfiguration &config, ModelCo
         return;
     }
     m_sessionID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    m_scanTimedOut.clear();
     m_writer.reset();
     m_bodyCache = std::make_shared<CrawlBodyCache>();
     auto frontier = makeFrontier(config.maxPages, config.politenessDelayMs);
@@ -373,6 +384,10 @@ void CrawlSessionController::startDownload()
     config.maxPages = selected.size();
     auto writer = std::make_shared<CrawlItemWriter>(config, *m_sessionID, *m_modelContext, m_services.library);
     writer->setRecordedDepth(m_activeConfig->depth);
+    QStringList selectedAddresses;
+    for (const auto &page : std::as_const(selected))
+        selectedAddresses.append(page.first);
+    writer->setSelectedAddresses(selectedAddresses);
     auto frontier = makeFrontier(selected.size(), config.politenessDelayMs);
 
     m_writer = writer;
@@ -385,16 +400,31 @@ void CrawlSessionController::startDownload()
     setPageStatuses({});
     setPhase({ CrawlPhase::Case::running, {} });
 
+    QList<CrawlEvent> notAskedAgain;
+    for (const QString &address : std::as_const(selectedAddresses)) {
+        if (m_scanTimedOut.contains(address))
+            notAskedAgain.append(CrawlEvent::pageFailed(QUrl(address), 0,
+                tr("It did not answer in time during the scan; retry it to ask again.")));
+    }
+    if (!notAskedAgain.isEmpty())
+        Log::warning(QStringLiteral("Crawl: %1 page(s) that timed out in the scan are not asked again in the download")
+                         .arg(notAskedAgain.size()));
+
     QPointer<CrawlSessionController> self(this);
-    startTask(this, [self, frontier, writer, config, selected] {
+    startTask(this, [self, frontier, writer, config, selected, notAskedAgain] {
+        QSet<QString> skipped;
+        for (const CrawlEvent &event : notAskedAgain)
+            skipped.insert(addressText(event.url));
         for (const auto &[address, depth] : selected) {
             const QUrl url(address);
-            if (!url.isValid())
+            if (!url.isValid() || skipped.contains(address))
                 continue;
             frontier->enqueue(crawlFetchURL(url).value_or(url), depth);
         }
-        if (self)
-            self->runDownload(config, frontier, writer);
+        if (!self)
+            return;
+        self->applyEvents(notAskedAgain);
+        self->runDownload(config, frontier, writer);
     });
 }
 
@@ -405,6 +435,9 @@ QCoro::Task<> CrawlSessionController::runDownload(
     SyncChangeRecorder &recorder = m_services.library.syncRecorder();
     const QString sessionID = writer->manifest().sessionID;
     recorder.beginCrawlPostponement(sessionID);
+    // A retry into a crawl folder made before: unfinished again until its
+    // relink is done.
+    writer->writeJournal(CrawlJournal::Phase::downloading);
 
     if (config.engineMode == CrawlEngineMode::singleFile) {
         QCoro::Task<> pages = runBrowserPages(config, frontier, writer);
@@ -427,20 +460,60 @@ QCoro::Task<> CrawlSessionController::runDownload(
         setPhase({ m_cancelRequested ? CrawlPhase::Case::cancelled : CrawlPhase::Case::finished, {} });
         co_return;
     }
+    QCoro::Task<> relinking = runRelink(writer, writer->linkSpans());
+    co_await std::move(relinking);
+}
+
+QCoro::Task<> CrawlSessionController::runRelink(std::shared_ptr<CrawlItemWriter> writer, CrawlLinkRewriter::LinkSpans spans)
+{
+    QPointer<CrawlSessionController> self(this);
+    SyncChangeRecorder &recorder = m_services.library.syncRecorder();
+    const QString sessionID = writer->manifest().sessionID;
     const QString crawlFolder = *writer->crawlFolderURL();
     const CrawlManifest manifest = writer->manifest();
-    QCoro::Task<QStringList> relinking
-        = CrawlLinkRewriter::rewriteLinks(manifest, crawlFolder, {}, writer->linkSpans());
-    const QStringList rewritten = co_await std::move(relinking);
+    // From here a crawl cut short is relinked at the next start.
+    writer->writeJournal(CrawlJournal::Phase::relinking);
+    PausePoint::reach("crawl-relink-started");
+    QCoro::Task<CrawlLinkRewriter::Relinked> relinking
+        = CrawlLinkRewriter::relink(manifest, crawlFolder, {}, std::move(spans));
+    const CrawlLinkRewriter::Relinked relinked = co_await std::move(relinking);
     if (!self)
         co_return;
-    // crawl.json was written whole by the finish above; the relink changes
+    // crawl.json was written whole by the finish before; the relink changes
     // pages only.
     if (m_modelContext)
-        CrawlPageAdder::recordCrawlForSync(rewritten, manifest, crawlFolder, *m_modelContext, m_services.library);
+        CrawlPageAdder::recordCrawlForSync(relinked.written, manifest, crawlFolder, *m_modelContext, m_services.library);
     if (recorder.isCrawlPostponed(sessionID))
         releaseHeldWithoutFolder(sessionID);
+    CrawlStats stats = m_stats;
+    stats.unlinkedPages = relinked.failed;
+    setStats(stats);
+    if (relinked.failed.isEmpty()) {
+        writer->markFinished();
+    } else {
+        // Not finished: the state stays, so a retry or the next start
+        // relinks again.
+        writer->writeJournal(CrawlJournal::Phase::relinking, relinked.failed);
+        Log::warning(QStringLiteral("Crawl: %1 page(s) of %2 still link to the web: their relink could not be written")
+                         .arg(relinked.failed.size())
+                         .arg(crawlFolder));
+    }
     setPhase({ m_cancelRequested ? CrawlPhase::Case::cancelled : CrawlPhase::Case::finished, {} });
+}
+
+void CrawlSessionController::retryRelink()
+{
+    if (isBusy() || !m_writer || !m_writer->crawlFolderURL() || m_stats.unlinkedPages.isEmpty())
+        return;
+    const bool cancelled = m_phase.phase == CrawlPhase::Case::cancelled;
+    m_cancelRequested = cancelled;
+    setPhase({ CrawlPhase::Case::rewritingLinks, {} });
+    QPointer<CrawlSessionController> self(this);
+    auto writer = m_writer;
+    startTask(this, [self, writer] {
+        if (self)
+            self->runRelink(writer, {});
+    });
 }
 
 void CrawlSessionController::releaseHeldWithoutFolder(const QString &sessionID)

@@ -5,6 +5,7 @@
 #include "Pellorin/crawler/CrawlClock.h"
 #include "Pellorin/crawler/CrawlConfiguration.h"
 #include "Pellorin/crawler/CrawlEvent.h"
+#include "Pellorin/crawler/CrawlLinkRewriter.h"
 #include "Pellorin/crawler/CrawlPhase.h"
 #include "Pellorin/crawler/CrawlServices.h"
 #include "Pellorin/crawler/CrawlSession.h"
@@ -108,6 +109,9 @@ public:
     void stop();
     void reset();
     void retryFailed();
+    // Relinks the crawl again after a relink that left pages linking to the
+    // web (stats().unlinkedPages).
+    void retryRelink();
     void reloadWithBrowser();
 
     QCoro::Task<> runEngine(const StaticCrawlEngine &engine, CrawlFrontier &frontier,
@@ -115,6 +119,7 @@ public:
     QCoro::Task<> runScan(CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier);
     QCoro::Task<> runDownload(
         CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier, std::shared_ptr<CrawlItemWriter> writer);
+    QCoro::Task<> runRelink(std::shared_ptr<CrawlItemWriter> writer, CrawlLinkRewriter::LinkSpans spans);
     QCoro::Task<> runBrowserPages(
         CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier, std::shared_ptr<CrawlItemWriter> writer);
     QCoro::Task<> runBrowserReload(
@@ -151,6 +156,8 @@ private:
     QList<DiscoveredPage> m_discoveredPages;
     QHash<QString, qsizetype> m_discoveredIndex; // address → place in m_discoveredPages
     QSet<QString> m_selectedURLs;
+    // Pages whose scan ended in a time-out: the download does not ask again.
+    QSet<QString> m_scanTimedOut;
     CrawlPageStatuses m_pageStatuses;
     std::shared_ptr<CrawlFrontier> m_frontier;
     std::shared_ptr<CrawlItemWriter> m_writer;

@@ -39,6 +39,9 @@ struct CrawlStats {
     // Saved as far as they had loaded when their time ran out, each with a
     // line that says so.
     QList<CrawlFailedPage> savedAsLoadedPages;
+    // Item folders whose relink could not be written (a full disk): they
+    // still link to the web until a relink succeeds.
+    QStringList unlinkedPages;
     qint64 recaptureTotal = 0;
     qint64 recaptureDone = 0;
     bool operator==(const CrawlStats &) const = default;

@@ -6,11 +6,54 @@
 
 namespace {
 
-// Windows-1252 differs from ISO Latin-1 only in 0x80-0x9F; five of those
-// bytes are unassigned.
-constexpr char16_t windows1252High[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-    0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
-    0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+// Windows-1252 differs from ISO Latin-1 only in 0x80-0x9F; the five bytes
+// it leaves unassigned stand for the control characters of their value, as
+// browsers read them.
+constexpr char16_t windows1252High[32] = { 0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013,
+    0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178 };
+
+struct Label {
+    const char *label;
+    const char *encoding; // the encoding's name as the converters know it
+};
+// The labels the web's encoding rules give an encoding of their own where a
+// converter would read the label otherwise: Latin-1 and ASCII labels are
+// Windows-1252, Latin-5 is Windows-1254, Thai is Windows-874, the GB2312
+// family is GBK (read by the GB18030 decoder), the Korean labels are
+// Windows-949, the Shift JIS labels Windows-31J, Big5 is Big5-HKSCS and
+// UTF-16 without an order is little-endian. Any other label goes to the
+// converters as it is.
+constexpr Label webLabels[] = {
+    { "ansi_x3.4-1968", "windows-1252" }, { "ascii", "windows-1252" }, { "cp1252", "windows-1252" },
+    { "cp819", "windows-1252" }, { "csisolatin1", "windows-1252" }, { "ibm819", "windows-1252" },
+    { "iso-8859-1", "windows-1252" }, { "iso-ir-100", "windows-1252" }, { "iso8859-1", "windows-1252" },
+    { "iso88591", "windows-1252" }, { "iso_8859-1", "windows-1252" }, { "iso_8859-1:1987", "windows-1252" },
+    { "l1", "windows-1252" }, { "latin1", "windows-1252" }, { "us-ascii", "windows-1252" },
+    { "windows-1252", "windows-1252" }, { "x-cp1252", "windows-1252" },
+    { "unicode-1-1-utf-8", "utf-8" }, { "unicode11utf8", "utf-8" }, { "unicode20utf8", "utf-8" }, { "utf-8", "utf-8" },
+    { "utf8", "utf-8" }, { "x-unicode20utf8", "utf-8" },
+    { "csunicode", "utf-16le" }, { "iso-10646-ucs-2", "utf-16le" }, { "ucs-2", "utf-16le" }, { "unicode", "utf-16le" },
+    { "unicodefeff", "utf-16le" }, { "utf-16", "utf-16le" }, { "utf-16le", "utf-16le" },
+    { "unicodefffe", "utf-16be" }, { "utf-16be", "utf-16be" },
+    { "cp1254", "windows-1254" }, { "csisolatin5", "windows-1254" }, { "iso-8859-9", "windows-1254" },
+    { "iso-ir-148", "windows-1254" }, { "iso8859-9", "windows-1254" }, { "iso88599", "windows-1254" },
+    { "iso_8859-9", "windows-1254" }, { "iso_8859-9:1989", "windows-1254" }, { "l5", "windows-1254" },
+    { "latin5", "windows-1254" }, { "x-cp1254", "windows-1254" },
+    { "dos-874", "windows-874" }, { "iso-8859-11", "windows-874" }, { "iso8859-11", "windows-874" },
+    { "iso885911", "windows-874" }, { "tis-620", "windows-874" },
+    { "chinese", "gb18030" }, { "csgb2312", "gb18030" }, { "csiso58gb231280", "gb18030" }, { "gb2312", "gb18030" },
+    { "gb_2312", "gb18030" }, { "gb_2312-80", "gb18030" }, { "gbk", "gb18030" }, { "iso-ir-58", "gb18030" },
+    { "x-gbk", "gb18030" },
+    { "cseuckr", "windows-949" }, { "csksc56011987", "windows-949" }, { "euc-kr", "windows-949" },
+    { "iso-ir-149", "windows-949" }, { "korean", "windows-949" }, { "ks_c_5601-1987", "windows-949" },
+    { "ks_c_5601-1989", "windows-949" }, { "ksc5601", "windows-949" }, { "ksc_5601", "windows-949" },
+    { "csshiftjis", "windows-31j" }, { "ms932", "windows-31j" }, { "ms_kanji", "windows-31j" },
+    { "shift-jis", "windows-31j" }, { "shift_jis", "windows-31j" }, { "sjis", "windows-31j" },
+    { "windows-31j", "windows-31j" }, { "x-sjis", "windows-31j" },
+    { "big5", "Big5-HKSCS" }, { "big5-hkscs", "Big5-HKSCS" }, { "cn-big5", "Big5-HKSCS" }, { "csbig5", "Big5-HKSCS" },
+    { "x-x-big5", "Big5-HKSCS" },
+};
 
 std::optional<QString> decodeWith(QStringConverter::Encoding encoding, const QByteArray &bytes)
 {
@@ -22,6 +65,40 @@ std::optional<QString> decodeWith(QStringConverter::Encoding encoding, const QBy
 }
 
 } // namespace
+
+QByteArray webEncodingName(const QString &label)
+{
+    const QByteArray lower = label.trimmed().toLower().toLatin1();
+    if (lower.isEmpty())
+        return {};
+    for (const Label &known : webLabels) {
+        if (lower == known.label)
+            return known.encoding;
+    }
+    // The converters' own names (ISO-8859-2 and the like, KOI8, EUC-JP).
+    const QStringDecoder decoder(lower.constData());
+    return decoder.isValid() ? lower : QByteArray();
+}
+
+std::optional<QString> decodeLabelled(const QByteArray &bytes, const QString &label)
+{
+    const QByteArray name = webEncodingName(label);
+    if (name.isEmpty())
+        return std::nullopt;
+    if (name == "utf-8")
+        return decodeText(bytes, CrawlTextEncoding::utf8);
+    if (name == "windows-1252")
+        return decodeText(bytes, CrawlTextEncoding::windows1252);
+    if (name == "utf-16le")
+        return decodeWith(QStringConverter::Utf16LE, bytes);
+    if (name == "utf-16be")
+        return decodeWith(QStringConverter::Utf16BE, bytes);
+    // Legacy encodings replace what they cannot read, as browsers do.
+    QStringDecoder decoder(name.constData());
+    if (!decoder.isValid())
+        return std::nullopt;
+    return QString(decoder.decode(bytes));
+}
 
 std::optional<CrawlTextEncoding> encodingForCharset(const QString &name)
 {
@@ -62,10 +139,7 @@ std::optional<QString> decodeText(const QByteArray &bytes, CrawlTextEncoding enc
         for (char c : bytes) {
             const auto byte = static_cast<unsigned char>(c);
             if (byte >= 0x80 && byte <= 0x9F) {
-                const char16_t mapped = windows1252High[byte - 0x80];
-                if (!mapped)
-                    return std::nullopt;
-                out += QChar(mapped);
+                out += QChar(windows1252High[byte - 0x80]);
             } else {
                 out += QChar(byte);
             }
@@ -88,45 +162,51 @@ QString declaredMetaCharset(const QByteArray &bytes)
 
 namespace {
 
-// The encoding the content type's charset names, if it names one.
-std::optional<CrawlTextEncoding> contentTypeEncoding(const QString &contentType)
+// The charset a content type names, or the empty text.
+QString contentTypeCharset(const QString &contentType)
 {
-    const qsizetype at = contentType.indexOf(u"charset=");
+    const qsizetype at = contentType.indexOf(u"charset=", 0, Qt::CaseInsensitive);
     if (at < 0)
-        return std::nullopt;
+        return {};
     const QStringList pieces = contentType.mid(at + 8).split(u';', Qt::SkipEmptyParts);
     QString name = pieces.value(0);
     static const QRegularExpression edges(QStringLiteral("^[ \"']+|[ \"']+$"));
     name.remove(edges);
-    return encodingForCharset(name);
+    return name;
 }
 
 } // namespace
 
 std::optional<QString> decodeHTMLData(const QByteArray &bytes, const QString &contentType)
 {
-    if (auto encoding = contentTypeEncoding(contentType)) {
-        if (auto text = decodeText(bytes, *encoding))
-            return text;
-    }
+    // A byte-order mark outweighs every label.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return decodeText(bytes.sliced(3), CrawlTextEncoding::utf8);
+    if (bytes.startsWith("\xFF\xFE"))
+        return decodeWith(QStringConverter::Utf16LE, bytes.sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return decodeWith(QStringConverter::Utf16BE, bytes.sliced(2));
+    if (auto text = decodeLabelled(bytes, contentTypeCharset(contentType)))
+        return text;
     if (auto text = decodeText(bytes, CrawlTextEncoding::utf8))
         return text;
-    // A page in a legacy encoding that says so only in its own markup.
-    if (auto encoding = encodingForCharset(declaredMetaCharset(bytes))) {
-        if (auto text = decodeText(bytes, *encoding))
+    // A page in a legacy encoding that says so only in its own markup (a
+    // UTF-16 label there can only be wrong: the markup was read as ASCII).
+    const QString declared = declaredMetaCharset(bytes);
+    if (!webEncodingName(declared).startsWith("utf-16")) {
+        if (auto text = decodeLabelled(bytes, declared))
             return text;
     }
-    return decodeText(bytes, CrawlTextEncoding::latin1);
+    return decodeText(bytes, CrawlTextEncoding::windows1252);
 }
 
 std::optional<QByteArray> decodeHTMLDataAsUTF8(const QByteArray &bytes, const QString &contentType)
 {
     // Valid UTF-8 is what decodeHTMLData reads it as, unless the content
-    // type names another encoding that takes the bytes (ASCII takes them
-    // as they are).
-    const auto encoding = contentTypeEncoding(contentType);
-    const bool readAsUTF8 = !encoding || *encoding == CrawlTextEncoding::utf8 || *encoding == CrawlTextEncoding::ascii;
-    if (readAsUTF8 && bytes.isValidUtf8())
+    // type names another encoding.
+    const QByteArray named = webEncodingName(contentTypeCharset(contentType));
+    const bool readAsUTF8 = named.isEmpty() || named == "utf-8";
+    if (readAsUTF8 && bytes.isValidUtf8() && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
         return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
     auto text = decodeHTMLData(bytes, contentType);
     if (!text)

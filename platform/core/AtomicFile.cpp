@@ -190,16 +190,6 @@ void startWriteBack(const QString &path)
 
 } // namespace
 
-namespace {
-
-// Past this many targets, one flush of the file systems that hold them costs
-// far less than a flush each: every flush of a file or folder ends in a
-// journal commit of its own, where the file system's flush makes one for all.
-// Below it, only these files wait, not every other program's writes.
-constexpr qsizetype wholeFileSystemFlushFrom = 48;
-
-} // namespace
-
 QStringList flushFileSystemsOf(const QList<FlushTarget> &targets)
 {
     QStringList errors(targets.size());
@@ -248,13 +238,15 @@ QStringList flushFileSystemsOf(const QList<FlushTarget> &targets)
 
 bool flushesWholeFileSystem(qsizetype targets)
 {
-    return targets >= wholeFileSystemFlushFrom;
+    // A flush of the whole file system waits for every dirty page of every
+    // program on it; what a batch wrote is flushed file by file instead,
+    // side by side, however many files it holds.
+    Q_UNUSED(targets);
+    return false;
 }
 
 QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
 {
-    if (flushesWholeFileSystem(targets.size()))
-        return flushFileSystemsOf(targets);
     for (const FlushTarget &target : targets) {
         if (!target.folder)
             startWriteBack(target.path);
@@ -275,30 +267,9 @@ QStringList moveStagedFiles(const QList<StagedFile> &files)
     // disk, side by side with the others: a move never waits for the
     // flushes of files it does not depend on. Texts for the same target
     // keep their order, so the last one given stays.
-    // Many files: their file system is flushed once for all of them first.
-    QList<FlushTarget> unflushed;
-    QList<qsizetype> unflushedIndex;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (!files.at(i).flushed) {
-            unflushed.append({ files.at(i).staged, false });
-            unflushedIndex.append(i);
-        }
-    }
-    QList<bool> flushedFirst(files.size(), false);
-    if (flushesWholeFileSystem(unflushed.size())) {
-        const QStringList flushed = flushFileSystemsOf(unflushed);
-        for (qsizetype k = 0; k < unflushed.size(); ++k) {
-            const qsizetype i = unflushedIndex.at(k);
-            if (flushed.at(k).isEmpty()) {
-                flushedFirst[i] = true;
-            } else {
-                ::unlink(QFile::encodeName(files.at(i).staged).constData());
-                errors[i] = flushed.at(k);
-            }
-        }
-    } else {
-        for (const FlushTarget &file : std::as_const(unflushed))
-            startWriteBack(file.path);
+    for (const StagedFile &file : files) {
+        if (!file.flushed)
+            startWriteBack(file.staged);
     }
     QHash<QString, qsizetype> groupOfTarget;
     QList<QList<qsizetype>> groups;
@@ -315,7 +286,7 @@ QStringList moveStagedFiles(const QList<StagedFile> &files)
             const StagedFile &file = files.at(i);
             if (!errors.at(i).isEmpty())
                 continue;
-            if (QString flushed = file.flushed || flushedFirst.at(i) ? QString() : flushFile(file.staged);
+            if (QString flushed = file.flushed ? QString() : flushFile(file.staged);
                 !flushed.isEmpty()) {
                 ::unlink(QFile::encodeName(file.staged).constData());
                 errors[i] = std::move(flushed);

@@ -74,10 +74,8 @@ struct FlushTarget {
 QList<FlushTarget> foldersOfMoves(const QList<StagedFile> &files, const QStringList &errors);
 // Flushes each file's content or folder's entries to disk, side by side on
 // `pool` (a shared one when none is given) and on the calling thread: the
-// disk serves many waiting flushes at once. Many targets at a time are
-// flushed with their whole file systems instead, one journal commit for all
-// where each flush would make its own (other programs' pending writes then
-// go to disk with them). One error text per target, in order, empty when done.
+// disk serves many waiting flushes at once, and no other program's writes
+// are waited for. One error text per target, in order, empty when done.
 QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool = nullptr);
 // One flush of each file system the targets lie on: every write on it
 // reaches the disk, the targets' content and the entries below their
@@ -85,7 +83,8 @@ QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool = nul
 // one error text per target, in order, empty when done.
 QStringList flushFileSystemsOf(const QList<FlushTarget> &targets);
 // Whether `flushEach` flushes this many targets with their whole file
-// systems, which brings every file below a target folder to disk as well.
+// systems, which would bring every file below a target folder to disk as
+// well. It never does: callers flush each file they wrote.
 bool flushesWholeFileSystem(qsizetype targets);
 
 // Reads a whole file, refusing anything larger than `maxBytes`.

@@ -1964,6 +1964,21 @@
             <numerusform>%n صفحة حُفظت بالقدر الذي حُمّل منها</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -2071,6 +2086,10 @@
             <numerusform>انتهى الوقت بعد %n ثانية؛ حُفظت الصفحة بالقدر الذي حُمّل منها.</numerusform>
             <numerusform>انتهى الوقت بعد %n ثانية؛ حُفظت الصفحة بالقدر الذي حُمّل منها.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It did not answer in time during the scan; retry it to ask again.</source>
+        <translation>لم تستجب في الوقت المحدد أثناء الفحص؛ أعد المحاولة لطلبها مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -3235,6 +3254,10 @@
             <numerusform>%n صفحة</numerusform>
             <numerusform>%n صفحة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>مُقاطَع</translation>
     </message>
 </context>
 <context>

@@ -1892,6 +1892,17 @@
             <numerusform>%n Seiten so weit gespeichert, wie sie geladen waren</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n Seite verweist noch ins Web</numerusform>
+            <numerusform>%n Seiten verweisen noch ins Web</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1979,6 +1990,10 @@
             <numerusform>Nach %n Sekunde war die Zeit abgelaufen; die Seite wurde so weit gespeichert, wie sie geladen war.</numerusform>
             <numerusform>Nach %n Sekunden war die Zeit abgelaufen; die Seite wurde so weit gespeichert, wie sie geladen war.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It did not answer in time during the scan; retry it to ask again.</source>
+        <translation>Die Seite hat beim Scan nicht rechtzeitig geantwortet; wiederholen Sie sie, um sie erneut anzufragen.</translation>
     </message>
 </context>
 <context>
@@ -3103,6 +3118,10 @@
             <numerusform>%n Seite</numerusform>
             <numerusform>%n Seiten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Unterbrochen</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,13 @@
             <numerusform>%n pages saved as far as they had loaded</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n page still links to the web</numerusform>
+            <numerusform>%n pages still link to the web</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

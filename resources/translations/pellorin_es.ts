@@ -1892,6 +1892,17 @@
             <numerusform>%n páginas guardadas hasta donde se habían cargado</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n página aún enlaza a la web</numerusform>
+            <numerusform>%n páginas aún enlazan a la web</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1979,6 +1990,10 @@
             <numerusform>Se agotó el tiempo tras %n segundo; se guardó hasta donde se había cargado.</numerusform>
             <numerusform>Se agotó el tiempo tras %n segundos; se guardó hasta donde se había cargado.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It did not answer in time during the scan; retry it to ask again.</source>
+        <translation>No respondió a tiempo durante el análisis; reinténtela para volver a pedirla.</translation>
     </message>
 </context>
 <context>
@@ -3103,6 +3118,10 @@
             <numerusform>%n página</numerusform>
             <numerusform>%n páginas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrumpido</translation>
     </message>
 </context>
 <context>

@@ -1892,6 +1892,17 @@
             <numerusform>%n pages enregistrées telles qu’elles étaient chargées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n page renvoie encore vers le Web</numerusform>
+            <numerusform>%n pages renvoient encore vers le Web</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1979,6 +1990,10 @@
             <numerusform>Le temps était écoulé après %n seconde ; la page a été enregistrée telle qu’elle était chargée.</numerusform>
             <numerusform>Le temps était écoulé après %n secondes ; la page a été enregistrée telle qu’elle était chargée.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It did not answer in time during the scan; retry it to ask again.</source>
+        <translation>Elle n&apos;a pas répondu à temps pendant l&apos;analyse ; réessayez pour la redemander.</translation>
     </message>
 </context>
 <context>
@@ -3103,6 +3118,10 @@
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrompu</translation>
     </message>
 </context>
 <context>

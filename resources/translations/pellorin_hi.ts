@@ -1892,6 +1892,17 @@
             <numerusform>%n पेज जितने लोड हुए थे उतने सहेजे गए</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>फिर से प्रयास करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n पृष्ठ अब भी वेब से जुड़ा है</numerusform>
+            <numerusform>%n पृष्ठ अब भी वेब से जुड़े हैं</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1979,6 +1990,10 @@
             <numerusform>%n सेकंड के बाद समय समाप्त हो गया; पृष्ठ जितना लोड हुआ था उतना सहेजा गया।</numerusform>
             <numerusform>%n सेकंड के बाद समय समाप्त हो गया; पृष्ठ जितना लोड हुआ था उतना सहेजा गया।</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It did not answer in time during the scan; retry it to ask again.</source>
+        <translation>स्कैन के दौरान इसने समय पर उत्तर नहीं दिया; फिर से माँगने के लिए पुनः प्रयास करें।</translation>
     </message>
 </context>
 <context>
@@ -3103,6 +3118,10 @@
             <numerusform>%n पेज</numerusform>
             <numerusform>%n पेज</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>बाधित</translation>
     </message>
 </context>
 <context>

@@ -1874,6 +1874,16 @@
             <numerusform>%n ページを読み込めた範囲で保存</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n ページがまだウェブにリンクしています</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1956,6 +1966,10 @@
         <translation>
             <numerusform>%n 秒で時間切れになったため、読み込めた範囲で保存しました。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It did not answer in time during the scan; retry it to ask again.</source>
+        <translation>スキャン中に時間内に応答しませんでした。再試行すると再度要求します。</translation>
     </message>
 </context>
 <context>
@@ -3070,6 +3084,10 @@
         <translation>
             <numerusform>%n ページ</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>中断</translation>
     </message>
 </context>
 <context>

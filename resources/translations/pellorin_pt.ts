@@ -1892,6 +1892,17 @@
             <numerusform>%n páginas salvas até onde haviam carregado</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n página ainda aponta para a web</numerusform>
+            <numerusform>%n páginas ainda apontam para a web</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1979,6 +1990,10 @@
             <numerusform>O tempo acabou após %n segundo; a página foi salva até onde havia carregado.</numerusform>
             <numerusform>O tempo acabou após %n segundos; a página foi salva até onde havia carregado.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It did not answer in time during the scan; retry it to ask again.</source>
+        <translation>Não respondeu a tempo durante a verificação; tente novamente para pedi-la de novo.</translation>
     </message>
 </context>
 <context>
@@ -3103,6 +3118,10 @@
             <numerusform>%n página</numerusform>
             <numerusform>%n páginas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrompido</translation>
     </message>
 </context>
 <context>

@@ -1910,6 +1910,18 @@
             <numerusform>%n страниц сохранены в том виде, в каком успели загрузиться</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n страница всё ещё ведёт в интернет</numerusform>
+            <numerusform>%n страницы всё ещё ведут в интернет</numerusform>
+            <numerusform>%n страниц всё ещё ведут в интернет</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -2002,6 +2014,10 @@
             <numerusform>Время истекло через %n секунды; страница сохранена в том виде, в каком успела загрузиться.</numerusform>
             <numerusform>Время истекло через %n секунд; страница сохранена в том виде, в каком успела загрузиться.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It did not answer in time during the scan; retry it to ask again.</source>
+        <translation>Страница не ответила вовремя при сканировании; повторите, чтобы запросить её снова.</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3152,10 @@
             <numerusform>%n страницы</numerusform>
             <numerusform>%n страниц</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Прервано</translation>
     </message>
 </context>
 <context>

@@ -1874,6 +1874,16 @@
             <numerusform>%n sayfa yüklenebildiği kadarıyla kaydedildi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n sayfa hâlâ web&apos;e bağlantı veriyor</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1956,6 +1966,10 @@
         <translation>
             <numerusform>Süre %n saniye sonra doldu; sayfa yüklenebildiği kadarıyla kaydedildi.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It did not answer in time during the scan; retry it to ask again.</source>
+        <translation>Tarama sırasında zamanında yanıt vermedi; yeniden istemek için yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -3070,6 +3084,10 @@
         <translation>
             <numerusform>%n Sayfa</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Yarıda kesildi</translation>
     </message>
 </context>
 <context>

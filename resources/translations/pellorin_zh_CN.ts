@@ -1874,6 +1874,16 @@
             <numerusform>%n 个页面按已加载的部分保存</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n 个页面仍链接到网络</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
@@ -1956,6 +1966,10 @@
         <translation>
             <numerusform>%n 秒后时间已到，页面按已加载的部分保存。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It did not answer in time during the scan; retry it to ask again.</source>
+        <translation>扫描时未能及时响应；重试即可再次请求。</translation>
     </message>
 </context>
 <context>
@@ -3070,6 +3084,10 @@
         <translation>
             <numerusform>%n 个页面</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>已中断</translation>
     </message>
 </context>
 <context>

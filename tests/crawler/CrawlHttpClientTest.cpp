@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 namespace {
 
 // A server on 127.0.0.1 that answers each request it reads with the next of
@@ -103,7 +105,92 @@ CrawlHttpClient::Request requestFor(const QUrl &url)
     return request;
 }
 
+// `data` deflated with the given window bits (gzip: 16 + 15, zlib: 15, raw: -15).
+QByteArray compressed(const QByteArray &data, int windowBits)
+{
+    z_stream stream {};
+    EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size())) + 32), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+QByteArray chunked(const QByteArray &body)
+{
+    QByteArray out;
+    for (qsizetype at = 0; at < body.size(); at += 7) {
+        const QByteArray piece = body.mid(at, 7);
+        out += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    }
+    return out + "0\r\n\r\n";
+}
+
 } // namespace
+
+TEST(CrawlHttpClient, CompressedAnswersComeDecodedBoundedByWhatTheyDecodeTo)
+{
+    const QByteArray page = "<html><head><title>Caf\xc3\xa9</title></head><body>" + QByteArray("<p>text</p>").repeated(40)
+        + "</body></html>";
+    const QByteArray gzip = compressed(page, 16 + MAX_WBITS);
+    const auto withLength = [](const QByteArray &headers, const QByteArray &body) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n" + headers + "Content-Length: "
+            + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    };
+    const qint64 bound = 64 * 1024;
+    const QByteArray bomb = compressed(QByteArray(bound * 20, ' '), 16 + MAX_WBITS);
+    ASSERT_LT(bomb.size(), bound);
+    struct Case {
+        const char *name;
+        QByteArray answer;
+        std::optional<CrawlError::Code> failure; // none: the page arrives decoded
+        bool truncateAtLimit = false;
+    };
+    const QList<Case> cases {
+        { "gzip", withLength("Content-Encoding: gzip\r\n", gzip), {} },
+        { "x-gzip and identity", withLength("Content-Encoding: identity, x-gzip\r\n", gzip), {} },
+        { "two gzip members", withLength("Content-Encoding: gzip\r\n",
+              compressed(page.left(100), 16 + MAX_WBITS) + compressed(page.mid(100), 16 + MAX_WBITS)), {} },
+        { "deflate, zlib-wrapped", withLength("Content-Encoding: deflate\r\n", compressed(page, MAX_WBITS)), {} },
+        { "deflate, bare", withLength("Content-Encoding: deflate\r\n", compressed(page, -MAX_WBITS)), {} },
+        { "gzip inside deflate", withLength("Content-Encoding: gzip, deflate\r\n", compressed(gzip, MAX_WBITS)), {} },
+        { "gzip in chunks", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked(gzip), {} },
+        { "gzip as a transfer coding", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" + chunked(gzip), {} },
+        { "an unknown coding", withLength("Content-Encoding: zstd\r\n", "(\xb5/\xfd whatever"),
+            CrawlError::Code::undecodableContent },
+        { "gzip that is not", withLength("Content-Encoding: gzip\r\n", page), CrawlError::Code::undecodableContent },
+        { "gzip cut short", withLength("Content-Encoding: gzip\r\n", gzip.left(gzip.size() / 2)),
+            CrawlError::Code::undecodableContent },
+        { "a gzip bomb", withLength("Content-Encoding: gzip\r\n", bomb), CrawlError::Code::bodyTooLarge },
+        { "a gzip bomb, first part asked", withLength("Content-Encoding: gzip\r\n", bomb), {}, true },
+    };
+    for (const Case &c : cases) {
+        ScriptedServer server({ { c.answer } });
+        CrawlHttpClient client(CrawlClock::system(), 4);
+        CrawlHttpClient::Request request = requestFor(server.url(u"/page"_qs));
+        request.maxBodyBytes = bound;
+        request.truncateAtLimit = c.truncateAtLimit;
+        auto reply = CrawlTestSupport::await(client.send(request));
+        if (c.failure) {
+            ASSERT_FALSE(reply.has_value()) << c.name;
+            EXPECT_EQ(reply.error().code, *c.failure) << c.name << ": " << reply.error().errorDescription().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(reply.has_value()) << c.name << ": " << reply.error().errorDescription().toStdString();
+        if (c.truncateAtLimit) {
+            EXPECT_TRUE(reply->truncated) << c.name;
+            EXPECT_EQ(reply->body, QByteArray(bound, ' ')) << c.name;
+        } else {
+            EXPECT_FALSE(reply->truncated) << c.name;
+            EXPECT_EQ(reply->body, page) << c.name;
+        }
+    }
+}
 
 TEST(CrawlHttpClient, EveryWayAnAnswerCanBeFramedReadsWholeWhereverItIsCut)
 {
@@ -156,8 +243,8 @@ TEST(CrawlHttpClient, AnswersThatAreNoHttpOrEndEarlyFailWithTheirReason)
             CrawlError::Code::badServerResponse },
         { "a chunk size that is no number", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n", false,
             CrawlError::Code::badServerResponse },
-        { "an unknown transfer coding", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nabc", true,
-            CrawlError::Code::badServerResponse },
+        { "a transfer coding that is not what it says", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nabc", true,
+            CrawlError::Code::undecodableContent },
         { "a head without end", "HTTP/1.1 200 OK\r\n" + longHeader.repeated(2), false,
             CrawlError::Code::badServerResponse },
         { "closed in the body", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort", true,

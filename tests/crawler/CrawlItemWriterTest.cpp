@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/CrawlItemWriter.h"
+#include "Pellorin/crawler/CrawlJournal.h"
 
 #include "Pellorin/library/collections/CollectionMetadata.h"
 #include "Pellorin/library/disk/ItemMeta.h"
@@ -163,9 +164,16 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
     EXPECT_EQ(manifest->sessionID, session);
     EXPECT_EQ(manifest->startURL, u"http://127.0.0.1:8080/docs/");
     EXPECT_EQ(manifest->stats, (CrawlManifest::Stats { pageCount, 2, 1 }));
-    EXPECT_TRUE(manifest->finishedAt && manifest->updatedAt);
+    // Finished only once its relink is: until then the crawl's state says
+    // how far it got.
+    EXPECT_FALSE(manifest->finishedAt);
+    EXPECT_TRUE(manifest->updatedAt);
+    EXPECT_TRUE(QFile::exists(CrawlJournal::filePath(crawlFolder)));
     EXPECT_EQ(library.recorder.manifests.last().data, readTestFile(CrawlManifest::filePath(crawlFolder)));
     EXPECT_EQ(subfolders(crawlFolder).size(), pageCount);
+    writer.markFinished();
+    EXPECT_TRUE(CrawlManifest::read(crawlFolder)->finishedAt);
+    EXPECT_FALSE(QFile::exists(CrawlJournal::filePath(crawlFolder)));
 
     const auto members = CollectionMetadata::read(collection);
     ASSERT_TRUE(members);

@@ -47,9 +47,10 @@ public:
 // A library in a temporary folder with its own store file, search index,
 // collections and sync recorder, none of them the process-wide ones.
 struct CrawlTestLibrary {
-    CrawlTestLibrary()
+    // A library at `givenRoot` (made there if new), or in a folder of its own.
+    explicit CrawlTestLibrary(const QString &givenRoot = {})
     {
-        root = temp.filePath(QStringLiteral("Library"));
+        root = givenRoot.isEmpty() ? temp.filePath(QStringLiteral("Library")) : givenRoot;
         EXPECT_TRUE(layout.initializeLibrary(root));
         searchIndex.open(FileStructureManager::searchIndexURL(root));
         auto opened = ModelContainer::open(DatabaseManager::makeSchema(), ModelConfiguration::file(storePath()));

@@ -17,11 +17,14 @@
 #include "TestHelpers.h"
 
 #include <QEventLoop>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <zlib.h>
 
 namespace {
 
@@ -130,7 +133,107 @@ QString readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// `data` deflated with the given window bits (gzip: 16 + 15, zlib: 15, raw: -15).
+std::string compressed(const std::string &data, int windowBits)
+{
+    z_stream stream {};
+    EXPECT_EQ(deflateInit2(&stream, 6, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&stream, uLong(data.size())) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+// The page folders a crawl folder holds on disk.
+QStringList pageFoldersIn(const QString &crawlFolder)
+{
+    QStringList folders;
+    for (const QFileInfo &entry : QDir(crawlFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QFileInfo::exists(entry.filePath() + u"/snapshot.html"_qs))
+            folders << entry.fileName();
+    }
+    folders.sort();
+    return folders;
+}
+
 } // namespace
+
+TEST(CrawlSessionController, CompressedPagesAreSavedDecodedOrFailWithALine)
+{
+    FixtureServer server;
+    const auto page = [](const std::string &title, std::vector<std::string> links) {
+        return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><p>Caf\xc3\xa9 "
+            + title + "</p>" + Site::page(title, std::move(links)) + "</body></html>";
+    };
+    const std::vector<std::string> paths { "/asked.html", "/chunked.html", "/unasked.html", "/zlib.html", "/raw.html",
+        "/unknown.html", "/bomb.html" };
+    // Compressed by the server because the crawl asks for it.
+    server.respond("/", response(page("Home", paths)));
+    FixtureServer::Response asked = response(page("asked", { "/" }));
+    server.respond("/asked.html", asked);
+    asked = response(page("chunked", { "/" }));
+    asked.chunked = true;
+    server.respond("/chunked.html", asked);
+    // Compressed whatever was asked, as pre-compressed files are sent.
+    const auto coded = [&](const std::string &coding, const std::string &body) {
+        FixtureServer::Response r = response(body);
+        r.headers.emplace("Content-Encoding", coding);
+        return r;
+    };
+    server.respond("/unasked.html", coded("gzip", compressed(page("unasked", { "/asked.html" }), 16 + MAX_WBITS)));
+    server.respond("/zlib.html", coded("deflate", compressed(page("zlib", {}), MAX_WBITS)));
+    server.respond("/raw.html", coded("deflate", compressed(page("raw", {}), -MAX_WBITS)));
+    server.respond("/unknown.html", coded("zstd", page("unknown", {})));
+    server.respond("/bomb.html",
+        coded("gzip", compressed(std::string(size_t(StaticCrawlEngine::maxPageBytes) + 1024, ' '), 16 + MAX_WBITS)));
+
+    Session session;
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 1;
+    config.maxPages = 20;
+    config.politenessDelayMs = 0;
+    config.maxParallelDownloads = 3;
+    config.crawlFolderName = u"Site"_qs;
+    testing::internal::CaptureStdout();
+    session.scan(config);
+    session.controller.selectAll();
+    session.download();
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+    ASSERT_EQ(session.controller.phase().phase, Case::finished) << session.controller.phase().message.toStdString();
+    EXPECT_TRUE(server.requests().front().header("Accept-Encoding").find("gzip") != std::string::npos);
+
+    EXPECT_TRUE(output.contains(u"/unknown.html came in a coding that could not be decoded (zstd)"_qs)) << output.toStdString();
+    EXPECT_TRUE(output.contains(u"/bomb.html is larger than"_qs)) << output.toStdString();
+
+    const CrawlManifest manifest = session.manifest();
+    QStringList saved;
+    QHash<QString, QString> folderOf;
+    for (const CrawlPageRecord &record : manifest.pages) {
+        saved << QUrl(record.url).path();
+        folderOf.insert(QUrl(record.url).path(), record.itemDirName);
+    }
+    saved.sort();
+    EXPECT_EQ(saved, QStringList({ u"/"_qs, u"/asked.html"_qs, u"/chunked.html"_qs, u"/raw.html"_qs,
+                         u"/unasked.html"_qs, u"/zlib.html"_qs }));
+    EXPECT_EQ(session.controller.stats().downloaded, 6);
+    EXPECT_EQ(session.controller.stats().failed, 2);
+    QStringList named = folderOf.values();
+    named.sort();
+    EXPECT_EQ(pageFoldersIn(session.crawlFolder()), named);
+    for (auto it = folderOf.cbegin(); it != folderOf.cend(); ++it) {
+        const QString html = readFile(session.crawlFolder() + u'/' + it.value() + u"/snapshot.html"_qs);
+        EXPECT_TRUE(html.contains(u"Caf\u00e9"_qs)) << it.key().toStdString() << ": " << html.left(200).toStdString();
+    }
+    // A page read from gzip links to the saved copy of the page it names.
+    const QString unasked = readFile(session.crawlFolder() + u'/' + folderOf.value(u"/unasked.html"_qs) + u"/snapshot.html"_qs);
+    EXPECT_TRUE(unasked.contains(u"../"_qs + folderOf.value(u"/asked.html"_qs) + u"/snapshot.html"_qs)) << unasked.toStdString();
+}
 
 TEST(CrawlSessionController, ScanListsAndSelectsEveryPageAndABadStartKeepsThem)
 {

@@ -23,15 +23,16 @@ TEST(CrawlTextDecoding, CharsetFromTheContentTypeThenUtf8ThenMetaThenLatin1)
         { latin1, u"text/html; charset=nonsense"_qs, u"café"_qs },
         { latin1, u"text/html; charset="_qs, u"café"_qs },
         { latin1, u"text/html"_qs, u"café"_qs },
-        // A body that is not what the header says falls back.
-        { utf8, u"text/html; charset=us-ascii"_qs, u"café €"_qs },
+        // An ASCII label stands for Windows-1252, as browsers read it.
+        { utf8, u"text/html; charset=us-ascii"_qs, u"caf\u00c3\u00a9 \u00e2\u201a\u00ac"_qs },
         // The document's own declaration serves when the header gives none.
         { QByteArray("<html><head><meta charset=\"windows-1252\"></head><body>\x80</body>"), u"text/html"_qs,
             u"<html><head><meta charset=\"windows-1252\"></head><body>€</body>"_qs },
         { QByteArray("<meta http-equiv=Content-Type content='text/html; charset=windows-1252'>\x80"), u"text/html"_qs,
             u"<meta http-equiv=Content-Type content='text/html; charset=windows-1252'>€"_qs },
-        // Valid UTF-8 that the header says is Latin-1 is read as Latin-1.
-        { utf8, u"text/html; charset=iso-8859-1"_qs, QString::fromLatin1(utf8) },
+        // Valid UTF-8 that the header says is Latin-1 is read as Latin-1 is
+        // on the web: as Windows-1252.
+        { utf8, u"text/html; charset=iso-8859-1"_qs, u"caf\u00c3\u00a9 \u00e2\u201a\u00ac"_qs },
         // A byte-order mark is no part of the text.
         { "\xEF\xBB\xBF" + utf8, u"text/html; charset=utf-8"_qs, u"café €"_qs },
         { "\xEF\xBB\xBF" + utf8, u""_qs, u"café €"_qs },
@@ -56,9 +57,55 @@ TEST(CrawlTextDecoding, CharsetNames)
     EXPECT_EQ(encodingForCharset(u"us-ascii"_qs), CrawlTextEncoding::ascii);
     EXPECT_EQ(encodingForCharset(u"utf-16"_qs), CrawlTextEncoding::utf16);
     EXPECT_FALSE(encodingForCharset(u"shift_jis"_qs).has_value());
-    EXPECT_FALSE(decodeText(QByteArray("\x81", 1), CrawlTextEncoding::windows1252).has_value());
+    EXPECT_EQ(decodeText(QByteArray("\x81", 1), CrawlTextEncoding::windows1252), QString(QChar(0x81)));
     EXPECT_FALSE(decodeText(QByteArray("\xff", 1), CrawlTextEncoding::ascii).has_value());
     EXPECT_EQ(decodeText(QByteArray("\xff\xfeh\0i\0", 6), CrawlTextEncoding::utf16), u"hi"_qs);
+}
+
+TEST(CrawlTextDecoding, LabelsAreReadByTheWebsEncodingRules)
+{
+    const QByteArray dash("a \x96 b", 5); // an en dash in Windows-1252, a control character in Latin-1
+    const struct {
+        const char *label;
+        QByteArray body;
+        QString expected; // empty: the label is not known
+    } cases[] = {
+        { "windows-1252", dash, u"a \u2013 b"_qs },
+        { "latin1", dash, u"a \u2013 b"_qs },
+        { "ISO-8859-1", dash, u"a \u2013 b"_qs },
+        { "iso_8859-1:1987", dash, u"a \u2013 b"_qs },
+        { "us-ascii", dash, u"a \u2013 b"_qs },
+        { " l1 ", dash, u"a \u2013 b"_qs },
+        { "x-cp1252", QByteArray("\x80\x81\x9f", 3), u"\u20ac\u0081\u0178"_qs },
+        { "iso-8859-9", QByteArray("\x80\xfd", 2), u"\u20ac\u0131"_qs }, // Windows-1254
+        { "tis-620", QByteArray("\x85\xa1", 2), u"\u2026\u0e01"_qs }, // Windows-874
+        { "iso-8859-2", QByteArray("\xb1", 1), u"\u0105"_qs },
+        { "koi8-r", QByteArray("\xc1", 1), u"\u0430"_qs },
+        { "gb2312", QByteArray("\xc4\xe3", 2), u"\u4f60"_qs },
+        { "shift_jis", QByteArray("\x82\xa0", 2), u"\u3042"_qs },
+        { "euc-kr", QByteArray("\xb0\xa1", 2), u"\uac00"_qs },
+        { "utf-16", QByteArray("h\0i\0", 4), u"hi"_qs },
+        { "utf-16be", QByteArray("\0h\0i", 4), u"hi"_qs },
+        { "utf8", QByteArray("caf\xc3\xa9"), u"caf\u00e9"_qs },
+        { "no-such-charset", dash, QString() },
+        { "", dash, QString() },
+    };
+    for (const auto &c : cases) {
+        const auto text = decodeLabelled(c.body, QString::fromLatin1(c.label));
+        if (c.expected.isEmpty()) {
+            EXPECT_FALSE(text.has_value()) << c.label;
+            continue;
+        }
+        ASSERT_TRUE(text.has_value()) << c.label;
+        EXPECT_EQ(*text, c.expected) << c.label;
+    }
+    // The same through a page's header and through its own markup.
+    EXPECT_EQ(decodeHTMLData(dash, u"text/html; charset=ISO-8859-1"_qs), u"a \u2013 b"_qs);
+    EXPECT_EQ(decodeHTMLData("<meta charset=latin1>" + dash, u"text/html"_qs), u"<meta charset=latin1>a \u2013 b"_qs);
+    // No label and no UTF-8: Windows-1252.
+    EXPECT_EQ(decodeHTMLData(dash, u"text/html"_qs), u"a \u2013 b"_qs);
+    // A byte-order mark outweighs the label.
+    EXPECT_EQ(decodeHTMLData(QByteArray("\xff\xfeh\0i\0", 6), u"text/html; charset=windows-1252"_qs), u"hi"_qs);
 }
 
 TEST(CrawlTextDecoding, RefererValue)

@@ -50,6 +50,11 @@ FixtureServer::FixtureServer(QString rootFolder)
     // rule each later write waits for the client's delayed acknowledgement,
     // some 40 ms a request, which a client on one connection pays in full.
     m_server->set_tcp_nodelay(true);
+    // Called once a response has gone out, its body as sent (compressed
+    // when it was).
+    m_server->set_logger([this](const httplib::Request &, const httplib::Response &res) {
+        m_bodyBytesSent += static_cast<long long>(res.body.size());
+    });
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0)
         throw std::runtime_error("fixture server: cannot bind to 127.0.0.1");
@@ -226,6 +231,12 @@ void FixtureServer::handle(const httplib::Request &req, httplib::Response &res)
 
     if (response.delayMs > 0)
         sleepUnless(m_stopping, response.delayMs);
+    for (const auto &[key, value] : response.headers) {
+        std::string name = key;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name == "content-encoding")
+            const_cast<httplib::Request &>(req).headers.erase("Accept-Encoding");
+    }
 
     res.status = response.status;
     for (const auto &[key, value] : response.headers)
@@ -274,6 +285,19 @@ void FixtureServer::handle(const httplib::Request &req, httplib::Response &res)
                                      sink.write(body->data() + offset, piece);
                                      return true;
                                  });
+        return;
+    }
+    if (response.chunked && req.method != "HEAD") {
+        auto body = std::make_shared<std::string>(std::move(response.body));
+        res.set_chunked_content_provider(response.contentType, [this, body](size_t offset, httplib::DataSink &sink) {
+            if (m_stopping)
+                return false;
+            if (offset >= body->size()) {
+                sink.done();
+                return true;
+            }
+            return sink.write(body->data() + offset, std::min<size_t>(1024, body->size() - offset));
+        });
         return;
     }
     if (req.method == "HEAD") {

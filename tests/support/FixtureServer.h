@@ -42,6 +42,7 @@ public:
         int delayMs = 0;        // wait before answering
         int chunkDelayMs = 0;   // send the body in pieces this far apart
         bool stall = false;     // send headers and then nothing until the server stops
+        bool chunked = false;   // send the body in chunks (compressed as the client accepts)
         // > 0: a body of this many bytes, made while it is sent (the body text
         // repeated); < 0: a body that never ends. Neither is held in memory.
         long long generatedBytes = 0;
@@ -71,9 +72,17 @@ public:
     void sequence(const std::string &path, std::vector<Response> responses);
 
     // Off: every response goes out uncompressed, whatever the client accepts.
+    // A response whose headers name a Content-Encoding of their own is sent
+    // as it stands either way: its body is already coded.
     // The server compresses text with brotli at its highest level, which costs
     // far more CPU than serving the file; a throughput benchmark turns it off.
     void setCompression(bool enabled) { m_compression = enabled; }
+
+    // Bytes of the bodies sent so far (as sent: compressed where they were),
+    // of responses with a body in hand (files and routes, not generated or
+    // streamed ones).
+    long long bodyBytesSent() const { return m_bodyBytesSent; }
+    void clearBodyBytesSent() { m_bodyBytesSent = 0; }
 
     int requestCount(const std::string &path) const;
     std::vector<Request> requests() const;
@@ -91,6 +100,7 @@ private:
     int m_port = 0;
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_compression{true};
+    std::atomic<long long> m_bodyBytesSent{0};
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::vector<std::pair<std::string, Handler>>> m_routes;

@@ -367,6 +367,24 @@ CrawlProgressView::CrawlProgressView(CrawlSessionController &controller, QWidget
     savedAsLoaded->addWidget(m_savedAsLoadedList);
     layout->addWidget(m_savedAsLoadedSection);
 
+    // Pages the relink could not write: the crawl is not finished until it can.
+    m_unlinkedSection = new QWidget(this);
+    auto *unlinked = new QVBoxLayout(m_unlinkedSection);
+    unlinked->setContentsMargins(0, 0, 0, 0);
+    auto *unlinkedRow = new QHBoxLayout();
+    m_unlinkedToggle = disclosure(m_unlinkedSection, "crawlUnlinkedToggle", m_unlinkedList, 120);
+    m_unlinkedToggle->setStyleSheet(QStringLiteral("color: %1;").arg(orange.name()));
+    m_unlinkedList->setObjectName(QStringLiteral("crawlUnlinkedPages"));
+    unlinkedRow->addWidget(m_unlinkedToggle);
+    unlinkedRow->addStretch(1);
+    auto *relink = new QPushButton(tr("Retry"), m_unlinkedSection);
+    relink->setObjectName(QStringLiteral("crawlRetryRelink"));
+    unlinkedRow->addWidget(relink);
+    unlinked->addLayout(unlinkedRow);
+    unlinked->addWidget(m_unlinkedList);
+    layout->addWidget(m_unlinkedSection);
+    connect(relink, &QPushButton::clicked, &m_controller, &CrawlSessionController::retryRelink);
+
     m_hint = new QWidget(this);
     m_hint->setObjectName(QStringLiteral("crawlBrowserHint"));
     auto *hint = new QVBoxLayout(m_hint);
@@ -503,6 +521,10 @@ void CrawlProgressView::refresh()
         auto *row = new QListWidgetItem(page.url.toString() + u'\n' + page.message, m_savedAsLoadedList);
         row->setToolTip(page.url.toString());
     }
+    m_unlinkedSection->setVisible(ended && !stats.unlinkedPages.isEmpty());
+    m_unlinkedToggle->setText(tr("%n pages still link to the web", nullptr, int(stats.unlinkedPages.size())));
+    m_unlinkedList->clear();
+    m_unlinkedList->addItems(stats.unlinkedPages);
     m_hint->setVisible(showsBrowserEngineHint(m_controller));
     m_hintText->setText(tr("%n pages use JavaScript-driven layouts", nullptr, int(stats.jsHintPages.size())));
     m_hintList->clear();

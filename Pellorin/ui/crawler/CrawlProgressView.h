@@ -79,6 +79,9 @@ private:
     QWidget *m_failedSection;
     QToolButton *m_failedToggle;
     QListWidget *m_failedList;
+    QWidget *m_unlinkedSection;
+    QToolButton *m_unlinkedToggle;
+    QListWidget *m_unlinkedList;
     QWidget *m_savedAsLoadedSection;
     QToolButton *m_savedAsLoadedToggle;
     QListWidget *m_savedAsLoadedList;

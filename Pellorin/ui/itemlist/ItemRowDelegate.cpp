@@ -4,7 +4,9 @@
 #include "ItemListModel.h"
 
 #include "Pellorin/app/AppearanceSettings.h"
+#include "Pellorin/crawler/CrawlRecovery.h"
 #include "Pellorin/itemlist/ItemListRow.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TextBounds.h"
 
@@ -409,7 +411,20 @@ const QStringList &ItemRowDelegate::settingKeys()
     return keys;
 }
 
-ItemRowDelegate::ItemRowDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+ItemRowDelegate::ItemRowDelegate(QObject *parent) : QStyledItemDelegate(parent)
+{
+    // A start finishes crawls a kill cut short and marks them meanwhile.
+    NotificationCenter::shared().observe(QStringLiteral("RefreshArchivFolders"), this,
+                                         [this](const QVariantMap &) { m_interruptedCrawls.clear(); });
+}
+
+bool ItemRowDelegate::isInterruptedCrawl(const QString &folder) const
+{
+    auto known = m_interruptedCrawls.constFind(folder);
+    if (known == m_interruptedCrawls.constEnd())
+        known = m_interruptedCrawls.insert(folder, CrawlRecovery::isInterrupted(folder));
+    return known.value();
+}
 
 QString ItemRowDelegate::detailLine(const ItemRowModel &model) const
 {
@@ -434,6 +449,8 @@ QString ItemRowDelegate::detailLine(const ItemRowModel &model) const
 QString ItemRowDelegate::crawlDetailLine(const CrawlGroupInfo &info) const
 {
     QString line = dateText(info.latestDate) + QStringLiteral(" • ") + tr("%n Pages", nullptr, int(info.pageCount));
+    if (info.folderAbsolutePath && isInterruptedCrawl(*info.folderAbsolutePath))
+        line += QStringLiteral(" • ") + tr("Interrupted");
     if (m_shown.fileSizes)
         line += QStringLiteral(" • ") + sizeText(info.totalSizeBytes);
     return line;

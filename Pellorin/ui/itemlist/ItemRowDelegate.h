@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -71,6 +72,11 @@ private:
     void paintItem(QPainter *painter, const QStyleOptionViewItem &option, const ItemRowModel &model) const;
     void paintCrawl(QPainter *painter, const QStyleOptionViewItem &option, const CrawlGroupInfo &info) const;
 
+    // Whether the crawl in a folder was cut short (read once per folder;
+    // forgotten when the library's folders change).
+    bool isInterruptedCrawl(const QString &folder) const;
+
     Shown m_shown;
     std::function<QPixmap(const QString &)> m_favicon;
+    mutable QHash<QString, bool> m_interruptedCrawls;
 };
