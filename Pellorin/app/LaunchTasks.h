@@ -33,10 +33,13 @@ bool checkSingleInstance(bool anotherInstanceRunning, const std::function<bool()
 // The single-instance warning as a modal alert.
 bool askToQuitThisInstance();
 
-// The question about a chosen library folder that is missing at launch, as a
-// modal alert: Retry, Choose… (which shows `chooseFolder`) or Use Default.
+// The question about a library that cannot be opened at launch (missing, not
+// mounted, read-only), with the reason in its text, as a modal alert: Retry,
+// Choose… (which shows `chooseFolder`) and Use Default, or Quit for the
+// default library itself.
 using MissingLibraryAnswer = LibraryManager::MissingLibraryAnswer;
-MissingLibraryAnswer askAboutMissingLibrary(const QString &missingFolder, const std::function<QString()> &chooseFolder);
+MissingLibraryAnswer askAboutMissingLibrary(const LibraryManager::LibraryProblem &problem,
+                                            const std::function<QString()> &chooseFolder);
 // The folder picker that Choose… shows; empty when cancelled.
 QString chooseLibraryFolder();
 

@@ -112,8 +112,13 @@ public:
     {
         LibraryManager &manager = LibraryManager::shared();
         manager.setSearchIndexOpener([index](const QString &path) { return index->open(path); });
-        DatabaseManager::shared().setLibraryRootProvider(
-            [] { return folderURL(LibraryManager::shared().libraryRootURL()); });
+        // Before the start-up publishes a root, the library it will open: the
+        // store opened while the program is built must not make a default
+        // library where the user chose another (or chose none yet at all).
+        DatabaseManager::shared().setLibraryRootProvider([] {
+            const LibraryManager &library = LibraryManager::shared();
+            return folderURL(library.libraryRootURL().value_or(library.libraryToOpen()));
+        });
         connect(&manager, &LibraryManager::libraryRootURLChanged, this, &LibraryLocation::libraryRootURLChanged);
     }
 

@@ -47,6 +47,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // When no library loads (onboarding, a failed start), the cookies are read anyway after this long.
@@ -191,16 +194,28 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     if (!LaunchTasks::checkSingleInstance(instance.isAnotherInstanceRunning(), &LaunchTasks::askToQuitThisInstance))
         return 0;
 
-    // A chosen library on a drive not mounted yet is asked about, never
-    // silently swapped for the default one.
-    LibraryManager::shared().settleMissingLibrary([](const QString &missing) {
-        return LaunchTasks::askAboutMissingLibrary(missing, &LaunchTasks::chooseLibraryFolder);
-    });
+    // Listening before any question below: a later launch's link is received
+    // while the user answers, and handled once the library is open.
+    QStringList arrivedEarly;
+    QMetaObject::Connection earlyArrival;
+    if (locked) {
+        if (auto listening = instance.listen(); !listening)
+            Log::warning(QStringLiteral("PellorinApp: cannot receive URLs from other launches: ") + listening.error());
+        earlyArrival = QObject::connect(&instance, &SingleInstance::urlReceived, &instance,
+                                        [&arrivedEarly](const QString &url) { arrivedEarly.append(url); });
+    }
+
+    // A library on a drive not mounted, mounted read-only or gone is asked
+    // about, never silently swapped for the default one.
+    if (!LibraryManager::shared().settleMissingLibrary([](const LibraryManager::LibraryProblem &problem) {
+            return LaunchTasks::askAboutMissingLibrary(problem, &LaunchTasks::chooseLibraryFolder);
+        }))
+        return 0;
     // A restore the last run did not end is taken back first: until then the
     // library's folders may be half swapped, and the checks below would judge
     // them (or fill in what looks missing).
     {
-        const QString chosen = LibraryManager::shared().libraryBookmarkData().value_or(LibraryManager::defaultLibraryPath());
+        const QString chosen = LibraryManager::shared().libraryToOpen();
         if (QFileInfo(chosen).isDir())
             LibraryBackupService::recoverFolders(chosen);
     }
@@ -212,11 +227,28 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     // Before the start-up sequence, which starts sync.
     ProgramSync sync;
     PellorinApp pellorin({LifecycleServices::standard(), {}, LaunchTasks::initializationTimeout, nullptr, {}});
+    // Links wait until the library is open: before, the store is not the
+    // library's, and a capture would land elsewhere.
+    auto waitingLinks = std::make_shared<QStringList>(arrivedEarly);
+    if (!openedURL.isEmpty())
+        waitingLinks->prepend(openedURL);
+    const auto handleWaitingLinks = [&pellorin, waitingLinks] {
+        for (const QString &url : std::exchange(*waitingLinks, {}))
+            pellorin.handleOpenURL(url);
+    };
+    QObject::connect(&pellorin.appState(), &AppState::isInitializedChanged, &pellorin,
+                     [handleWaitingLinks](bool initialized) {
+                         if (initialized)
+                             handleWaitingLinks();
+                     });
     if (locked) {
-        if (auto listening = instance.listen(); !listening)
-            Log::warning(QStringLiteral("PellorinApp: cannot receive URLs from other launches: ") + listening.error());
-        QObject::connect(&instance, &SingleInstance::urlReceived, &pellorin,
-                         qOverload<const QString &>(&PellorinApp::handleOpenURL));
+        QObject::disconnect(earlyArrival);
+        QObject::connect(&instance, &SingleInstance::urlReceived, &pellorin, [&pellorin, waitingLinks](const QString &url) {
+            if (pellorin.appState().isInitialized())
+                pellorin.handleOpenURL(url);
+            else
+                waitingLinks->append(url);
+        });
     }
     ProgramCommandHook::installIfAsked(pellorin.appState(), &pellorin);
     // A crawl's pages, parsers and writers are freed when it stops: what the
@@ -234,8 +266,8 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     QObject::connect(&DataLoadingService::shared(), &DataLoadingService::libraryLoaded, &pellorin,
                      [] { QTimer::singleShot(0, &ProgramCapture::readSavedCookies); }, Qt::SingleShotConnection);
     QTimer::singleShot(cookieWarmUpLatest, &pellorin, &ProgramCapture::readSavedCookies);
-    if (!openedURL.isEmpty())
-        QTimer::singleShot(0, &pellorin, [&pellorin, openedURL] { pellorin.handleOpenURL(openedURL); });
+    if (pellorin.appState().isInitialized())
+        QTimer::singleShot(0, &pellorin, handleWaitingLinks);
     const int status = app.exec();
     // The last lines still in the log's pipes reach the terminal and the file.
     DebugLogger::shared().stop();

@@ -97,20 +97,42 @@ QString readFailure(const QString &path, int error)
     return QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(strerror(error)));
 }
 
+// Flushes a folder's entries (a file just moved into it) to the drive.
+bool syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 // Adds one file or folder; a file that is no longer a plain one (a link or
-// a pipe put there since it was listed) is left out with a warning.
-Expected<bool, QString> addEntry(StoredZipWriter &writer, const QString &name, const QString &source, bool isFolder)
+// a pipe put there since it was listed) is left out with a warning. One that
+// is gone sets `vanished` and is left out.
+Expected<bool, QString> addEntry(StoredZipWriter &writer, const QString &name, const QString &source, bool isFolder,
+                                 bool *vanished = nullptr)
 {
     const QByteArray native = QFile::encodeName(source);
     if (isFolder) {
         struct stat info {};
-        if (::lstat(native.constData(), &info) != 0)
+        if (::lstat(native.constData(), &info) != 0) {
+            if (errno == ENOENT && vanished) {
+                *vanished = true;
+                return true;
+            }
             return unexpected(readFailure(source, errno));
+        }
         return writer.addFolder((name + QLatin1Char('/')).toUtf8(), info.st_mtime);
     }
     // Not blocking: opening a pipe would otherwise wait for a writer forever.
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        if (errno == ENOENT && vanished) {
+            *vanished = true;
+            return true;
+        }
         if (errno == ELOOP) {
             Log::warning(QStringLiteral("Backup: left out the symbolic link %1").arg(source));
             return true;
@@ -217,7 +239,8 @@ BackupArchive::Collected BackupArchive::collect(const QString &libraryRoot)
 }
 
 Expected<bool, BackupError> BackupArchive::write(const QString &target, const QString &manifestFile,
-                                                 const QList<Entry> &entries, const Progress &progress)
+                                                 const QList<Entry> &entries, const Progress &progress,
+                                                 QStringList *leftOut)
 {
     // Written beside the target and moved over it whole: a failed export
     // leaves the earlier backup of the day, or nothing.
@@ -240,16 +263,35 @@ Expected<bool, BackupError> BackupArchive::write(const QString &target, const QS
     StoredZipWriter writer(fd, target);
     auto added = addEntry(writer, BackupManifest::fileName(), manifestFile, false);
     const qint64 total = entries.size();
+    // Folders found gone: what was listed below them is gone too.
+    QStringList goneFolders;
     for (qint64 i = 0; added && i < total; ++i) {
         if (i % 25 == 0 && progress)
             progress(i, total);
         const Entry &entry = entries.at(i);
-        added = addEntry(writer, entry.path, entry.source, entry.isFolder);
+        if (std::any_of(goneFolders.cbegin(), goneFolders.cend(),
+                        [&](const QString &folder) { return entry.path.startsWith(folder); })) {
+            if (leftOut)
+                leftOut->append(entry.path);
+            continue;
+        }
+        bool vanished = false;
+        added = addEntry(writer, entry.path, entry.source, entry.isFolder, &vanished);
+        if (vanished) {
+            Log::warning(QStringLiteral("Backup: left out %1, removed while the backup was written").arg(entry.path));
+            if (leftOut)
+                leftOut->append(entry.path);
+            if (entry.isFolder)
+                goneFolders.append(entry.path + QLatin1Char('/'));
+        }
     }
     if (added)
         added = writer.finish();
     if (!added)
         return unexpected(BackupError::file(added.error()));
+    // On the drive before it takes the name: a power cut must not leave a short backup there.
+    if (::fsync(fd) != 0)
+        return unexpected(BackupError::file(QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
     closed = true;
     if (::close(fd) != 0)
         return unexpected(BackupError::file(QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
@@ -257,6 +299,7 @@ Expected<bool, BackupError> BackupArchive::write(const QString &target, const QS
         return unexpected(BackupError::file(
             QStringLiteral("cannot move %1 into place: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
     moved = true;
+    syncFolder(QFileInfo(target).absolutePath());
     if (progress)
         progress(total, total);
     return true;
@@ -648,5 +691,59 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         return unexpected(*failed);
     if (itemsUnpacked)
         offer(true);
+    return true;
+}
+
+Expected<bool, QString> BackupArchive::saveCopy(const QString &source, const QString &target)
+{
+    const QString part = target + QStringLiteral(".part");
+    const QByteArray partName = QFile::encodeName(part);
+    const auto systemError = [](const QString &what, const QString &path) {
+        return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(strerror(errno)));
+    };
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return unexpected(readFailure(source, errno));
+    const auto closeSource = qScopeGuard([in] { ::close(in); });
+    // A .part an earlier save left (a kill, a power cut) is ours to replace.
+    int out = ::open(partName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (out < 0)
+        return unexpected(systemError(QStringLiteral("cannot create"), part));
+    bool moved = false;
+    const auto cleanUp = qScopeGuard([&] {
+        if (out >= 0)
+            ::close(out);
+        if (!moved)
+            ::unlink(partName.constData());
+    });
+    std::vector<char> buffer(1024 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return unexpected(readFailure(source, errno));
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer.data() + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                return unexpected(systemError(QStringLiteral("cannot write"), part));
+            done += put;
+        }
+    }
+    if (::fsync(out) != 0)
+        return unexpected(systemError(QStringLiteral("cannot write"), part));
+    const int closing = ::close(out);
+    out = -1;
+    if (closing != 0)
+        return unexpected(systemError(QStringLiteral("cannot write"), part));
+    if (::rename(partName.constData(), QFile::encodeName(target).constData()) != 0)
+        return unexpected(systemError(QStringLiteral("cannot move into place"), target));
+    moved = true;
+    if (!syncFolder(QFileInfo(target).absolutePath()))
+        Log::warning(QStringLiteral("Backup: could not flush the folder of ") + target);
     return true;
 }

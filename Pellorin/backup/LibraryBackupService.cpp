@@ -775,11 +775,14 @@ QCoro::Task<Expected<QString, BackupError>> LibraryBackupService::exportBackup(P
     const std::function<QDateTime()> clock =
         m_environment.clock ? m_environment.clock : std::function<QDateTime()>(&QDateTime::currentDateTimeUtc);
     const QString libraryRoot = *root;
+    const std::function<void()> listed = m_environment.exportListed;
 
     auto writing = QtConcurrent::run([=]() -> Expected<QString, BackupError> {
         const QString target = folder + QLatin1Char('/') + backupFileName(clock().toLocalTime().date());
         QFile::remove(target);
-        const BackupArchive::Collected collected = BackupArchive::collect(libraryRoot);
+        BackupArchive::Collected collected = BackupArchive::collect(libraryRoot);
+        if (listed)
+            listed();
         BackupManifest manifest;
         manifest.version = 1;
         manifest.appVersion = appVersion;
@@ -788,11 +791,26 @@ QCoro::Task<Expected<QString, BackupError>> LibraryBackupService::exportBackup(P
         const QString manifestFile = folder + QStringLiteral("/backup-manifest-")
             + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".json");
         const auto dropManifest = qScopeGuard([&] { QFile::remove(manifestFile); });
-        if (auto written = writeFileAtomically(manifestFile, manifest.encode()); !written)
-            return unexpected(BackupError::file(written.error()));
-        if (auto archived = BackupArchive::write(target, manifestFile, collected.entries, progress); !archived)
-            return unexpected(archived.error());
-        return target;
+        // Items deleted while the archive is written (sync, a crawl, the user)
+        // are left out; the manifest then counts only what the archive holds,
+        // which takes one more pass without them. Each pass loses only what
+        // was deleted during it, so this ends.
+        for (;;) {
+            if (auto written = writeFileAtomically(manifestFile, manifest.encode()); !written)
+                return unexpected(BackupError::file(written.error()));
+            QStringList leftOut;
+            if (auto archived = BackupArchive::write(target, manifestFile, collected.entries, progress, &leftOut);
+                !archived)
+                return unexpected(archived.error());
+            const auto records = std::count_if(leftOut.cbegin(), leftOut.cend(), [](const QString &path) {
+                return path.endsWith(QLatin1String("/meta.json"));
+            });
+            if (records == 0)
+                return target;
+            const QSet<QString> gone(leftOut.cbegin(), leftOut.cend());
+            collected.entries.removeIf([&](const BackupArchive::Entry &entry) { return gone.contains(entry.path); });
+            manifest.itemCount -= records;
+        }
     });
     co_return co_await writing;
 }

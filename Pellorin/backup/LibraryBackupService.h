@@ -64,6 +64,9 @@ public:
         // "collections", "apply", "memberships", "removal"), on the main thread.
         std::function<void(const QString &phase, qint64 milliseconds)> phaseTimed;
         QString temporaryDirectory;                    // the system's when empty
+        // Runs on the export's thread once the library is listed, before any
+        // entry is read (tests delete items there).
+        std::function<void()> exportListed;
         // Items a merge applies per store save.
         qsizetype mergeBatchSize = 250;
     };

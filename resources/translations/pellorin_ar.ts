@@ -465,10 +465,6 @@
         <source>Backup saved to %1.</source>
         <translation>حُفظت النسخة الاحتياطية في %1.</translation>
     </message>
-    <message>
-        <source>Could not save the backup to %1: %2</source>
-        <translation>تعذّر حفظ النسخة الاحتياطية في %1: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>
         <translation>
@@ -479,6 +475,14 @@
             <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
             <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The earlier backup there is unchanged; the new one is kept at %3.</source>
+        <translation>تعذّر حفظ النسخة الاحتياطية في %1: %2. النسخة السابقة هناك لم تتغيّر؛ والجديدة محفوظة في %3.</translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The new backup is kept at %3.</source>
+        <translation>تعذّر حفظ النسخة الاحتياطية في %1: %2. النسخة الجديدة محفوظة في %3.</translation>
     </message>
 </context>
 <context>
@@ -4186,10 +4190,6 @@ Capture this page?</source>
         <translation>تعذّر العثور على مجلد المكتبة ”%1“.</translation>
     </message>
     <message>
-        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
-        <translation>إن كان على قرص أو مشاركة شبكة، فاوصله واختر ”إعادة المحاولة“. يفتح ”استخدام الافتراضية“ المكتبة الافتراضية لهذا التشغيل فقط؛ وستُسأل مرة أخرى في المرة القادمة.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
     </message>
@@ -4204,6 +4204,42 @@ Capture this page?</source>
     <message>
         <source>Choose Library Location</source>
         <translation>اختيار موقع المكتبة</translation>
+    </message>
+    <message>
+        <source>Library Cannot Be Written</source>
+        <translation>تتعذّر الكتابة في المكتبة</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be written to: %2.</source>
+        <translation>تتعذّر الكتابة في مجلد المكتبة ”%1“: %2.</translation>
+    </message>
+    <message>
+        <source>If its drive was mounted read-only, make it writable and choose Retry.</source>
+        <translation>إن كان قرصه موصولًا للقراءة فقط، فاجعله قابلًا للكتابة واختر ”إعادة المحاولة“.</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” holds no library: the drive or share it is on may not be mounted.</source>
+        <translation>لا يحوي مجلد المكتبة ”%1“ أي مكتبة: ربما لم يُوصَل القرص أو المشاركة التي يقع عليها.</translation>
+    </message>
+    <message>
+        <source>Mount it and choose Retry.</source>
+        <translation>صِله واختر ”إعادة المحاولة“.</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry.</source>
+        <translation>إن كان على قرص أو مشاركة شبكة، فاوصله واختر ”إعادة المحاولة“.</translation>
+    </message>
+    <message>
+        <source>Choose… opens another folder as the library; Quit ends Pellorin.</source>
+        <translation>يفتح ”اختيار…“ مجلدًا آخر مكتبةً؛ ويُنهي ”إنهاء“ Pellorin.</translation>
+    </message>
+    <message>
+        <source>Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>يفتح ”استخدام الافتراضية“ المكتبة الافتراضية لهذا التشغيل فقط؛ وستُسأل مرة أخرى في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
     </message>
 </context>
 <context>

@@ -461,16 +461,20 @@
         <source>Backup saved to %1.</source>
         <translation>Sicherung unter %1 gespeichert.</translation>
     </message>
-    <message>
-        <source>Could not save the backup to %1: %2</source>
-        <translation>Die Sicherung konnte nicht unter %1 gespeichert werden: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>
         <translation>
             <numerusform>Datei %1 von %n wird archiviert …</numerusform>
             <numerusform>Datei %1 von %n wird archiviert …</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The earlier backup there is unchanged; the new one is kept at %3.</source>
+        <translation>Die Sicherung konnte nicht unter %1 gespeichert werden: %2. Die frühere Sicherung dort ist unverändert; die neue liegt unter %3.</translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The new backup is kept at %3.</source>
+        <translation>Die Sicherung konnte nicht unter %1 gespeichert werden: %2. Die neue Sicherung liegt unter %3.</translation>
     </message>
 </context>
 <context>
@@ -4046,10 +4050,6 @@ Diese Seite erfassen?</translation>
         <translation>Der Bibliotheksordner „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
-        <translation>Liegt er auf einem Laufwerk oder einer Netzwerkfreigabe, verbinden Sie diese und wählen Sie „Wiederholen“. „Standard verwenden“ öffnet die Standardbibliothek nur für diesen Start; beim nächsten Mal werden Sie erneut gefragt.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Wiederholen</translation>
     </message>
@@ -4064,6 +4064,42 @@ Diese Seite erfassen?</translation>
     <message>
         <source>Choose Library Location</source>
         <translation>Speicherort der Bibliothek wählen</translation>
+    </message>
+    <message>
+        <source>Library Cannot Be Written</source>
+        <translation>Bibliothek nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be written to: %2.</source>
+        <translation>In den Bibliotheksordner „%1“ kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>If its drive was mounted read-only, make it writable and choose Retry.</source>
+        <translation>Wurde sein Laufwerk schreibgeschützt eingebunden, machen Sie es beschreibbar und wählen Sie „Wiederholen“.</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” holds no library: the drive or share it is on may not be mounted.</source>
+        <translation>Der Bibliotheksordner „%1“ enthält keine Bibliothek: Das Laufwerk oder die Freigabe, auf der er liegt, ist womöglich nicht eingebunden.</translation>
+    </message>
+    <message>
+        <source>Mount it and choose Retry.</source>
+        <translation>Binden Sie es ein und wählen Sie „Wiederholen“.</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry.</source>
+        <translation>Liegt er auf einem Laufwerk oder einer Netzwerkfreigabe, verbinden Sie diese und wählen Sie „Wiederholen“.</translation>
+    </message>
+    <message>
+        <source>Choose… opens another folder as the library; Quit ends Pellorin.</source>
+        <translation>„Wählen …“ öffnet einen anderen Ordner als Bibliothek; „Beenden“ beendet Pellorin.</translation>
+    </message>
+    <message>
+        <source>Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>„Standard verwenden“ öffnet die Standardbibliothek nur für diesen Start; beim nächsten Mal werden Sie erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

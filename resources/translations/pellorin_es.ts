@@ -461,16 +461,20 @@
         <source>Backup saved to %1.</source>
         <translation>Copia de seguridad guardada en %1.</translation>
     </message>
-    <message>
-        <source>Could not save the backup to %1: %2</source>
-        <translation>No se pudo guardar la copia de seguridad en %1: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>
         <translation>
             <numerusform>Archivando %1 de %n archivo…</numerusform>
             <numerusform>Archivando %1 de %n archivos…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The earlier backup there is unchanged; the new one is kept at %3.</source>
+        <translation>No se pudo guardar la copia de seguridad en %1: %2. La copia anterior sigue intacta; la nueva se conserva en %3.</translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The new backup is kept at %3.</source>
+        <translation>No se pudo guardar la copia de seguridad en %1: %2. La nueva copia se conserva en %3.</translation>
     </message>
 </context>
 <context>
@@ -4046,10 +4050,6 @@ Capture this page?</source>
         <translation>No se encuentra la carpeta de la biblioteca «%1».</translation>
     </message>
     <message>
-        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
-        <translation>Si está en una unidad o un recurso compartido de red, conéctelo y elija «Reintentar». «Usar predeterminada» abre la biblioteca predeterminada solo en este inicio; la próxima vez se le volverá a preguntar.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
@@ -4064,6 +4064,42 @@ Capture this page?</source>
     <message>
         <source>Choose Library Location</source>
         <translation>Elegir ubicación de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Library Cannot Be Written</source>
+        <translation>No se puede escribir en la biblioteca</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be written to: %2.</source>
+        <translation>No se puede escribir en la carpeta de la biblioteca «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>If its drive was mounted read-only, make it writable and choose Retry.</source>
+        <translation>Si su unidad se montó como de solo lectura, hágala escribible y elija «Reintentar».</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” holds no library: the drive or share it is on may not be mounted.</source>
+        <translation>La carpeta de la biblioteca «%1» no contiene ninguna biblioteca: puede que la unidad o el recurso compartido en que está no esté montado.</translation>
+    </message>
+    <message>
+        <source>Mount it and choose Retry.</source>
+        <translation>Móntelo y elija «Reintentar».</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry.</source>
+        <translation>Si está en una unidad o un recurso compartido de red, conéctelo y elija «Reintentar».</translation>
+    </message>
+    <message>
+        <source>Choose… opens another folder as the library; Quit ends Pellorin.</source>
+        <translation>«Elegir…» abre otra carpeta como biblioteca; «Salir» cierra Pellorin.</translation>
+    </message>
+    <message>
+        <source>Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>«Usar predeterminada» abre la biblioteca predeterminada solo en este inicio; la próxima vez se le volverá a preguntar.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>

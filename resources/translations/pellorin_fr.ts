@@ -461,16 +461,20 @@
         <source>Backup saved to %1.</source>
         <translation>Sauvegarde enregistrée dans %1.</translation>
     </message>
-    <message>
-        <source>Could not save the backup to %1: %2</source>
-        <translation>Impossible d’enregistrer la sauvegarde dans %1&#xa0;: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>
         <translation>
             <numerusform>Archivage du fichier %1 sur %n…</numerusform>
             <numerusform>Archivage du fichier %1 sur %n…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The earlier backup there is unchanged; the new one is kept at %3.</source>
+        <translation>Impossible d’enregistrer la sauvegarde dans %1 : %2. La sauvegarde précédente y est intacte ; la nouvelle est conservée dans %3.</translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The new backup is kept at %3.</source>
+        <translation>Impossible d’enregistrer la sauvegarde dans %1 : %2. La nouvelle sauvegarde est conservée dans %3.</translation>
     </message>
 </context>
 <context>
@@ -4046,10 +4050,6 @@ Capturer cette page ?</translation>
         <translation>Le dossier de bibliothèque « %1 » est introuvable.</translation>
     </message>
     <message>
-        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
-        <translation>S’il se trouve sur un disque ou un partage réseau, connectez-le et choisissez « Réessayer ». « Utiliser la bibliothèque par défaut » ouvre la bibliothèque par défaut pour ce lancement seulement ; la question sera reposée la prochaine fois.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -4064,6 +4064,42 @@ Capturer cette page ?</translation>
     <message>
         <source>Choose Library Location</source>
         <translation>Choisir l’emplacement de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Library Cannot Be Written</source>
+        <translation>Impossible d’écrire dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be written to: %2.</source>
+        <translation>Impossible d’écrire dans le dossier de la bibliothèque « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>If its drive was mounted read-only, make it writable and choose Retry.</source>
+        <translation>Si son disque a été monté en lecture seule, rendez-le accessible en écriture et choisissez « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” holds no library: the drive or share it is on may not be mounted.</source>
+        <translation>Le dossier de la bibliothèque « %1 » ne contient aucune bibliothèque : le disque ou le partage où il se trouve n’est peut-être pas monté.</translation>
+    </message>
+    <message>
+        <source>Mount it and choose Retry.</source>
+        <translation>Montez-le et choisissez « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry.</source>
+        <translation>S’il se trouve sur un disque ou un partage réseau, connectez-le et choisissez « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>Choose… opens another folder as the library; Quit ends Pellorin.</source>
+        <translation>« Choisir… » ouvre un autre dossier comme bibliothèque ; « Quitter » ferme Pellorin.</translation>
+    </message>
+    <message>
+        <source>Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>« Utiliser la bibliothèque par défaut » ouvre la bibliothèque par défaut pour ce lancement seulement ; la question sera reposée la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

@@ -461,16 +461,20 @@
         <source>Backup saved to %1.</source>
         <translation>बैकअप %1 में सहेजा गया।</translation>
     </message>
-    <message>
-        <source>Could not save the backup to %1: %2</source>
-        <translation>बैकअप %1 में सहेजा नहीं जा सका: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>
         <translation>
             <numerusform>फ़ाइलें आर्काइव की जा रही हैं: %n में से %1…</numerusform>
             <numerusform>फ़ाइलें आर्काइव की जा रही हैं: %n में से %1…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The earlier backup there is unchanged; the new one is kept at %3.</source>
+        <translation>बैकअप %1 में सहेजा नहीं जा सका: %2। वहाँ का पिछला बैकअप अपरिवर्तित है; नया बैकअप %3 पर रखा गया है।</translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The new backup is kept at %3.</source>
+        <translation>बैकअप %1 में सहेजा नहीं जा सका: %2। नया बैकअप %3 पर रखा गया है।</translation>
     </message>
 </context>
 <context>
@@ -4046,10 +4050,6 @@ Capture this page?</source>
         <translation>लाइब्रेरी फ़ोल्डर “%1” नहीं मिल रहा है।</translation>
     </message>
     <message>
-        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
-        <translation>यदि यह किसी ड्राइव या नेटवर्क शेयर पर है, तो उसे कनेक्ट करें और “पुनः प्रयास करें” चुनें। “डिफ़ॉल्ट उपयोग करें” केवल इस बार डिफ़ॉल्ट लाइब्रेरी खोलता है; अगली बार फिर पूछा जाएगा।</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>पुनः प्रयास करें</translation>
     </message>
@@ -4064,6 +4064,42 @@ Capture this page?</source>
     <message>
         <source>Choose Library Location</source>
         <translation>लाइब्रेरी का स्थान चुनें</translation>
+    </message>
+    <message>
+        <source>Library Cannot Be Written</source>
+        <translation>लाइब्रेरी में लिखा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be written to: %2.</source>
+        <translation>लाइब्रेरी फ़ोल्डर “%1” में लिखा नहीं जा सकता: %2।</translation>
+    </message>
+    <message>
+        <source>If its drive was mounted read-only, make it writable and choose Retry.</source>
+        <translation>यदि इसकी ड्राइव केवल-पठन के रूप में माउंट की गई है, तो उसे लिखने योग्य बनाएँ और “पुनः प्रयास करें” चुनें।</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” holds no library: the drive or share it is on may not be mounted.</source>
+        <translation>लाइब्रेरी फ़ोल्डर “%1” में कोई लाइब्रेरी नहीं है: जिस ड्राइव या शेयर पर यह है, वह शायद माउंट नहीं है।</translation>
+    </message>
+    <message>
+        <source>Mount it and choose Retry.</source>
+        <translation>इसे माउंट करें और “पुनः प्रयास करें” चुनें।</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry.</source>
+        <translation>यदि यह किसी ड्राइव या नेटवर्क शेयर पर है, तो उसे कनेक्ट करें और “पुनः प्रयास करें” चुनें।</translation>
+    </message>
+    <message>
+        <source>Choose… opens another folder as the library; Quit ends Pellorin.</source>
+        <translation>“चुनें…” किसी अन्य फ़ोल्डर को लाइब्रेरी के रूप में खोलता है; “बाहर निकलें” Pellorin बंद करता है।</translation>
+    </message>
+    <message>
+        <source>Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>“डिफ़ॉल्ट उपयोग करें” केवल इस बार डिफ़ॉल्ट लाइब्रेरी खोलता है; अगली बार फिर पूछा जाएगा।</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>बाहर निकलें</translation>
     </message>
 </context>
 <context>

@@ -460,15 +460,19 @@
         <source>Backup saved to %1.</source>
         <translation>バックアップを %1 に保存しました。</translation>
     </message>
-    <message>
-        <source>Could not save the backup to %1: %2</source>
-        <translation>バックアップを %1 に保存できませんでした：%2</translation>
-    </message>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>
         <translation>
             <numerusform>ファイルをアーカイブしています（%1/%n）…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The earlier backup there is unchanged; the new one is kept at %3.</source>
+        <translation>バックアップを %1 に保存できませんでした：%2。以前のバックアップはそのまま残っています。新しいバックアップは %3 にあります。</translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The new backup is kept at %3.</source>
+        <translation>バックアップを %1 に保存できませんでした：%2。新しいバックアップは %3 にあります。</translation>
     </message>
 </context>
 <context>
@@ -4011,10 +4015,6 @@ Capture this page?</source>
         <translation>ライブラリフォルダー「%1」が見つかりません。</translation>
     </message>
     <message>
-        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
-        <translation>ドライブやネットワーク共有にある場合は、接続してから「再試行」を選んでください。「デフォルトを使用」はこの起動に限りデフォルトのライブラリを開きます。次回また確認します。</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
@@ -4029,6 +4029,42 @@ Capture this page?</source>
     <message>
         <source>Choose Library Location</source>
         <translation>ライブラリの場所を選択</translation>
+    </message>
+    <message>
+        <source>Library Cannot Be Written</source>
+        <translation>ライブラリに書き込めません</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be written to: %2.</source>
+        <translation>ライブラリフォルダ「%1」に書き込めません：%2。</translation>
+    </message>
+    <message>
+        <source>If its drive was mounted read-only, make it writable and choose Retry.</source>
+        <translation>ドライブが読み取り専用でマウントされている場合は、書き込み可能にしてから「再試行」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” holds no library: the drive or share it is on may not be mounted.</source>
+        <translation>ライブラリフォルダ「%1」にライブラリがありません。フォルダのあるドライブや共有がマウントされていない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Mount it and choose Retry.</source>
+        <translation>マウントしてから「再試行」を選んでください。</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry.</source>
+        <translation>ドライブやネットワーク共有にある場合は、接続してから「再試行」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose… opens another folder as the library; Quit ends Pellorin.</source>
+        <translation>「選択…」で別のフォルダをライブラリとして開きます。「終了」で Pellorin を終了します。</translation>
+    </message>
+    <message>
+        <source>Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>「デフォルトを使用」はこの起動に限りデフォルトのライブラリを開きます。次回また確認します。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>

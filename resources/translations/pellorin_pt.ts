@@ -461,16 +461,20 @@
         <source>Backup saved to %1.</source>
         <translation>Backup salvo em %1.</translation>
     </message>
-    <message>
-        <source>Could not save the backup to %1: %2</source>
-        <translation>Não foi possível salvar o backup em %1: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>
         <translation>
             <numerusform>Arquivando %1 de %n arquivo…</numerusform>
             <numerusform>Arquivando %1 de %n arquivos…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The earlier backup there is unchanged; the new one is kept at %3.</source>
+        <translation>Não foi possível salvar o backup em %1: %2. O backup anterior continua intacto; o novo foi mantido em %3.</translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The new backup is kept at %3.</source>
+        <translation>Não foi possível salvar o backup em %1: %2. O novo backup foi mantido em %3.</translation>
     </message>
 </context>
 <context>
@@ -4046,10 +4050,6 @@ Capturar esta página?</translation>
         <translation>A pasta da biblioteca “%1” não foi encontrada.</translation>
     </message>
     <message>
-        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
-        <translation>Se estiver em uma unidade ou compartilhamento de rede, conecte-o e escolha “Tentar novamente”. “Usar padrão” abre a biblioteca padrão somente nesta inicialização; você será perguntado novamente na próxima vez.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>
@@ -4064,6 +4064,42 @@ Capturar esta página?</translation>
     <message>
         <source>Choose Library Location</source>
         <translation>Escolher local da biblioteca</translation>
+    </message>
+    <message>
+        <source>Library Cannot Be Written</source>
+        <translation>Não é possível gravar na biblioteca</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be written to: %2.</source>
+        <translation>Não é possível gravar na pasta da biblioteca “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>If its drive was mounted read-only, make it writable and choose Retry.</source>
+        <translation>Se a unidade foi montada somente para leitura, torne-a gravável e escolha “Tentar novamente”.</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” holds no library: the drive or share it is on may not be mounted.</source>
+        <translation>A pasta da biblioteca “%1” não contém nenhuma biblioteca: a unidade ou o compartilhamento em que ela está pode não estar montado.</translation>
+    </message>
+    <message>
+        <source>Mount it and choose Retry.</source>
+        <translation>Monte-o e escolha “Tentar novamente”.</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry.</source>
+        <translation>Se estiver em uma unidade ou compartilhamento de rede, conecte-o e escolha “Tentar novamente”.</translation>
+    </message>
+    <message>
+        <source>Choose… opens another folder as the library; Quit ends Pellorin.</source>
+        <translation>“Escolher…” abre outra pasta como biblioteca; “Sair” encerra o Pellorin.</translation>
+    </message>
+    <message>
+        <source>Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>“Usar padrão” abre a biblioteca padrão somente nesta inicialização; você será perguntado novamente na próxima vez.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>

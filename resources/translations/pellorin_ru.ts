@@ -462,10 +462,6 @@
         <source>Backup saved to %1.</source>
         <translation>Резервная копия сохранена в %1.</translation>
     </message>
-    <message>
-        <source>Could not save the backup to %1: %2</source>
-        <translation>Не удалось сохранить резервную копию в %1: %2</translation>
-    </message>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>
         <translation>
@@ -473,6 +469,14 @@
             <numerusform>Архивация: %1 из %n файлов…</numerusform>
             <numerusform>Архивация: %1 из %n файлов…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The earlier backup there is unchanged; the new one is kept at %3.</source>
+        <translation>Не удалось сохранить резервную копию в %1: %2. Прежняя копия там не изменилась; новая сохранена в %3.</translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The new backup is kept at %3.</source>
+        <translation>Не удалось сохранить резервную копию в %1: %2. Новая копия сохранена в %3.</translation>
     </message>
 </context>
 <context>
@@ -4081,10 +4085,6 @@ Capture this page?</source>
         <translation>Папка библиотеки «%1» не найдена.</translation>
     </message>
     <message>
-        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
-        <translation>Если она находится на диске или в сетевой папке, подключите их и нажмите «Повторить». «Использовать стандартную» откроет стандартную библиотеку только для этого запуска; в следующий раз вопрос появится снова.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Повторить</translation>
     </message>
@@ -4099,6 +4099,42 @@ Capture this page?</source>
     <message>
         <source>Choose Library Location</source>
         <translation>Расположение библиотеки</translation>
+    </message>
+    <message>
+        <source>Library Cannot Be Written</source>
+        <translation>Запись в библиотеку невозможна</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be written to: %2.</source>
+        <translation>В папку библиотеки «%1» невозможно записать: %2.</translation>
+    </message>
+    <message>
+        <source>If its drive was mounted read-only, make it writable and choose Retry.</source>
+        <translation>Если диск подключён только для чтения, сделайте его доступным для записи и нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” holds no library: the drive or share it is on may not be mounted.</source>
+        <translation>Папка библиотеки «%1» не содержит библиотеки: возможно, диск или сетевая папка, на которой она находится, не подключены.</translation>
+    </message>
+    <message>
+        <source>Mount it and choose Retry.</source>
+        <translation>Подключите его и нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry.</source>
+        <translation>Если она находится на диске или в сетевой папке, подключите их и нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>Choose… opens another folder as the library; Quit ends Pellorin.</source>
+        <translation>«Выбрать…» откроет другую папку как библиотеку; «Выйти» завершит Pellorin.</translation>
+    </message>
+    <message>
+        <source>Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>«Использовать стандартную» откроет стандартную библиотеку только для этого запуска; в следующий раз вопрос появится снова.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
     </message>
 </context>
 <context>

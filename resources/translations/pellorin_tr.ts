@@ -460,15 +460,19 @@
         <source>Backup saved to %1.</source>
         <translation>Yedek kaydedildi: %1.</translation>
     </message>
-    <message>
-        <source>Could not save the backup to %1: %2</source>
-        <translation>Yedek kaydedilemedi (%1): %2</translation>
-    </message>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>
         <translation>
             <numerusform>Dosyalar arşivleniyor: %1 / %n…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The earlier backup there is unchanged; the new one is kept at %3.</source>
+        <translation>Yedek kaydedilemedi (%1): %2. Oradaki önceki yedek değişmedi; yenisi %3 konumunda tutuluyor.</translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The new backup is kept at %3.</source>
+        <translation>Yedek kaydedilemedi (%1): %2. Yeni yedek %3 konumunda tutuluyor.</translation>
     </message>
 </context>
 <context>
@@ -4011,10 +4015,6 @@ Bu sayfa yakalansın mı?</translation>
         <translation>“%1” kitaplık klasörü bulunamıyor.</translation>
     </message>
     <message>
-        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
-        <translation>Bir sürücüde veya ağ paylaşımındaysa bağlayın ve “Yeniden Dene”yi seçin. “Varsayılanı Kullan” varsayılan kitaplığı yalnızca bu açılış için açar; bir dahaki sefere yeniden sorulur.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Yeniden Dene</translation>
     </message>
@@ -4029,6 +4029,42 @@ Bu sayfa yakalansın mı?</translation>
     <message>
         <source>Choose Library Location</source>
         <translation>Kitaplık Konumunu Seçin</translation>
+    </message>
+    <message>
+        <source>Library Cannot Be Written</source>
+        <translation>Kitaplığa Yazılamıyor</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be written to: %2.</source>
+        <translation>“%1” kitaplık klasörüne yazılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>If its drive was mounted read-only, make it writable and choose Retry.</source>
+        <translation>Sürücüsü salt okunur bağlandıysa yazılabilir yapın ve “Yeniden Dene”yi seçin.</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” holds no library: the drive or share it is on may not be mounted.</source>
+        <translation>“%1” kitaplık klasöründe kitaplık yok: bulunduğu sürücü veya paylaşım bağlı olmayabilir.</translation>
+    </message>
+    <message>
+        <source>Mount it and choose Retry.</source>
+        <translation>Bağlayın ve “Yeniden Dene”yi seçin.</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry.</source>
+        <translation>Bir sürücüde veya ağ paylaşımındaysa bağlayın ve “Yeniden Dene”yi seçin.</translation>
+    </message>
+    <message>
+        <source>Choose… opens another folder as the library; Quit ends Pellorin.</source>
+        <translation>“Seç…” başka bir klasörü kitaplık olarak açar; “Çık” Pellorin’i kapatır.</translation>
+    </message>
+    <message>
+        <source>Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>“Varsayılanı Kullan” varsayılan kitaplığı yalnızca bu açılış için açar; bir dahaki sefere yeniden sorulur.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çık</translation>
     </message>
 </context>
 <context>

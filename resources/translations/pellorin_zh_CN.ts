@@ -460,15 +460,19 @@
         <source>Backup saved to %1.</source>
         <translation>备份已保存到 %1。</translation>
     </message>
-    <message>
-        <source>Could not save the backup to %1: %2</source>
-        <translation>无法将备份保存到 %1：%2</translation>
-    </message>
     <message numerus="yes">
         <source>Archiving %1 of %n files…</source>
         <translation>
             <numerusform>正在打包第 %1 个文件，共 %n 个…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The earlier backup there is unchanged; the new one is kept at %3.</source>
+        <translation>无法将备份保存到 %1：%2。那里的旧备份未被更改；新备份保留在 %3。</translation>
+    </message>
+    <message>
+        <source>Could not save the backup to %1: %2. The new backup is kept at %3.</source>
+        <translation>无法将备份保存到 %1：%2。新备份保留在 %3。</translation>
     </message>
 </context>
 <context>
@@ -4011,10 +4015,6 @@ Capture this page?</source>
         <translation>找不到资料库文件夹“%1”。</translation>
     </message>
     <message>
-        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
-        <translation>如果它位于驱动器或网络共享上，请连接后选择“重试”。“使用默认”仅在本次启动时打开默认资料库；下次启动时会再次询问。</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
@@ -4029,6 +4029,42 @@ Capture this page?</source>
     <message>
         <source>Choose Library Location</source>
         <translation>选择资料库位置</translation>
+    </message>
+    <message>
+        <source>Library Cannot Be Written</source>
+        <translation>无法写入资料库</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be written to: %2.</source>
+        <translation>无法写入资料库文件夹“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>If its drive was mounted read-only, make it writable and choose Retry.</source>
+        <translation>如果其驱动器以只读方式挂载，请将其设为可写后选择“重试”。</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” holds no library: the drive or share it is on may not be mounted.</source>
+        <translation>资料库文件夹“%1”中没有资料库：它所在的驱动器或共享可能未挂载。</translation>
+    </message>
+    <message>
+        <source>Mount it and choose Retry.</source>
+        <translation>请挂载后选择“重试”。</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry.</source>
+        <translation>如果它位于驱动器或网络共享上，请连接后选择“重试”。</translation>
+    </message>
+    <message>
+        <source>Choose… opens another folder as the library; Quit ends Pellorin.</source>
+        <translation>“选择…”将另一个文件夹作为资料库打开；“退出”将结束 Pellorin。</translation>
+    </message>
+    <message>
+        <source>Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>“使用默认”仅在本次启动时打开默认资料库；下次启动时会再次询问。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>

@@ -133,8 +133,8 @@ void settleWithTheAlert(const QString &answer, std::function<void()> before = {}
                         QStringList *offered = nullptr, QString *text = nullptr)
 {
     AlertAnswerer answerer(answer, std::move(before));
-    LibraryManager::shared().settleMissingLibrary([&](const QString &missing) {
-        return LaunchTasks::askAboutMissingLibrary(missing, [&] { return picked; });
+    LibraryManager::shared().settleMissingLibrary([&](const LibraryManager::LibraryProblem &problem) {
+        return LaunchTasks::askAboutMissingLibrary(problem, [&] { return picked; });
     });
     if (offered)
         *offered = answerer.offered;

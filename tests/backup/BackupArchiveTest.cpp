@@ -138,6 +138,46 @@ TEST_F(BackupExport, ALibraryIsWrittenSortedStoredAndWithoutHiddenFilesOrLinks)
     EXPECT_EQ(BackupManifest::decode(entryData(*again.result, QStringLiteral("backup-manifest.json")))->itemCount, 21);
 }
 
+TEST_F(BackupExport, ItemsDeletedWhileTheArchiveIsWrittenAreLeftOutAndTheRestRestoresWhole)
+{
+    QStringList folders;
+    for (int n = 0; n < 6; ++n)
+        folders.append(writeItem(library.path(), QStringLiteral("Inbox"), n, stamp(n)));
+    writeTestFile(folders[4] + QStringLiteral("/images/a.png"), "png");
+    FileStructureManager layout;
+    layout.setLibraryRootURL(library.path());
+    LibraryBackupService::Environment environment;
+    environment.layout = &layout;
+    environment.temporaryDirectory = temporary.path();
+    // Listed, then deleted by sync or by the user before their files are read.
+    environment.exportListed = [&] {
+        for (int n : {1, 4})
+            QDir(folders[n]).removeRecursively();
+    };
+    LibraryBackupService backup(environment);
+
+    testing::internal::CaptureStdout();
+    const Run run = exportFrom(backup);
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+    ASSERT_TRUE(run.result) << run.result.error().message().toStdString();
+
+    // One line for each item left out, naming its folder.
+    EXPECT_EQ(printed.count(QStringLiteral("left out")), 2) << printed.toStdString();
+    for (int n : {1, 4})
+        EXPECT_TRUE(printed.contains(QStringLiteral("Backup: left out Archiv/Inbox/") + QFileInfo(folders[n]).fileName()
+                                     + QStringLiteral(", removed while the backup was written")))
+            << printed.toStdString();
+    const auto manifest = BackupArchive::readManifest(*run.result);
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->itemCount, 4);
+    EXPECT_EQ(entryNames(*run.result).first(), QStringLiteral("backup-manifest.json"));
+    TempFolder staging;
+    ASSERT_TRUE(BackupArchive::extract(*run.result, staging.filePath(QStringLiteral("unpacked"))));
+    EXPECT_EQ(filesBelow(staging.filePath(QStringLiteral("unpacked")), QStringLiteral("Archiv")),
+              filesBelow(library.path(), QStringLiteral("Archiv")));
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::Files), QStringList{QFileInfo(*run.result).fileName()});
+}
+
 TEST_F(BackupExport, AnEmptyLibraryGivesTheManifestAloneAndNoLibraryGivesAnError)
 {
     FileStructureManager layout;

@@ -3,6 +3,7 @@
 // through the real backup service; only the save panel answers by itself.
 #include "BackupFixtures.h"
 #include "TestHelpers.h"
+#include "TestMounts.h"
 
 #include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/export/DestinationChooser.h"
@@ -88,9 +89,48 @@ TEST_F(ExportControls, ProgressIsShownUntilThePanelOpensAndTheZipEndsWhereChosen
     EXPECT_FALSE(panel->progressWhenAsked.has_value());
     EXPECT_EQ(controls->resultMessage().value_or(QString()), QStringLiteral("Backup saved to mine.zip."));
     EXPECT_EQ(entryNames(*panel->answer).size(), 61);
+    EXPECT_EQ(QDir(chosen.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.zip")});
     EXPECT_TRUE(QDir(temporary.path()).isEmpty());
     EXPECT_FALSE(controls->isExporting());
     EXPECT_TRUE(controls->exportRow()->isEnabled());
+}
+
+TEST_F(ExportControls, ASaveThatFillsTheDriveKeepsTheEarlierBackupAndSaysWhereTheNewOneIs)
+{
+    // A new backup of some 3 MiB, an earlier one of 1 MiB on a drive of 2 MiB.
+    for (int n = 0; n < 3; ++n)
+        writeTestFile(library.filePath(QStringLiteral("Archiv/item-%1/page.bin").arg(n)), QByteArray(1024 * 1024, char('a' + n)));
+    layout.setLibraryRootURL(library.path());
+    TempFolder drive;
+    SmallDrive small(drive.path(), 2 * 1024 * 1024);
+    if (!small.mounted())
+        GTEST_SKIP() << "this run cannot mount a small drive";
+    const QString target = drive.filePath(QStringLiteral("mine.zip"));
+    QByteArray earlier(1024 * 1024, 'e');
+    earlier.replace(0, 4, "PK\x03\x04");
+    writeTestFile(target, earlier);
+    panel->answer = target;
+
+    QCoro::waitFor(controls->startExport());
+
+    EXPECT_EQ(readTestFile(target), earlier);
+    EXPECT_EQ(QDir(drive.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.zip")});
+    const QStringList kept = QDir(temporary.path()).entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString exported = temporary.filePath(kept.first());
+    EXPECT_EQ(entryNames(exported).size(), 7);
+    const QString message = controls->resultMessage().value_or(QString());
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Could not save the backup to ") + target)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("No space left on device"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("The earlier backup there is unchanged; the new one is kept at ")
+                                 + exported)) << message.toStdString();
+
+    // With room again the same backup is saved over it.
+    ASSERT_TRUE(small.resize(8 * 1024 * 1024));
+    QCoro::waitFor(controls->saveExportedBackup(exported));
+    EXPECT_EQ(controls->resultMessage().value_or(QString()), QStringLiteral("Backup saved to mine.zip."));
+    EXPECT_EQ(entryNames(target).size(), 7);
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }
 
 TEST_F(ExportControls, ACancelledPanelLeavesNoTextAndNoFile)

@@ -14,8 +14,9 @@
 
 #include <gtest/gtest.h>
 
-ApplierTestLibrary::ApplierTestLibrary(const RecorderFactory &makeRecorder)
-    : recorder(makeRecorder ? makeRecorder(LibraryServices{&layout, &collections, nullptr, &index})
+ApplierTestLibrary::ApplierTestLibrary(const RecorderFactory &makeRecorder, qint64 driveBytes)
+    : m_drive(driveBytes > 0 ? std::make_unique<SmallDrive>(m_folder.path(), driveBytes) : nullptr)
+    , recorder(makeRecorder ? makeRecorder(LibraryServices{&layout, &collections, nullptr, &index})
                             : std::make_unique<NotingRecorder>())
     , aliases([dir = m_folder.path()] { return std::optional(dir + QStringLiteral("/Database/collection-aliases.json")); })
     , collections(recorder.get())

@@ -15,6 +15,7 @@
 #include "searchindex/SearchIndexManager.h"
 
 #include "TestHelpers.h"
+#include "TestMounts.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -58,11 +59,16 @@ public:
 class ApplierTestLibrary
 {
     TempFolder m_folder; // first: everything below lives in it
+    // A small drive mounted on the folder before anything is made in it.
+    std::unique_ptr<SmallDrive> m_drive;
 
 public:
     // Makes the library's recorder from its services (a NotingRecorder without one).
     using RecorderFactory = std::function<std::unique_ptr<SyncChangeRecorder>(LibraryServices)>;
-    explicit ApplierTestLibrary(const RecorderFactory &makeRecorder = {});
+    // With `driveBytes`, the library lives on a drive of that size (see drive()).
+    explicit ApplierTestLibrary(const RecorderFactory &makeRecorder = {}, qint64 driveBytes = 0);
+    // The library's own drive; none without `driveBytes` or where this run cannot mount.
+    SmallDrive *drive() const { return m_drive && m_drive->mounted() ? m_drive.get() : nullptr; }
     ~ApplierTestLibrary();
 
     QString root() const { return m_folder.path(); }

@@ -54,6 +54,10 @@ TEST(EngineChangeRecorder, RecordsTheLibraryKindsUnderTheirSubjects)
     recorder.recordCollectionDeletion(library.collections + u"/Travel/Japan"_qs);
     recorder.recordFolder(library.archiv + u"/Projects/Old"_qs);
     recorder.recordFolder(u"/elsewhere/Archiv/Projects"_qs);
+    // An item's folder a pull cut short left without its record, and a folder
+    // in it: the applier's to finish, never user folders to send.
+    recorder.recordFolder(library.archiv + u"/Inbox/Harbour log__"_qs + uuidA);
+    recorder.recordFolder(library.archiv + u"/Inbox/Harbour log__"_qs + uuidA + u"/images"_qs);
     recorder.recordFolderDeletion(library.archiv + u"/Projects/Old"_qs);
     recorder.seedMembership(uuidC, u"Reading"_qs, noon, false);
     recorder.seedItemDeletion(uuidC, noon, false);

@@ -6,6 +6,7 @@
 #include "ManagerTestSupport.h"
 
 #include "Pellorin/library/collections/CollectionMetadata.h"
+#include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/operations/ItemOperationService.h"
 #include "Pellorin/syncbridge/recorder/EngineChangeRecorder.h"
@@ -14,6 +15,9 @@
 
 #include "Tarvane/journal/EpochFile.h"
 
+#include <QDirIterator>
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,8 +25,9 @@ namespace {
 constexpr qint64 base = 1'750'000'000;
 
 struct LibraryDevice {
-    explicit LibraryDevice(const QString &settingsPath)
-        : library([](LibraryServices services) { return std::make_unique<EngineChangeRecorder>(services); })
+    explicit LibraryDevice(const QString &settingsPath, qint64 driveBytes = 0)
+        : library([](LibraryServices services) { return std::make_unique<EngineChangeRecorder>(services); },
+                  driveBytes)
         , operations(library.services())
         , settings(settingsPath)
     {
@@ -33,6 +38,7 @@ struct LibraryDevice {
     ItemOperationService operations;
     Settings settings;
     std::unique_ptr<SyncManager> manager;
+    std::shared_ptr<SyncEngine> engine; // the one the recorder records into
 };
 
 class ManagerLibraries : public ::testing::Test {
@@ -71,6 +77,8 @@ protected:
         services.library = d.library.services();
         services.deviceIdentity = [id = ids[i]] { return std::optional<QString>(id); };
         services.createEngine = SyncManagerServices::standard().createEngine;
+        if (engineClock)
+            services.engineClock = engineClock;
         services.createApplier = [&d](const QString &, const std::shared_ptr<ModelContainer> &) {
             auto applier = d.library.applier;
             return std::optional<SyncManagerApplier>(
@@ -84,6 +92,7 @@ protected:
             d.recorder().setCycleScheduler(
                 [cycle](std::chrono::milliseconds delay) { cycle(double(delay.count()) / 1000.0); });
             d.recorder().attachEngine(engine);
+            d.engine = engine;
         };
         services.recordContentRequest = [&d](const QString &uuid) { d.recorder().recordContentRequest(uuid); };
         services.reloadCollections = [&d](std::function<void()> done) {
@@ -109,6 +118,8 @@ protected:
                     return false;
             }
             advanceSeconds(h.clock, 1);
+            if (engineClock)
+                engineClock->advance(std::chrono::seconds(1));
             const bool idle = waitUntil(
                 [&] {
                     for (auto &d : devices) {
@@ -131,6 +142,8 @@ protected:
     const QStringList ids = { QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"),
         QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7") };
     std::vector<std::unique_ptr<LibraryDevice>> devices;
+    // The engines' own clock, moved with the managers' when set (retries wait on it).
+    std::shared_ptr<ManualSyncClock> engineClock;
     QStringList notices;
     QObject context;
 };
@@ -198,4 +211,74 @@ TEST_F(ManagerLibraries, AJoiningDeviceReceivesTheWholeLibrary)
     EXPECT_EQ(b().library.item(testUuid(2))->physicalFolderPath(), QStringLiteral("Projects/Birds"));
     EXPECT_TRUE(b().manager->seedingPeerIDs().isEmpty());
     EXPECT_TRUE(a().manager->seedingPeerIDs().isEmpty());
+}
+
+TEST_F(ManagerLibraries, APullThatFillsTheDriveRecordsNoneOfWhatItHalfPlacedAndEndsOnceThereIsRoom)
+{
+    // B joins on a drive with room for its store and a few of A's pages only.
+    devices[1] = std::make_unique<LibraryDevice>(h.temp.filePath(QStringLiteral("settings1.ini")), 2 * 1024 * 1024);
+    SmallDrive *drive = b().library.drive();
+    if (!drive)
+        GTEST_SKIP() << "this run cannot mount a small drive";
+    engineClock = std::make_shared<ManualSyncClock>(quint64(QDateTime::currentMSecsSinceEpoch()));
+    constexpr int items = 16;
+    QRandomGenerator random(85);
+    for (int n = 1; n <= items; ++n) {
+        // Text that does not pack smaller: each page takes its room on the drive.
+        QString page = QStringLiteral("word%1 ").arg(n);
+        for (int i = 0; i < 100000; ++i)
+            page += QChar(u'a' + char16_t(random.bounded(26))) + QString::number(random.generate() % 1000);
+        a().library.addItem(testItem(testUuid(n), base + n, QStringLiteral("Projects/Birds")), page);
+    }
+    startDevice(0);
+    ASSERT_TRUE(runUntil([&] { return a().manager->pendingOpsCount() == 0 && a().manager->lastSyncAt().isValid()
+                                   && h.clock.now() > std::chrono::seconds(20); },
+        120));
+
+    testing::internal::CaptureStdout();
+    startDevice(1);
+    const auto holds = [&] {
+        int held = 0;
+        for (int n = 1; n <= items; ++n) {
+            const auto item = b().library.item(testUuid(n));
+            held += item && !item->contentPending() ? 1 : 0;
+        }
+        return held;
+    };
+    // It pulls until the drive is full, and goes on failing while it is.
+    const bool filled = runUntil(
+        [&] { return b().manager->consecutiveFailedCycles() > 0 || !b().manager->problems().isEmpty(); }, 60);
+    const int heldWhenFull = holds();
+    const bool resized = drive->resize(256 * 1024 * 1024);
+    // Retries wait up to a quarter of an hour after a failure.
+    const bool whole = resized && runUntil([&] { return holds() == items; }, 1200);
+    // What B recorded meanwhile has reached the journal, and A has read it.
+    runUntil([&] { return b().manager->pendingOpsCount() == 0; }, 30);
+    runUntil([] { return false; }, 5);
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+    ASSERT_TRUE(resized);
+    ASSERT_TRUE(whole) << printed.toStdString();
+
+    EXPECT_TRUE(filled) << "the drive never filled";
+    EXPECT_LT(heldWhenFull, items);
+    // No folder op naming an item's folder: not in B's outbox, none refused by A.
+    QStringList recordedFolders;
+    for (const auto &entry : b().engine->stateSnapshot().outbox) {
+        if (entry.op.kind == SyncOp::Kind::folderUpsert)
+            recordedFolders.append(entry.op.subjectID);
+    }
+    for (const QString &subject : std::as_const(recordedFolders))
+        EXPECT_FALSE(FolderHierarchyService::isItemDirectoryName(subject.section(QLatin1Char('/'), -1))) << subject.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("is not a name this library gives its folders"))) << printed.toStdString();
+    // The two libraries end equal, file for file.
+    const auto filesOf = [](const QString &archiv) {
+        QMap<QString, qint64> files;
+        QDirIterator it(archiv, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            files.insert(QDir(archiv).relativeFilePath(file.filePath()), file.size());
+        }
+        return files;
+    };
+    EXPECT_EQ(filesOf(b().library.archiv()), filesOf(a().library.archiv()));
 }

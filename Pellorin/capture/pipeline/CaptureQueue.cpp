@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <chrono>
 
 CaptureQueue::CaptureQueue(FileStructureManager &layout, QObject *parent)
@@ -191,7 +193,7 @@ void CaptureQueue::persistQueue()
     QStringList pendingIDs;
     QJsonArray requests;
     for (const CaptureQueueEntry &entry : m_queueEntries) {
-        if (!entry.state.isPending())
+        if (!entry.state.isKept())
             continue;
         pendingIDs.append(entry.id);
         // Orders that replace an existing item are not taken up again after a restart.
@@ -209,20 +211,43 @@ void CaptureQueue::persistQueue()
     const auto file = queueFileURL();
     if (!file)
         return;
+    const QString fallback = fallbackQueueFile();
     if (requests.isEmpty()) {
         QFile::remove(*file);
+        QFile::remove(fallback);
         return;
     }
     QJsonObject document;
     document.insert(QStringLiteral("version"), 1);
     document.insert(QStringLiteral("requests"), requests);
-    if (!QDir().mkpath(QFileInfo(*file).path())) {
-        Log::warning(
-            QStringLiteral("CapturePipeline: failed to persist queue: cannot create ") + QFileInfo(*file).path());
+    const QByteArray bytes = LibraryJson::encode(document);
+    QString failure;
+    if (!QDir().mkpath(QFileInfo(*file).path()))
+        failure = QStringLiteral("cannot create ") + QFileInfo(*file).path();
+    else if (auto written = writeFileAtomically(*file, bytes); !written)
+        failure = written.error();
+    if (failure.isEmpty()) {
+        // The library's file holds every order again.
+        QFile::remove(fallback);
         return;
     }
-    if (auto written = writeFileAtomically(*file, LibraryJson::encode(document)); !written)
-        Log::warning(QStringLiteral("CapturePipeline: failed to persist queue: ") + written.error());
+    // A library that turned read-only or full must not cost the orders: they
+    // wait in the config folder and run at the next start.
+    Log::warning(QStringLiteral("CapturePipeline: failed to persist queue: ") + failure);
+    if (!QDir().mkpath(QFileInfo(fallback).path())) {
+        Log::error(QStringLiteral("CapturePipeline: failed to persist queue: cannot create ") + QFileInfo(fallback).path());
+        return;
+    }
+    if (auto kept = writeFileAtomically(fallback, bytes); !kept)
+        Log::error(QStringLiteral("CapturePipeline: failed to persist queue: ") + kept.error());
+    else
+        Log::warning(QStringLiteral("CapturePipeline: the queue is kept in ") + fallback);
+}
+
+QString CaptureQueue::fallbackQueueFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("capture-queue.json"));
 }
 
 
@@ -231,6 +256,22 @@ QList<CaptureRequest> CaptureQueue::takePersistedRequests()
     const auto file = queueFileURL();
     if (!file)
         return {};
+    // The library's own file, then what waited in the config folder while it could not be written.
+    QList<CaptureRequest> requests = takeRequestsFrom(*file);
+    for (const CaptureRequest &request : takeRequestsFrom(fallbackQueueFile())) {
+        if (!request.itemUUID || std::none_of(requests.cbegin(), requests.cend(), [&](const CaptureRequest &taken) {
+                return taken.itemUUID == request.itemUUID;
+            }))
+            requests.append(request);
+    }
+    // The file now reflects the restored queue again from the first accepted order on.
+    m_lastPersistedPendingIDs.clear();
+    return requests;
+}
+
+QList<CaptureRequest> CaptureQueue::takeRequestsFrom(const QString &path)
+{
+    const std::optional<QString> file = path;
     // Absent is the usual case: nothing was pending.
     if (!QFileInfo::exists(*file) && !QFileInfo(*file).isSymLink())
         return {};
@@ -270,7 +311,5 @@ QList<CaptureRequest> CaptureQueue::takePersistedRequests()
         Log::warning(QStringLiteral("CapturePipeline: unreadable capture queue removed (%1): %2")
                          .arg(kept.error(), problems.join(QStringLiteral("; "))));
     }
-    // The file now reflects the restored queue again from the first accepted order on.
-    m_lastPersistedPendingIDs.clear();
     return requests;
 }

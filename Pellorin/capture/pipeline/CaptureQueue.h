@@ -67,8 +67,12 @@ public:
     void persistQueue();
     std::optional<QString> queueFileURL() const;
     // The orders of the persisted queue; the file is gone afterwards (kept
-    // as capture-queue.json.bad when not all of it could be read).
+    // as capture-queue.json.bad when not all of it could be read). Orders the
+    // library could not take when they were written are read from the
+    // config folder's file too.
     QList<CaptureRequest> takePersistedRequests();
+    // Where the queue waits while the library cannot be written.
+    static QString fallbackQueueFile();
 
 signals:
     void queueEntriesChanged();
@@ -78,6 +82,8 @@ signals:
     void addressSaved(const QUrl &address);
 
 private:
+    QList<CaptureRequest> takeRequestsFrom(const QString &file);
+
     FileStructureManager &m_layout;
     QHash<QString, CaptureProgress> m_activeCaptures;
     QList<CompletedCapture> m_recentCaptures;

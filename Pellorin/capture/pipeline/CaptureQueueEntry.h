@@ -57,6 +57,9 @@ struct CaptureQueueEntryState {
     QString message; // failed: the error's description
     bool isConsentWall = false;
     QString existingUUID; // duplicate: the existing item's, to open it from the row
+    // failed: the page could not be written into the library; the order stays
+    // in the queue file until the row is dismissed, and runs at the next start.
+    bool orderKept = false;
 
     static CaptureQueueEntryState makeQueued() { return {}; }
     static CaptureQueueEntryState makeRunning(CaptureStatus s) { return { running, s, {}, {}, false }; }
@@ -70,6 +73,7 @@ struct CaptureQueueEntryState {
         return { failed, {}, {}, msg, consentWall };
     }
     bool isPending() const { return kind == queued || kind == running; }
+    bool isKept() const { return isPending() || (kind == failed && orderKept); }
     bool operator==(const CaptureQueueEntryState &) const = default;
 };
 

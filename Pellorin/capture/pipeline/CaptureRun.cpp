@@ -8,6 +8,7 @@
 #include "Pellorin/capture/pipeline/CaptureQueue.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/SmartCollection.h"
@@ -163,7 +164,16 @@ CaptureTask::Result CaptureRun::endRun(const QString &id, const QUrl &url, Captu
         Log::info(QStringLiteral("Capture of %1 held back: the address is already saved as \"%2\"")
                       .arg(Log::redactedURL(url), error.captureError()->existingTitle()));
     } else {
-        m_queue.setEntryState(id, CaptureQueueEntryState::makeFailed(error.errorDescription(), error.isConsentWall()));
+        CaptureQueueEntryState failed = CaptureQueueEntryState::makeFailed(error.errorDescription(), error.isConsentWall());
+        // Not lost with the row when the library itself refuses writes (its
+        // drive turned read-only or full): the queue file keeps the order
+        // for the next start. A page whose own files are refused is not kept.
+        if (error.isSaveFailure()) {
+            const std::optional<QString> root = m_layout.libraryRootURL();
+            failed.orderKept = root
+                && LibraryManager::checkUsable(*root, true).fault == LibraryManager::LibraryFault::readOnly;
+        }
+        m_queue.setEntryState(id, failed);
         // A failure seen only as a queue row is lost once the row goes; the
         // log keeps what failed and why (a cancellation was asked for).
         if (error.kind() != CaptureRunError::cancelled)
@@ -340,7 +350,7 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
     auto written = co_await std::move(writing);
     if (!written) {
         discardNewItem(item, itemFolder, nullptr, {});
-        co_return endRun(id, address, CaptureRunError::failure(written.error()));
+        co_return endRun(id, address, CaptureRunError::saveFailure(written.error()));
     }
     PausePoint::reach("capture-files-written");
     QCoro::Task<CaptureTask::Result> storing = storeNewItem(request, id, item, itemFolder, context, result);
@@ -395,7 +405,7 @@ QCoro::Task<CaptureTask::Result> CaptureRun::storeNewItem(CaptureRequest request
         context->insert(item);
     if (auto saved = context->save(); !saved) {
         discardNewItem(item, itemFolder, context.data(), request.smartCollectionIDs);
-        co_return endRun(id, address, CaptureRunError::failure(saved.error().message()));
+        co_return endRun(id, address, CaptureRunError::saveFailure(saved.error().message()));
     }
     PausePoint::reach("capture-saved");
 

@@ -31,6 +31,13 @@ CaptureRunError CaptureRunError::failure(QString description)
     return e;
 }
 
+CaptureRunError CaptureRunError::saveFailure(QString description)
+{
+    CaptureRunError e = failure(std::move(description));
+    e.m_saveFailed = true;
+    return e;
+}
+
 QString CaptureRunError::errorDescription() const
 {
     return m_captureError ? m_captureError->errorDescription() : m_description;

@@ -22,11 +22,15 @@ public:
     static CaptureRunError fromEngine(const CaptureEngineError &error);
     static CaptureRunError cancellation();
     static CaptureRunError failure(QString description);
+    // The page was captured but could not be written into the library (a
+    // drive turned read-only or full): the order is worth keeping.
+    static CaptureRunError saveFailure(QString description);
 
     Kind kind() const { return m_kind; }
     const std::optional<CaptureError> &captureError() const { return m_captureError; }
     bool isConsentWall() const { return m_consentWall; }
     bool isSecureConnectionFailure() const { return m_secureConnectionFailed; }
+    bool isSaveFailure() const { return m_saveFailed; }
     QString errorDescription() const;
 
 private:
@@ -35,5 +39,6 @@ private:
     std::optional<CaptureError> m_captureError;
     bool m_consentWall = false;
     bool m_secureConnectionFailed = false;
+    bool m_saveFailed = false;
     QString m_description;
 };

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 LibraryManager::LibraryManager(Settings &settings, FileStructureManager &layout, QObject *parent)
@@ -61,7 +63,7 @@ void LibraryManager::publish(const QString &root)
 void LibraryManager::restoreLibraryAccess()
 {
     const auto bookmark = libraryBookmarkData();
-    if (!bookmark) {
+    if (!bookmark || m_defaultThisRun) {
         setupDefaultLibrary();
         return;
     }
@@ -78,36 +80,146 @@ void LibraryManager::restoreLibraryAccess()
     }
 }
 
-void LibraryManager::settleMissingLibrary(const MissingLibraryPrompt &ask)
+namespace {
+
+// Makes, writes and removes a small file in Database/: the one sure way to
+// know the drive takes writes (mounted read-only, remounted so after errors,
+// full, or no longer ours).
+std::optional<QString> probeWrite(const QString &database)
 {
-    QString reason;
+    const QByteArray probe = QFile::encodeName(database + QStringLiteral("/.pellorin-write-probe-%1").arg(::getpid()));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return qt_error_string(errno);
+    std::optional<QString> failure;
+    const char byte = 'p';
+    if (::write(fd, &byte, 1) != 1 || ::fsync(fd) != 0)
+        failure = qt_error_string(errno);
+    ::close(fd);
+    ::unlink(probe.constData());
+    return failure;
+}
+
+QString describe(const LibraryManager::LibraryProblem &problem)
+{
+    using Fault = LibraryManager::LibraryFault;
+    switch (problem.fault) {
+    case Fault::missing:
+        return QStringLiteral("Library folder is missing: ") + problem.folder;
+    case Fault::noLibrary:
+        return QStringLiteral("Library folder holds no library (a drive not mounted?): ") + problem.folder;
+    case Fault::readOnly:
+        return QStringLiteral("Library folder cannot be written: ") + problem.folder + QStringLiteral(": ")
+            + problem.detail;
+    case Fault::none:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+LibraryManager::LibraryProblem LibraryManager::checkUsable(const QString &folder, bool mayBeEmpty, bool mayBeMade)
+{
+    LibraryProblem problem;
+    problem.folder = folder;
+    const QFileInfo info(folder);
+    const QString database = folder + QStringLiteral("/Database");
+    if (!info.isDir()) {
+        if (!mayBeMade || info.exists()) {
+            problem.fault = LibraryFault::missing;
+            return problem;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(LibraryFileOps::toPath(folder), error);
+        if (error) {
+            problem.fault = LibraryFault::readOnly;
+            problem.detail = QString::fromLocal8Bit(error.message());
+            return problem;
+        }
+    } else if (!mayBeEmpty && !QFileInfo(folder + QStringLiteral("/Archiv")).isDir() && !QFileInfo(database).isDir()) {
+        // Most often the empty mount point of a drive that is not mounted:
+        // a library made here would be hidden once the drive is back.
+        problem.fault = LibraryFault::noLibrary;
+        return problem;
+    }
+    bool madeDatabase = false;
+    if (!QFileInfo(database).isDir()) {
+        std::error_code error;
+        std::filesystem::create_directory(LibraryFileOps::toPath(database), error);
+        if (error) {
+            problem.fault = LibraryFault::readOnly;
+            problem.detail = QString::fromLocal8Bit(error.message());
+            return problem;
+        }
+        madeDatabase = true;
+    }
+    if (const auto failure = probeWrite(database)) {
+        if (madeDatabase)
+            QDir().rmdir(database);
+        problem.fault = LibraryFault::readOnly;
+        problem.detail = *failure;
+    }
+    return problem;
+}
+
+bool LibraryManager::settleMissingLibrary(const MissingLibraryPrompt &ask)
+{
+    m_defaultThisRun = false;
     for (;;) {
         const auto bookmark = libraryBookmarkData();
-        if (!bookmark || judge(*bookmark, &reason) != Access::stale)
-            return;
-        Log::warning(QStringLiteral("Library folder is missing: ") + *bookmark);
+        const bool chosen = bookmark && !m_defaultThisRun;
+        QString reason;
+        // Not a path at all: the start-up removes it and takes the default library.
+        if (chosen && judge(*bookmark, &reason) == Access::unresolvable)
+            return true;
+        LibraryProblem problem = checkUsable(chosen ? QDir::cleanPath(*bookmark) : defaultLibraryPath(), !chosen, !chosen);
+        if (problem.fault == LibraryFault::none)
+            return true;
+        problem.isDefault = !chosen;
+        Log::warning(describe(problem));
         if (!ask)
-            return;
-        const MissingLibraryAnswer answer = ask(*bookmark);
+            return true;
+        const MissingLibraryAnswer answer = ask(problem);
         switch (answer.choice) {
         case MissingLibraryChoice::retry:
             continue;
+        case MissingLibraryChoice::quit:
+            return false;
         case MissingLibraryChoice::useDefault:
-            // For this run only: the chosen folder is asked for again next time.
-            Log::info(QStringLiteral("Using the default library for this run; the chosen folder is kept: ") + *bookmark);
-            return;
-        case MissingLibraryChoice::choose:
-            if (answer.folder.isEmpty() || judge(answer.folder, &reason) != Access::usable) {
-                Log::warning(QStringLiteral("Library folder not usable: ") + answer.folder);
+            if (chosen) {
+                // For this run only: the chosen folder is asked for again next time.
+                Log::info(QStringLiteral("Using the default library for this run; the chosen folder is kept: ")
+                          + *bookmark);
+                m_defaultThisRun = true;
+            }
+            continue;
+        case MissingLibraryChoice::choose: {
+            if (answer.folder.isEmpty())
+                continue;
+            const LibraryProblem picked = checkUsable(QDir::cleanPath(answer.folder), true);
+            if (picked.fault != LibraryFault::none || judge(answer.folder, &reason) != Access::usable) {
+                Log::warning(QStringLiteral("Library folder not usable: ") + answer.folder
+                             + (picked.fault != LibraryFault::none ? QStringLiteral(" (") + describe(picked)
+                                                                         + QLatin1Char(')')
+                                                                   : QString()));
                 continue;
             }
             // Its folder tree is made when the start-up publishes it, after an
             // interrupted restore in it has been taken back.
             m_chosenAtStart = QDir::cleanPath(answer.folder);
+            m_defaultThisRun = false;
             m_settings.setValue(libraryBookmarkDataKey(), *m_chosenAtStart);
-            return;
+            return true;
+        }
         }
     }
+}
+
+QString LibraryManager::libraryToOpen() const
+{
+    const auto bookmark = libraryBookmarkData();
+    return bookmark && !m_defaultThisRun ? QDir::cleanPath(*bookmark) : defaultLibraryPath();
 }
 
 void LibraryManager::setupDefaultLibrary()

@@ -38,20 +38,39 @@ public:
 
     void setSearchIndexOpener(SearchIndexOpener opener) { m_openSearchIndex = std::move(opener); }
 
-    // What the user answered when the chosen folder was missing at launch.
-    enum class MissingLibraryChoice { retry, choose, useDefault };
+    // Why a library folder cannot be opened as it is.
+    enum class LibraryFault { none, missing, noLibrary, readOnly };
+    struct LibraryProblem {
+        LibraryFault fault = LibraryFault::none;
+        QString folder;
+        QString detail; // the system's reason a folder cannot be written
+        bool isDefault = false; // the default library, not a chosen folder
+    };
+    // The one test of a library folder before it is opened: it exists, holds a
+    // library (Archiv/ or Database/) and takes a file in Database/. A folder
+    // without a library passes only when `mayBeEmpty` (the default library made
+    // for the first time, a folder the user picks now), a missing one only when
+    // `mayBeMade` (the default library), which makes it. Nothing is left inside
+    // a folder that fails.
+    static LibraryProblem checkUsable(const QString &folder, bool mayBeEmpty, bool mayBeMade = false);
+
+    // What the user answered when the library could not be opened at launch.
+    enum class MissingLibraryChoice { retry, choose, useDefault, quit };
     struct MissingLibraryAnswer {
         MissingLibraryChoice choice = MissingLibraryChoice::useDefault;
         QString folder; // the folder picked with `choose`; empty when the pick was cancelled
     };
-    using MissingLibraryPrompt = std::function<MissingLibraryAnswer(const QString &missingFolder)>;
+    using MissingLibraryPrompt = std::function<MissingLibraryAnswer(const LibraryProblem &problem)>;
 
-    // Before the start-up sequence: while the stored folder is gone (an unmounted
-    // drive, a share not yet mounted, a renamed folder) asks the user until it is
-    // back, another folder is chosen, or the default library is accepted for this
-    // run. Only a chosen folder changes the setting; nothing is made where the
-    // missing folder was.
-    void settleMissingLibrary(const MissingLibraryPrompt &ask);
+    // Before the start-up sequence: while the library to open fails the test
+    // above (a drive not mounted or mounted read-only, a share not yet there, a
+    // renamed folder) asks the user until it passes, another folder is chosen,
+    // or, for a chosen folder, the default library is accepted for this run.
+    // Only a chosen folder changes the setting; nothing is made in a folder
+    // that failed. False when the user quits.
+    bool settleMissingLibrary(const MissingLibraryPrompt &ask);
+    // The folder the start-up opens, as settled above.
+    QString libraryToOpen() const;
 
     // Start-up: the stored folder when it still resolves, else the default library.
     void restoreLibraryAccess();
@@ -89,5 +108,7 @@ private:
     FileStructureManager &m_layout;
     std::optional<QString> m_libraryRootURL;
     std::optional<QString> m_chosenAtStart;
+    // The user took the default library for this run over an unusable chosen one.
+    bool m_defaultThisRun = false;
     SearchIndexOpener m_openSearchIndex;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SeedWalk.h"
 
+#include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemMeta.h"
@@ -168,8 +169,11 @@ void SeedWalk::offerFolders(const QString &folder, int depth)
         if (entry.isSymLink() || !entry.isDir())
             continue;
         const QString path = entry.absoluteFilePath();
-        if (QFileInfo::exists(path + QStringLiteral("/meta.json")))
-            continue; // an item folder: neither offered nor entered
+        // An item folder, also one a pull cut short left without its record:
+        // neither offered nor entered.
+        if (QFileInfo::exists(path + QStringLiteral("/meta.json"))
+            || FolderHierarchyService::isItemDirectoryName(entry.fileName()))
+            continue;
         const auto relative = relativePathInArchiv(path, m_in.libraryRoot);
         if (!relative)
             continue;

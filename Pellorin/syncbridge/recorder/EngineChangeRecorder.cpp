@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/syncbridge/recorder/EngineChangeRecorder.h"
 
+#include "Pellorin/syncbridge/applier/FolderChangeApplier.h"
+
 #include "Pellorin/library/collections/CollectionMetadata.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
@@ -391,6 +393,13 @@ void EngineChangeRecorder::recordFolder(const QString &path, bool force,
     const auto relative = relativePathInArchiv(path, libraryRoot());
     if (!relative)
         return;
+    // Only what a peer would make itself: an item's folder that lost its
+    // record, or never got it (a pull cut short by a full drive), is the
+    // applier's to finish, never a user folder to send.
+    if (!FolderChangeApplier::isUserFolderPath(*relative)) {
+        Log::info(QStringLiteral("Sync: not recording %1, which is no user folder").arg(*relative));
+        return;
+    }
     const FolderSyncMeta meta{*relative, std::nullopt};
     record({SyncOp::Kind::folderUpsert, SyncSubjects::folder(*relative), now(), meta.encode(), std::nullopt, force});
     // A crawl folder's manifest is offered even when the folder record was an

@@ -23,12 +23,14 @@
 #include "FixtureServer.h"
 #include "QtPrinters.h"
 #include "TestHelpers.h"
+#include "TestMounts.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <qcoro/qcorotimer.h>
@@ -621,6 +623,45 @@ TEST_F(CapturePipelineTest, FailedWriteLeavesNoHalfMadeItem)
     EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 0);
     EXPECT_FALSE(context().hasChanges());
     EXPECT_TRUE(QDir(root + QStringLiteral("/Archiv/Inbox")).isEmpty());
+}
+
+TEST_F(CapturePipelineTest, ACaptureTheLibraryCannotTakeIsShownAndKeptInTheConfigFolderForTheNextStart)
+{
+    // The drive turns read-only while the program runs.
+    auto readOnly = std::make_unique<ReadOnlyFolder>(root);
+    if (!readOnly->mounted())
+        GTEST_SKIP() << "this run cannot make a folder read-only";
+    const QUrl address = server.url(QStringLiteral("/page"));
+    auto enqueued = pipeline->enqueue(requestFor(address), context());
+    ASSERT_TRUE(enqueued);
+    ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }, 10000));
+    ASSERT_FALSE(*enqueued->task->result());
+
+    // The row names the failure, and the order waits in the config folder.
+    const CaptureQueueEntry *failed = row(enqueued->id);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->state.kind, CaptureQueueEntryState::failed);
+    EXPECT_TRUE(failed->state.orderKept);
+    EXPECT_TRUE(failed->state.message.contains(QString::fromLocal8Bit(strerror(EROFS)))
+                || failed->state.message.contains(QString::fromLocal8Bit(strerror(EACCES))))
+        << failed->state.message.toStdString();
+    const QString kept = CaptureQueue::fallbackQueueFile();
+    const auto dropKept = qScopeGuard([&] { QFile::remove(kept); });
+    EXPECT_TRUE(readTestFile(kept).contains(address.toString().toUtf8())) << readTestFile(kept).constData();
+    EXPECT_FALSE(QFileInfo::exists(queueFile()));
+    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 0);
+
+    // Writable again at the next start: the order runs, once.
+    readOnly.reset();
+    CapturePipeline next(&engine, &layout);
+    next.setFinishedRowSeconds(0.05);
+    next.restorePersistedQueue(context());
+    ASSERT_EQ(next.queueEntries().size(), 1);
+    EXPECT_EQ(next.queueEntries().first().request.url, address);
+    EXPECT_FALSE(QFileInfo::exists(kept));
+    // Its run ends (row and all) before the pipeline goes.
+    ASSERT_TRUE(waitUntil([&] { return next.queueEntries().isEmpty() && next.activeCaptures().isEmpty(); }, 10000));
+    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 1);
 }
 
 TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)

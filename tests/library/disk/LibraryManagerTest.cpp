@@ -6,6 +6,7 @@
 #include "platform/core/Settings.h"
 
 #include "TestHelpers.h"
+#include "TestMounts.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,10 +108,10 @@ TEST(LibraryManager, AMissingFolderIsAskedAboutUntilTheUserDecides)
         f.settings.setValue(f.key, missing);
         QStringList asked;
         int turn = 0;
-        f.manager.settleMissingLibrary([&](const QString &folder) {
-            asked.append(folder);
+        f.manager.settleMissingLibrary([&](const LibraryManager::LibraryProblem &problem) {
+            asked.append(problem.folder);
             if (turn == c.returnsAt)
-                QDir().mkpath(missing);
+                QDir().mkpath(missing + QStringLiteral("/Archiv"));
             return c.answers.value(turn++, {Choice::useDefault, {}});
         });
         EXPECT_EQ(turn, c.answers.size());
@@ -136,16 +137,58 @@ TEST(LibraryManager, AMissingFolderIsAskedAboutUntilTheUserDecides)
     // A folder that is there, or none stored, asks nothing.
     Fixture f;
     bool asked = false;
-    f.manager.settleMissingLibrary([&](const QString &) {
+    f.manager.settleMissingLibrary([&](const LibraryManager::LibraryProblem &) {
         asked = true;
         return LibraryManager::MissingLibraryAnswer{};
     });
+    QDir().mkpath(f.folder.filePath(QStringLiteral("Archiv")));
     f.settings.setValue(f.key, f.folder.path());
-    f.manager.settleMissingLibrary([&](const QString &) {
+    f.manager.settleMissingLibrary([&](const LibraryManager::LibraryProblem &) {
         asked = true;
         return LibraryManager::MissingLibraryAnswer{};
     });
     EXPECT_FALSE(asked);
+}
+
+TEST(LibraryManager, AFolderIsUsableWhenItHoldsALibraryThatTakesWrites)
+{
+    using Fault = LibraryManager::LibraryFault;
+    TempFolder parent;
+    const auto contents = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QString gone = parent.filePath(QStringLiteral("gone"));
+    EXPECT_EQ(LibraryManager::checkUsable(gone, false).fault, Fault::missing);
+    EXPECT_EQ(LibraryManager::checkUsable(gone, true).fault, Fault::missing) << "only the default library is made";
+    EXPECT_FALSE(QFileInfo::exists(gone));
+
+    // An empty mount point: nothing is made in it, unless it is picked to be a new library.
+    const QString empty = parent.filePath(QStringLiteral("empty"));
+    QDir().mkpath(empty);
+    EXPECT_EQ(LibraryManager::checkUsable(empty, false).fault, Fault::noLibrary);
+    EXPECT_TRUE(contents(empty).isEmpty());
+    EXPECT_EQ(LibraryManager::checkUsable(empty, true).fault, Fault::none);
+    EXPECT_EQ(contents(empty), QStringList{QStringLiteral("Database")}) << "no probe left behind";
+
+    // A library with its Archiv only gets its Database folder on the way.
+    const QString library = parent.filePath(QStringLiteral("library"));
+    QDir().mkpath(library + QStringLiteral("/Archiv"));
+    EXPECT_EQ(LibraryManager::checkUsable(library, false).fault, Fault::none);
+    EXPECT_TRUE(contents(library + QStringLiteral("/Database")).isEmpty());
+
+    // The default library the first time: made.
+    const QString fresh = parent.filePath(QStringLiteral("Documents/Pellorin"));
+    EXPECT_EQ(LibraryManager::checkUsable(fresh, true, true).fault, Fault::none);
+    EXPECT_TRUE(QFileInfo(fresh + QStringLiteral("/Database")).isDir());
+
+    // Read-only: the reason is the system's.
+    ReadOnlyFolder readOnly(library);
+    if (!readOnly.mounted())
+        GTEST_SKIP() << "this run cannot make a folder read-only";
+    const LibraryManager::LibraryProblem problem = LibraryManager::checkUsable(library, false);
+    EXPECT_EQ(problem.fault, Fault::readOnly);
+    EXPECT_FALSE(problem.detail.isEmpty());
+    EXPECT_TRUE(contents(library + QStringLiteral("/Database")).isEmpty());
 }
 
 TEST(LibraryManager, RefusedAccessKeepsTheStoredFolder)

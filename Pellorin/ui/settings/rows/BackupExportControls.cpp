@@ -4,8 +4,10 @@
 #include "CaptureOptionButtonRow.h"
 #include "CaptureOptionInsetCaptionRow.h"
 
+#include "Pellorin/backup/BackupArchive.h"
 #include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/ui/ExportSavePanel.h"
+#include "platform/core/Log.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -114,16 +116,30 @@ QCoro::Task<> BackupExportControls::saveExportedBackup(QString zipPath)
     request.defaultSuffix = QStringLiteral("zip");
     std::shared_ptr<DestinationChooser> chooser = m_chooser;
     const std::optional<QString> chosen = co_await chooser->chooseDestination(request);
+    bool keepExported = false;
     if (chosen && !chosen->isEmpty()) {
-        QFile::remove(*chosen);
-        QFile source(zipPath);
-        const bool copied = source.copy(*chosen);
+        // Never the earlier backup first: it stays at its name until the new
+        // one is whole there, and the exported ZIP stays until then.
+        const bool hadEarlier = QFileInfo::exists(*chosen);
+        const Expected<bool, QString> saved = BackupArchive::saveCopy(zipPath, *chosen);
+        keepExported = !saved;
+        if (!saved) {
+            Log::error(QStringLiteral("Backup: could not save the backup to ") + *chosen + QStringLiteral(": ")
+                       + saved.error() + QStringLiteral("; the exported backup stays at ") + zipPath);
+        }
         if (self) {
-            m_resultMessage = copied ? tr("Backup saved to %1.").arg(QFileInfo(*chosen).fileName())
-                                     : tr("Could not save the backup to %1: %2").arg(*chosen, source.errorString());
+            if (saved)
+                m_resultMessage = tr("Backup saved to %1.").arg(QFileInfo(*chosen).fileName());
+            else if (hadEarlier)
+                m_resultMessage = tr("Could not save the backup to %1: %2. The earlier backup there is unchanged; "
+                                     "the new one is kept at %3.").arg(*chosen, saved.error(), zipPath);
+            else
+                m_resultMessage = tr("Could not save the backup to %1: %2. The new backup is kept at %3.")
+                                      .arg(*chosen, saved.error(), zipPath);
         }
     }
-    QFile::remove(zipPath);
+    if (!keepExported)
+        QFile::remove(zipPath);
     if (self)
         refresh();
 }
