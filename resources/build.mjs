@@ -47,6 +47,9 @@ async function bundle(entry, output, globalName) {
 await bundle("single-file-bootstrap.js", "single-file-bootstrap.js", "singlefileBootstrap");
 await bundle("single-file.js", "single-file.js", "singlefile");
 await bundle("single-file-hooks-frames.js", "single-file-hooks-frames.js", undefined);
+// The frame side of the serialisation library: in a frame of another origin
+// it answers the main page's request with the frame's own serialised document.
+await bundle("single-file-frames.js", "single-file-frames.js", undefined);
 
 // The reader's libraries, each publishing one global for scripts evaluated
 // after it: `Readability` (with `isProbablyReaderable`), `marked` (with

@@ -156,6 +156,32 @@ PellorinApp::~PellorinApp()
     delete m_compactQuickCaptureWindow.data();
 }
 
+std::optional<int> PellorinApp::handOverToRunningInstance(int argc, char **argv)
+{
+    if (argc < 2 || !argv)
+        return std::nullopt;
+    QString openedURL;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        // A relaunch replaces the instance that is ending: it never hands over to it.
+        if (argument == QLatin1String(relaunchArgument))
+            return std::nullopt;
+        if (openedURL.isEmpty())
+            openedURL = argument;
+    }
+    if (openedURL.isEmpty())
+        return std::nullopt;
+    bool reached = false;
+    const auto forwarded = SingleInstance::forward(openedURL, SingleInstance::defaultRuntimeFolder(),
+                                                   std::chrono::seconds(12), &reached);
+    if (forwarded)
+        return 0;
+    if (!reached)
+        return std::nullopt;
+    Log::error(QStringLiteral("PellorinApp: could not hand the URL to the running instance: ") + forwarded.error());
+    return 1;
+}
+
 int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser> exportSavePanel)
 {
     // Before anything can start the on-screen engine.

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class AppState;
@@ -39,6 +40,12 @@ public:
     // The program: forwards a URL to a running instance, or starts one. The
     // exports ask for their destinations through `exportSavePanel`.
     static int main(int argc, char **argv, std::shared_ptr<DestinationChooser> exportSavePanel);
+    // A launch that brings a link while an instance is running and listening
+    // hands the link over and ends, before anything heavy starts (no
+    // application object, no web engine, no library, no window): the status
+    // to end with. Nothing when there is nobody to hand it to (the launch goes
+    // on and becomes the instance, or waits for one still starting up).
+    static std::optional<int> handOverToRunningInstance(int argc, char **argv);
 
     // Builds the application state, which opens the object store.
     explicit PellorinApp(Options options, QObject *parent = nullptr);

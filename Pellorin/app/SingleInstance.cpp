@@ -148,8 +148,10 @@ void SingleInstance::readRequest(QLocalSocket *socket)
 }
 
 Expected<bool, QString> SingleInstance::forward(const QString &url, const QString &runtimeFolder,
-                                                std::chrono::milliseconds timeout)
+                                                std::chrono::milliseconds timeout, bool *reached)
 {
+    if (reached)
+        *reached = false;
     const QByteArray request = url.toUtf8();
     if (request.contains('\n'))
         return unexpected(QStringLiteral("the link holds a line break"));
@@ -160,6 +162,8 @@ Expected<bool, QString> SingleInstance::forward(const QString &url, const QStrin
     const int ms = int(timeout.count());
     if (!socket.waitForConnected(ms))
         return unexpected(QStringLiteral("no running instance answers: ") + socket.errorString());
+    if (reached)
+        *reached = true;
     socket.write(request + '\n');
     if (!socket.waitForBytesWritten(ms))
         return unexpected(QStringLiteral("cannot send to the running instance: ") + socket.errorString());

@@ -46,9 +46,12 @@ public:
 
     // Hands `url` to the running instance and waits for its receipt. The
     // instance may be busy starting up (its first scan, its first window), so
-    // the wait is long enough for that rather than losing the link.
+    // the wait is long enough for that rather than losing the link. Needs no
+    // application object, so a launch can hand over before it makes one;
+    // `reached` tells whether an instance took the connection at all.
     static Expected<bool, QString> forward(const QString &url, const QString &runtimeFolder = defaultRuntimeFolder(),
-                                           std::chrono::milliseconds timeout = std::chrono::seconds(12));
+                                           std::chrono::milliseconds timeout = std::chrono::seconds(12),
+                                           bool *reached = nullptr);
 
 signals:
     void urlReceived(const QString &url);

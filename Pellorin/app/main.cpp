@@ -19,6 +19,9 @@
 
 int main(int argc, char *argv[])
 {
+    // A second launch that only brings a link hands it over before anything else.
+    if (const auto handedOver = PellorinApp::handOverToRunningInstance(argc, argv))
+        return *handedOver;
     AllocatorArenas::limit();
     // The folder sheets are built without the program's icon set; it is handed to them here.
     FolderSheetIcons::install(&AppIcons::icon);

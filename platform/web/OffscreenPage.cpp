@@ -513,14 +513,31 @@ void OffscreenPage::onEvent(const QString &method, const QJsonObject &params)
             if (m_navigation && m_navigationCommitted)
                 m_navigationLoaderId = frame.value(QStringLiteral("loaderId")).toString();
         }
+    } else if (method == QLatin1String("Page.frameDetached")) {
+        if (m_frameDocuments.remove(params.value(QStringLiteral("frameId")).toString()) && m_options.watchNetwork)
+            emit networkActivity();
     } else if (method == QLatin1String("Page.lifecycleEvent")) {
-        if (params.value(QStringLiteral("frameId")).toString() != m_mainFrameId)
-            return;
+        const QString frameId = params.value(QStringLiteral("frameId")).toString();
         const QString name = params.value(QStringLiteral("name")).toString();
+        if (frameId != m_mainFrameId) {
+            // Only frames whose document came from the network are followed.
+            const auto frame = m_frameDocuments.find(frameId);
+            if (frame == m_frameDocuments.end())
+                return;
+            if (name == QLatin1String("init")) {
+                *frame = false;
+            } else if (name == QLatin1String("DOMContentLoaded") && !*frame) {
+                *frame = true;
+                if (m_options.watchNetwork)
+                    emit networkActivity();
+            }
+            return;
+        }
         if (name == QLatin1String("init")) {
             m_networkIdle = false;
             m_documentParsed = false;
             m_documentLoaded = false;
+            m_frameDocuments.clear();
         } else if (name == QLatin1String("networkIdle") || name == QLatin1String("DOMContentLoaded")) {
             (name == QLatin1String("networkIdle") ? m_networkIdle : m_documentParsed) = true;
             if (m_options.watchNetwork)
@@ -572,10 +589,18 @@ void OffscreenPage::onNetworkEvent(const QString &method, const QJsonObject &par
             return;
         m_receivedBytes += length;
     } else if (method == QLatin1String("Network.responseReceived")) {
-        if (params.value(QStringLiteral("type")).toString() != QLatin1String("Document")
-            || params.value(QStringLiteral("frameId")).toString() != m_mainFrameId)
+        if (params.value(QStringLiteral("type")).toString() != QLatin1String("Document"))
             return;
         const QJsonObject response = params.value(QStringLiteral("response")).toObject();
+        const QString frameId = params.value(QStringLiteral("frameId")).toString();
+        if (frameId != m_mainFrameId) {
+            // A frame's document has arrived: from now on it is waited for
+            // until parsed. An empty answer (204, 205) makes no document.
+            const int status = response.value(QStringLiteral("status")).toInt();
+            if (!frameId.isEmpty() && status != 204 && status != 205)
+                m_frameDocuments.insert(frameId, false);
+            return;
+        }
         m_documentResponse = DocumentResponse{QUrl(response.value(QStringLiteral("url")).toString()),
                                               response.value(QStringLiteral("status")).toInt(),
                                               response.value(QStringLiteral("statusText")).toString()};
@@ -658,6 +683,7 @@ QCoro::Task<OffscreenPage::Done> OffscreenPage::navigate(QUrl url, Headers heade
     m_networkIdle = false;
     m_documentParsed = false;
     m_documentLoaded = false;
+    m_frameDocuments.clear();
     m_navigationTimer.start(timeoutMs);
 
     const QJsonObject navigateParams{{QStringLiteral("url"), url.toString(QUrl::FullyEncoded)}};

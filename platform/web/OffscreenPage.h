@@ -23,6 +23,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -135,6 +136,13 @@ public:
     bool isDocumentParsed() const { return m_documentParsed; }
     // The current main-frame document's load event fired.
     bool isDocumentLoaded() const { return m_documentLoaded; }
+    // Frames of the current document whose own document has arrived from the
+    // network, and how many of them are not parsed yet: a frame that has its
+    // document is waited for like the main one, not cut off as a request.
+    int frameDocumentCount() const { return int(m_frameDocuments.size()); }
+    int unparsedFrameCount() const { return int(std::count(m_frameDocuments.cbegin(), m_frameDocuments.cend(), false)); }
+    // Every document that has arrived (the main one and its frames') is parsed.
+    bool areArrivedDocumentsParsed() const { return m_documentParsed && unparsedFrameCount() == 0; }
 
     // Evaluates `script` in the main frame (page world, or the named isolated
     // world), awaiting a promise; gives its value as JSON or the thrown error.
@@ -255,4 +263,5 @@ private:
     bool m_networkIdle = false;
     bool m_documentParsed = false;
     bool m_documentLoaded = false;
+    QHash<QString, bool> m_frameDocuments; // frame id: its document is parsed
 };

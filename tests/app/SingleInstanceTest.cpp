@@ -93,6 +93,24 @@ TEST_F(Forwarding, SecondLaunchHandsItsURLToTheRunningInstanceAndExits)
     EXPECT_EQ(state->pendingExtensionMode(), QStringLiteral("quickurl"));
 }
 
+TEST_F(Forwarding, TheSecondLaunchHandsOverBeforeStartingAnything)
+{
+    // No display to open and a home of its own: a launch that made its
+    // application object, its web engine or its library would fail or leave
+    // files behind.
+    TempFolder home;
+    QProcessEnvironment environment = environmentWithRuntime(runtime);
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QByteArray output;
+    EXPECT_EQ(runProgram({captureURL}, environment, &output), 0) << output.constData();
+    ASSERT_TRUE(waitUntil([&] { return !state->pendingExtensionURL().isEmpty(); }, 2000));
+    EXPECT_EQ(state->pendingExtensionURL(), QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
 TEST_F(Forwarding, AFileURLIsDeliveredButRefused)
 {
     testing::internal::CaptureStdout();

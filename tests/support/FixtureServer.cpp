@@ -34,8 +34,9 @@ std::string FixtureServer::Request::header(const std::string &name) const
     return {};
 }
 
-FixtureServer::FixtureServer(QString rootFolder)
+FixtureServer::FixtureServer(QString rootFolder, std::string host)
     : m_root(std::move(rootFolder))
+    , m_host(std::move(host))
     , m_server(std::make_unique<httplib::Server>())
 {
     const auto dispatch = [this](const httplib::Request &req, httplib::Response &res) { handle(req, res); };
@@ -55,9 +56,9 @@ FixtureServer::FixtureServer(QString rootFolder)
     m_server->set_logger([this](const httplib::Request &, const httplib::Response &res) {
         m_bodyBytesSent += static_cast<long long>(res.body.size());
     });
-    m_port = m_server->bind_to_any_port("127.0.0.1");
+    m_port = m_server->bind_to_any_port(m_host);
     if (m_port <= 0)
-        throw std::runtime_error("fixture server: cannot bind to 127.0.0.1");
+        throw std::runtime_error("fixture server: cannot bind to " + m_host);
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     while (!m_server->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -73,7 +74,7 @@ FixtureServer::~FixtureServer()
 
 QString FixtureServer::origin() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("http://%1:%2").arg(QString::fromStdString(m_host)).arg(m_port);
 }
 
 QUrl FixtureServer::url(const QString &pathAndQuery) const

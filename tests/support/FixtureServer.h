@@ -49,14 +49,15 @@ public:
     };
     using Handler = std::function<Response(const Request &)>;
 
-    // Serves files from `rootFolder` (may be empty: routes only).
-    explicit FixtureServer(QString rootFolder = {});
+    // Serves files from `rootFolder` (may be empty: routes only) on `host`,
+    // a loopback address: 127.0.0.2 is another origin on the same machine.
+    explicit FixtureServer(QString rootFolder = {}, std::string host = "127.0.0.1");
     ~FixtureServer();
     FixtureServer(const FixtureServer &) = delete;
     FixtureServer &operator=(const FixtureServer &) = delete;
 
     int port() const { return m_port; }
-    QString origin() const; // "http://127.0.0.1:<port>"
+    QString origin() const; // "http://<host>:<port>"
     QUrl url(const QString &pathAndQuery) const;
     // A loopback port nothing listens on: connections to it are refused at once.
     static int closedPort();
@@ -95,6 +96,7 @@ private:
     bool serveFile(const std::string &path, Response &out) const;
 
     QString m_root;
+    std::string m_host;
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     int m_port = 0;

@@ -167,6 +167,14 @@ window.processPageWithCallback = function (options, onSuccess, onError) {
         });
       } catch (e) {}
     };
+    // A frame the library cannot reach is saved empty; its address stays on
+    // it, where the saved page keeps the addresses it does not load.
+    try {
+      document.querySelectorAll("iframe[src], frame[src]").forEach(frame => {
+        const address = frame.src;
+        if (/^https?:/i.test(address || "")) frame.setAttribute("data-pel-offline-src", address);
+      });
+    } catch (e) {}
     window.singlefile.getPageData(copy).then(pageData => {
       let content = pageData ? pageData.content : undefined;
       if (!pageData || content === undefined || content === null || content.length === 0) {

@@ -274,7 +274,10 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
         std::unique_ptr<SingleShotTimer> report;
         QMetaObject::Connection activity;
         std::function<void()> reportTick;
+        std::function<void()> quietTick;
         std::chrono::milliseconds waited{0};
+        // How long nothing has moved while only frames were left to parse.
+        std::chrono::milliseconds framesQuiet{0};
     };
     const auto watch = std::make_shared<LoadWatch>();
     QPointer<OffscreenPage> view = m_webView;
@@ -287,26 +290,59 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
         };
         LoadWatch *watching = watch.get(); // its timers and connection end with it
         const auto quietEnd = [watching, view, pending, self] {
-            if (!view || !pending() || !view->isDocumentParsed())
+            if (!view || !pending())
                 return;
-            CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: stopped waiting for the load event: document "
-                                                     "parsed, %1 requests still open and none moved for %2 s")
-                                          .arg(view->openRequestCount()).arg(loadQuietLimit.count() / 1000));
+            // The documents that have arrived (the main one and its frames')
+            // are parsed before the load event stops being awaited: a frame
+            // cut off here would be saved empty. A document that arrived with
+            // nothing open any more is not waited for: no request is left to
+            // bring it further.
+            const bool parsed = view->areArrivedDocumentsParsed();
+            const bool nothingOpen = view->documentResponse() && view->openRequestCount() == 0;
+            // Frames that have their document but stay unparsed while nothing
+            // moves are waited for longer than the quiet span, not for ever:
+            // a frame that never ends its document costs the page nothing.
+            const bool framesGivenUp = view->isDocumentParsed() && watching->framesQuiet + loadQuietLimit >= frameDocumentQuietLimit;
+            if (!parsed && !nothingOpen && !framesGivenUp) {
+                if (view->isDocumentParsed()) {
+                    watching->framesQuiet += loadQuietLimit;
+                    watching->quiet->start(loadQuietLimit, watching->quietTick);
+                }
+                return;
+            }
+            if (!parsed && framesGivenUp)
+                CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: stopped waiting for the load event: document "
+                                                         "parsed, %1 of %2 frame documents not parsed and nothing moved for %3 s")
+                                              .arg(view->unparsedFrameCount()).arg(view->frameDocumentCount())
+                                              .arg(frameDocumentQuietLimit.count() / 1000));
+            else if (parsed)
+                CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: stopped waiting for the load event: document "
+                                                         "parsed, %1 requests still open and none moved for %2 s")
+                                              .arg(view->openRequestCount()).arg(loadQuietLimit.count() / 1000)
+                                          + (view->frameDocumentCount() > 0
+                                                 ? QStringLiteral(", its %1 frame documents parsed").arg(view->frameDocumentCount())
+                                                 : QString()));
+            else
+                CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: went on with the document as it stands: it "
+                                                         "arrived, no request is open and nothing moved for %1 s")
+                                              .arg(loadQuietLimit.count() / 1000));
             // From an event of its own: the load's wait ends, and its timers with it, outside this call.
             QTimer::singleShot(0, self, [self, pending] {
                 if (pending())
                     self->resumeNavigation(true);
             });
         };
-        watch->activity = connect(view, &OffscreenPage::networkActivity, this, [this, watching, quietEnd, view, pending] {
+        watch->activity = connect(view, &OffscreenPage::networkActivity, this, [this, watching, view, pending] {
             // A page saved as it stands takes its document once it is parsed.
             if (m_hooks.finishingNow && m_hooks.finishingNow() && view && view->isDocumentParsed() && pending()) {
                 endNavigationWithTheDocument();
                 return;
             }
-            watching->quiet->start(loadQuietLimit, quietEnd);
+            watching->framesQuiet = std::chrono::milliseconds(0);
+            watching->quiet->start(loadQuietLimit, watching->quietTick);
         });
-        watching->quiet->start(loadQuietLimit, quietEnd);
+        watching->quietTick = quietEnd;
+        watching->quiet->start(loadQuietLimit, watching->quietTick);
         const auto reportNow = [watching, view, pending, self] {
             if (!view || !pending())
                 return;
@@ -316,6 +352,9 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
                 waitingFor = QStringLiteral("the server's answer");
             else if (!view->isDocumentParsed())
                 waitingFor = QStringLiteral("the document, %1 requests open").arg(view->openRequestCount());
+            else if (view->unparsedFrameCount() > 0)
+                waitingFor = QStringLiteral("%1 of %2 frame documents, %3 requests open")
+                                 .arg(view->unparsedFrameCount()).arg(view->frameDocumentCount()).arg(view->openRequestCount());
             else
                 waitingFor = QStringLiteral("the load event: document parsed, %1 requests still open, network %2")
                                  .arg(view->openRequestCount())

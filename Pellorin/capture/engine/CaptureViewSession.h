@@ -83,9 +83,13 @@ public:
     static constexpr std::chrono::milliseconds browserIdleLimit{40000};
     static constexpr std::chrono::milliseconds browserStartCeiling{180000};
     // Loads the page. The wait ends at the load event, or earlier once the
-    // document is parsed and no request has started or ended for loadQuietLimit.
+    // documents that have arrived (the main one and its frames') are parsed
+    // and no request has started or ended for loadQuietLimit.
     QCoro::Task<DoneResult> navigate(QString address);
     static constexpr std::chrono::milliseconds loadQuietLimit{3000};
+    // Frames whose document has arrived are waited for until parsed, or
+    // until nothing has moved for this long.
+    static constexpr std::chrono::milliseconds frameDocumentQuietLimit{15000};
     static constexpr std::chrono::milliseconds loadReportInterval{2000};
     void resumeNavigation(DoneResult result);
     // Stops the page's loading where it is. A navigation still waiting ends

@@ -4,6 +4,7 @@
 #include "Pellorin/capture/engine/CaptureScripts.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "platform/web/OffscreenPage.h"
+#include "platform/web/cdp/CdpBrowser.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -87,7 +88,8 @@ Expected<SerializerRun::EngineScript, SingleFileError> SerializerRun::loadScript
     const auto hooks = CaptureScripts::readResource(QStringLiteral("single-file-hooks-frames"), QStringLiteral("js"));
     const auto bootstrap = CaptureScripts::readResource(QStringLiteral("single-file-bootstrap"), QStringLiteral("js"));
     const auto library = CaptureScripts::readResource(QStringLiteral("single-file"), QStringLiteral("js"));
-    if (!hooks || !bootstrap || !library)
+    const auto frames = CaptureScripts::readResource(QStringLiteral("single-file-frames"), QStringLiteral("js"));
+    if (!hooks || !bootstrap || !library || !frames)
         return unexpected(SingleFileError(SingleFileError::javascriptResourcesNotFound));
     EngineScript script;
     script.pageWorld = QStringLiteral("(function () {\n// frame hooks of the serialisation library\n") + *hooks
@@ -97,10 +99,13 @@ Expected<SerializerRun::EngineScript, SingleFileError> SerializerRun::loadScript
         + QStringLiteral("\n\n// the application's glue\n") + CaptureScripts::engineGlue() + QStringLiteral("\n}");
     script.isolatedWorld = QStringLiteral("(") + body + QStringLiteral(")()");
     // Only defined, not run: the library starts after the page's load, as
-    // before. Frames never serialise on their own and skip it.
+    // before. Frames never serialise on their own: they get the library's
+    // frame side, which answers the main page's request for their document,
+    // the only way to reach a frame of another origin from the page.
     const QString name = QStringLiteral("pelSerializerEngine");
     script.definition = QStringLiteral("if (window === window.top) Object.defineProperty(globalThis, \"") + name
-        + QStringLiteral("\", { value: ") + body + QStringLiteral(", configurable: true });");
+        + QStringLiteral("\", { value: ") + body + QStringLiteral(", configurable: true });\nelse (function () {\n") + *frames
+        + QStringLiteral("\n})();");
     script.callDefined = QStringLiteral("typeof globalThis.") + name + QStringLiteral(" === \"function\" ? { value: globalThis.")
         + name + QStringLiteral("() } : { absent: true }");
     m_engineScript = script;
@@ -153,7 +158,7 @@ QString SerializerRun::buildCallScript(const QString &requestID, bool full, bool
         + QStringLiteral("  removedElementsSelector: ") + jsonLiteral(m_removedElementsSelector) + QStringLiteral(",\n")
         + QStringLiteral("  removeUnusedStyles: ") + flag(full) + QStringLiteral(",\n")
         + QStringLiteral("  removeUnusedFonts: ") + flag(full) + QStringLiteral(",\n")
-        + QStringLiteral("  removeImports: true,\n  removeFrames: true,\n  removeNoScriptTags: false,\n")
+        + QStringLiteral("  removeImports: true,\n  removeFrames: false,\n  removeNoScriptTags: false,\n")
         + QStringLiteral("  removeAlternativeFonts: ") + flag(full) + QStringLiteral(",\n")
         + QStringLiteral("  removeAlternativeMedias: ") + flag(full) + QStringLiteral(",\n")
         + QStringLiteral("  removeAlternativeImages: true,\n")
@@ -245,10 +250,12 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::execute(
 
     if (withNoProgress) {
         const double limit = *noProgressTimeoutSeconds;
+        m_pageProcessorMs.reset();
         m_processingNoProgressTask = std::make_unique<QTimer>();
         connect(m_processingNoProgressTask.get(), &QTimer::timeout, this, [this, requestID, startedAt, limit] {
             if (m_progress.requestID() != requestID || !m_processingContinuation)
                 return;
+            notePageWork(requestID);
             const QDateTime reference = m_progress.lastProgressAt().value_or(startedAt);
             if (limit > double(reference.msecsTo(QDateTime::currentDateTimeUtc())) / 1000.0)
                 return;
@@ -275,6 +282,37 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::execute(
     }(this, view, callScript, requestID);
 
     co_return co_await wait;
+}
+
+void SerializerRun::notePageWork(const QString &requestID)
+{
+    // Progress is work done: the library reports nothing while it lays out
+    // and measures a large page, which on a busy machine can outlast the
+    // no-progress limit. The browser's own process list says how much
+    // processor time its page processes have used; it answers even while a
+    // page's main thread is busy.
+    CdpBrowser *browser = m_session.browser();
+    if (!browser || m_askingProcessorTime)
+        return;
+    m_askingProcessorTime = true;
+    [](QPointer<SerializerRun> self, QPointer<CdpBrowser> browser, QString requestID) -> QCoro::Task<> {
+        const CdpReply reply = co_await browser->send(QStringLiteral("SystemInfo.getProcessInfo"));
+        if (!self)
+            co_return;
+        self->m_askingProcessorTime = false;
+        if (!reply || self->m_progress.requestID() != requestID)
+            co_return;
+        double seconds = 0;
+        for (const QJsonValue &process : reply->value(QStringLiteral("processInfo")).toArray()) {
+            const QJsonObject info = process.toObject();
+            if (info.value(QStringLiteral("type")).toString() == QLatin1String("renderer"))
+                seconds += info.value(QStringLiteral("cpuTime")).toDouble();
+        }
+        const qint64 used = qint64(seconds * 1000.0);
+        const std::optional<qint64> before = std::exchange(self->m_pageProcessorMs, used);
+        if (before && used - *before >= pageWorkPerCheckMs)
+            self->m_progress.noteActivity();
+    }(this, browser, requestID);
 }
 
 void SerializerRun::didReceiveScriptMessage(const QString &name, const QJsonValue &body)

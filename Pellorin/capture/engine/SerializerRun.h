@@ -87,6 +87,10 @@ public:
 
 private:
     void stopWatchdogs();
+    void notePageWork(const QString &requestID);
+    // Processor time between two looks (a second apart) that counts as work
+    // on the page: a tenth of a core.
+    static constexpr qint64 pageWorkPerCheckMs = 100;
     void onSuccessMessage(const QJsonValue &body);
     void onErrorMessage(const QJsonValue &body);
     void onProgressMessage(const QJsonValue &body);
@@ -102,4 +106,9 @@ private:
     std::optional<OneShot<TextResult>> m_processingContinuation;
     std::unique_ptr<QTimer> m_processingTimeoutTask;
     std::unique_ptr<QTimer> m_processingNoProgressTask;
+    // Processor time the browser's page processes had used at the last look
+    // (milliseconds; none before the first): a serialiser that reports
+    // nothing while its page computes is slow, not stalled.
+    std::optional<qint64> m_pageProcessorMs;
+    bool m_askingProcessorTime = false;
 };

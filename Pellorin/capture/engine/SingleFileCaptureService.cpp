@@ -409,12 +409,24 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
             // A page saved as it stands cannot be loaded again.
             if (run->finishNow)
                 co_return fail(serialised.error());
-            report(QStringLiteral("Resetting capture context..."));
-            discardWebViewAfterTimeout(options.useBrowserCookies);
-            auto retrying = prepare(true);
-            auto retried = co_await std::move(retrying);
-            if (!stillCurrent() || !retried)
-                co_return fail(stillCurrent() ? retried.error() : SingleFileRunError::cancelled());
+            // A slow or stalled probe leaves its page as loaded and prepared:
+            // the compatibility engine takes it as it is. Loading it again
+            // would repeat the slowest part of the capture and save another
+            // version of the page. Only a page that is gone is loaded again.
+            const bool slowOnly = reason == SingleFileProbeAbortReason::timeout || reason == SingleFileProbeAbortReason::noProgress
+                || serialised.error().error().kind() == SingleFileError::javascriptExecutionFailed;
+            OffscreenPage *view = m_session.webView();
+            if (slowOnly && view && view->isUsable()) {
+                trace(QStringLiteral("Full probe ended (%1): the compatibility engine takes the page as loaded")
+                          .arg(serialised.error().message()));
+            } else {
+                report(QStringLiteral("Resetting capture context..."));
+                discardWebViewAfterTimeout(options.useBrowserCookies);
+                auto retrying = prepare(true);
+                auto retried = co_await std::move(retrying);
+                if (!stillCurrent() || !retried)
+                    co_return fail(stillCurrent() ? retried.error() : SingleFileRunError::cancelled());
+            }
             report(QStringLiteral("Retrying capture in compatibility mode..."));
             auto serialisingAgain = m_serializer.run(true, options.useBrowserCookies, reddit, options.preserveScripts, removeHidden, id);
             serialised = co_await std::move(serialisingAgain);

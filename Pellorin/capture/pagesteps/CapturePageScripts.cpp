@@ -126,11 +126,14 @@ const char *resolveLazyBody = R"JS(
     if (!fallback) continue;
     if (isPlaceholder(img.getAttribute('src'))) { img.setAttribute('src', fallback); img.setAttribute('data-single-file-lazy-loaded-src', fallback); changed++; }
     if (isPlaceholder(img.getAttribute('srcset'))) { img.setAttribute('srcset', fallback); changed++; }
+    // A source keeps its own image: only a lazy hint or a placeholder is
+    // replaced. A source the page chose by its media query must not become
+    // the fallback the page never showed at that width.
     for (const source of Array.from(picture.querySelectorAll('source'))) {
       const raw = pickRaw(source, ['data-lazy-srcset', 'data-srcset', 'data-original-srcset']);
-      const wanted = raw ? absSrcset(raw) : fallback;
       const current = source.getAttribute('srcset');
-      if (isPlaceholder(current) || current !== wanted) { source.setAttribute('srcset', wanted); changed++; }
+      const wanted = raw ? absSrcset(raw) : (isPlaceholder(current) ? fallback : current);
+      if (current !== wanted) { source.setAttribute('srcset', wanted); changed++; }
     }
   }
   window.dispatchEvent(new Event('scroll'));
@@ -177,10 +180,25 @@ const char *responsiveBody = R"JS(
   const base = document.baseURI || location.href;
   for (const img of images) {
     result.totalImages++;
-    let list = parse(img.getAttribute('srcset'));
     const parent = img.parentElement;
     const inPicture = parent && parent.tagName === 'PICTURE';
-    if (!list.length && inPicture) {
+    // In a picture the image shown is the page's choice among its sources
+    // (media, type, then the image's own): that one is kept, whatever the
+    // width the saved page is opened at.
+    const shown = img.currentSrc || '';
+    if (inPicture && /^https?:/i.test(shown)) {
+      if (img.getAttribute('src') !== shown) { img.setAttribute('src', shown); result.normalized++; }
+      for (const a of ['srcset', 'data-srcset', 'data-lazy-srcset']) {
+        const v = img.getAttribute(a);
+        if (v) { if (!v.toLowerCase().startsWith('data:')) img.setAttribute('data-pel-srcset-backup', v); break; }
+      }
+      for (const a of RESPONSIVE_ATTRIBUTES) if (img.hasAttribute(a)) { img.removeAttribute(a); result.srcsetRemoved++; }
+      for (const source of Array.from(parent.querySelectorAll('source'))) { source.remove(); result.sourcesRemoved++; }
+      continue;
+    }
+    let list = parse(img.getAttribute('srcset'));
+    if (inPicture) {
+      // Sources come before the image's own candidates, as in the browser.
       for (const source of Array.from(parent.querySelectorAll('source'))) {
         const media = source.getAttribute('media');
         let matches = true;

@@ -17,8 +17,11 @@ QString pageSignatureScript()
         "(function () { const el = document.scrollingElement || document.documentElement || document.body;"
         " const imgs = document.images; let done = 0, sources = 0;"
         " for (let i = 0; i < imgs.length; i++) { if (imgs[i].complete) done++; sources += (imgs[i].currentSrc || '').length; }"
+        " let frames = '';"
+        " for (let i = 0; i < window.frames.length; i++) { try { const d = window.frames[i].document;"
+        " frames += d.readyState + d.getElementsByTagName('*').length + ','; } catch (e) { frames += 'x,'; } }"
         " return [el ? el.scrollHeight || 0 : 0, el ? el.scrollWidth || 0 : 0, document.getElementsByTagName('*').length,"
-        " imgs.length, done, sources].join('|'); })()");
+        " imgs.length, done, sources, frames].join('|'); })()");
 }
 
 namespace {
@@ -27,6 +30,8 @@ struct Sample {
     QString document;
     qint64 bytes = 0;
     quint64 events = 0;
+    int framesParsed = 0; // frames whose document arrived and was parsed since
+    int framesArrived = 0;
     bool operator==(const Sample &) const = default;
 };
 
@@ -40,7 +45,8 @@ QCoro::Task<std::optional<Sample>> takeSample(QPointer<OffscreenPage> page)
         co_return std::nullopt;
     // A document that cannot answer (between two documents) is judged by its network alone.
     Sample taken{value && value->isString() ? value->toString() : QString(), page->receivedBytes(),
-                 page->networkEventCount()};
+                 page->networkEventCount(), page->frameDocumentCount() - page->unparsedFrameCount(),
+                 page->frameDocumentCount()};
     co_return taken;
 }
 

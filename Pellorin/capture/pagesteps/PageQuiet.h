@@ -24,8 +24,9 @@ enum class Outcome {
 };
 
 // What "changing" looks at: the document's layout, elements and image
-// sources and how many images have loaded, and the network's received bytes
-// and request events. A request that hangs in silence moves none of them; a
+// sources and how many images have loaded, the state of its frames'
+// documents (those it can reach, and which frame documents have arrived and
+// been parsed), and the network's received bytes and request events. A request that hangs in silence moves none of them; a
 // download that trickles moves the bytes.
 QString pageSignatureScript();
 

@@ -123,10 +123,13 @@ TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
     ASSERT_TRUE(html) << html.error().message().toStdString();
     const QString page = html.value();
     EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>"))) << page.left(200).toStdString();
-    EXPECT_EQ(page.count(QRegularExpression(QStringLiteral("<!doctype"), QRegularExpression::CaseInsensitiveOption)), 1);
+    // One document, its frame's inside it.
+    EXPECT_EQ(page.count(QRegularExpression(QStringLiteral("^<!doctype"), QRegularExpression::CaseInsensitiveOption)), 1);
     EXPECT_TRUE(page.contains(QStringLiteral("data:image/png;base64,"))) << "the image is inline";
     EXPECT_TRUE(page.contains(QStringLiteral("headline"))) << "the stylesheet is kept";
-    EXPECT_FALSE(page.contains(QStringLiteral("frame.html"))) << "frames are removed";
+    EXPECT_TRUE(page.contains(QStringLiteral("srcdoc=")) && page.contains(QStringLiteral("Inside the frame")))
+        << "the frame is kept with its content";
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral(R"RE(\ssrc="?[^"\s>]*frame\.html)RE")))) << "and loads nothing";
     EXPECT_FALSE(page.contains(QStringLiteral("src=red.png")) || page.contains(QStringLiteral("src=\"red.png\"")));
     EXPECT_FALSE(page.contains(QStringLiteral("dataset.scripted"))) << "scripts are blocked";
     EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Archive processing succeeded, content length: %1").arg(page.size())));

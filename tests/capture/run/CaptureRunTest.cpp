@@ -461,6 +461,7 @@ TEST_F(CaptureRunTest, StalledProbesPinTheHost)
     for (int round = 0; round < 2; ++round) {
         stallIcon->store(false);
         QStringList progress;
+        const int loadsBefore = server->requestCount("/stall.html");
         SingleFileCaptureService::RunOptions options;
         options.urlString = server->url(QStringLiteral("/stall.html")).toString();
         const auto result = awaitTask(service.capturePageContent(options, [&](const QString &text) {
@@ -468,11 +469,15 @@ TEST_F(CaptureRunTest, StalledProbesPinTheHost)
             // The page loads normally; only the serialiser's own fetch of the picture stalls.
             if (text == QStringLiteral("Processing page with HtmlArchiveEngine (full probe)..."))
                 stallIcon->store(true);
-            if (text == QStringLiteral("Resetting capture context..."))
+            if (text == QStringLiteral("Retrying capture in compatibility mode..."))
                 stallIcon->store(false);
         }, nullptr), 90000);
         ASSERT_TRUE(result && *result) << (result ? result->error().message().toStdString() : "no answer");
         EXPECT_TRUE(progress.contains(QStringLiteral("Retrying capture in compatibility mode...")));
+        // The compatibility engine took the page as loaded: it was not loaded again.
+        EXPECT_FALSE(progress.contains(QStringLiteral("Resetting capture context...")));
+        EXPECT_TRUE((*result)->html.contains(QStringLiteral("stallword")));
+        EXPECT_EQ(server->requestCount("/stall.html") - loadsBefore, 1);
     }
     const auto profile = service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(profile.lastFailureReason, SingleFileProbeAbortReason::noProgress);
