@@ -39,6 +39,9 @@ struct CrawlStats {
     // Saved as far as they had loaded when their time ran out, each with a
     // line that says so.
     QList<CrawlFailedPage> savedAsLoadedPages;
+    // Why the library refuses writes (its drive turned read-only or full),
+    // once a page could not be written for it; empty otherwise.
+    QString libraryRefusal;
     qint64 recaptureTotal = 0;
     qint64 recaptureDone = 0;
     bool operator==(const CrawlStats &) const = default;

@@ -1968,6 +1968,10 @@
             <numerusform>%n صفحة حُفظت بالقدر الذي حُمّل منها</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>لا يمكن الكتابة في المكتبة: %1. تبقى الصفحات المحفوظة حتى الآن.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

@@ -1896,6 +1896,10 @@
             <numerusform>%n pages enregistrées telles qu’elles étaient chargées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>Impossible d’écrire dans la bibliothèque : %1. Les pages enregistrées jusqu’ici sont conservées.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

@@ -1896,6 +1896,10 @@
             <numerusform>%n पेज जितने लोड हुए थे उतने सहेजे गए</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>लाइब्रेरी में लिखा नहीं जा सकता: %1. अब तक सहेजे गए पेज बने रहेंगे।</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

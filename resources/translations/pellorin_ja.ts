@@ -1878,6 +1878,10 @@
             <numerusform>%n ページを読み込めた範囲で保存</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>ライブラリに書き込めません: %1。ここまでに保存したページは残ります。</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

@@ -1878,6 +1878,10 @@
             <numerusform>%n sayfa yüklenebildiği kadarıyla kaydedildi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>Kitaplığa yazılamıyor: %1. Şimdiye kadar kaydedilen sayfalar korunur.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
