@@ -6,6 +6,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/LocalCacheFiles.h"
 #include "platform/core/Log.h"
+#include "platform/core/PausePoint.h"
 #include "platform/core/SafePath.h"
 
 #include <QCoreApplication>
@@ -733,6 +734,7 @@ Expected<bool, QString> BackupArchive::saveCopy(const QString &source, const QSt
                 return unexpected(systemError(QStringLiteral("cannot write"), part));
             done += put;
         }
+        PausePoint::reach("backup-save-chunk-written");
     }
     if (::fsync(out) != 0)
         return unexpected(systemError(QStringLiteral("cannot write"), part));
@@ -740,9 +742,11 @@ Expected<bool, QString> BackupArchive::saveCopy(const QString &source, const QSt
     out = -1;
     if (closing != 0)
         return unexpected(systemError(QStringLiteral("cannot write"), part));
+    PausePoint::reach("backup-save-part-flushed");
     if (::rename(partName.constData(), QFile::encodeName(target).constData()) != 0)
         return unexpected(systemError(QStringLiteral("cannot move into place"), target));
     moved = true;
+    PausePoint::reach("backup-save-renamed");
     if (!syncFolder(QFileInfo(target).absolutePath()))
         Log::warning(QStringLiteral("Backup: could not flush the folder of ") + target);
     return true;

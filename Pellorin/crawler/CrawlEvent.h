@@ -16,15 +16,16 @@ struct CrawlEvent {
     CrawlPageRecord record; // pageSaved
     qint64 count = 0; // linksDiscovered
     QString title; // pageScanned: the page's own title, empty when it has none
+    bool writeFailed = false; // pageFailed: its files or record could not be written into the library
 
     static CrawlEvent pageStarted(const QUrl &url) { return { Kind::pageStarted, url, 0, {}, {}, 0 }; }
     static CrawlEvent pageSaved(const CrawlPageRecord &record, const QUrl &url = {}, const QString &note = {})
     {
         return { Kind::pageSaved, url, 0, note, record, 0 };
     }
-    static CrawlEvent pageFailed(const QUrl &url, qint64 depth, const QString &message)
+    static CrawlEvent pageFailed(const QUrl &url, qint64 depth, const QString &message, bool writeFailed = false)
     {
-        return { Kind::pageFailed, url, depth, message, {}, 0 };
+        return { Kind::pageFailed, url, depth, message, {}, 0, {}, writeFailed };
     }
     static CrawlEvent pageSkipped(const QUrl &url) { return { Kind::pageSkipped, url, 0, {}, {}, 0 }; }
     static CrawlEvent linksDiscovered(qint64 count) { return { Kind::linksDiscovered, {}, 0, {}, {}, count }; }

@@ -15,6 +15,7 @@
 #include "Pellorin/library/disk/CompressedSnapshot.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemMeta.h"
+#include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
@@ -228,6 +229,16 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
             ++stats.failed;
             stats.failedPages.append({ QUuid::createUuid(), event.url, event.depth, event.message });
             setStatus(key, CrawlPageLiveStatus::failed);
+            // One page's write may fail for its own reasons; one the library
+            // as a whole refuses fails every page after it, and the window
+            // says so instead of listing the same error page after page.
+            if (event.writeFailed && stats.libraryRefusal.isEmpty()) {
+                const std::optional<QString> root = m_services.library.fileStructure().libraryRootURL();
+                const LibraryManager::LibraryProblem problem
+                    = root ? LibraryManager::checkUsable(*root, true) : LibraryManager::LibraryProblem {};
+                if (problem.fault == LibraryManager::LibraryFault::readOnly)
+                    stats.libraryRefusal = problem.detail;
+            }
             break;
         case CrawlEvent::Kind::pageSkipped:
             stats.currentURLs.removeAll(key);
@@ -721,6 +732,7 @@ void CrawlSessionController::retryFailed()
     CrawlStats stats = m_stats;
     stats.failedPages.clear();
     stats.failed = 0;
+    stats.libraryRefusal.clear();
     setStats(stats);
     m_cancelRequested = false;
     setPhase({ CrawlPhase::Case::running, {} });

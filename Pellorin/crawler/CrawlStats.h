@@ -42,6 +42,9 @@ struct CrawlStats {
     // Item folders whose relink could not be written (a full disk): they
     // still link to the web until a relink succeeds.
     QStringList unlinkedPages;
+    // Why the library refuses writes (its drive turned read-only or full),
+    // once a page could not be written for it; empty otherwise.
+    QString libraryRefusal;
     qint64 recaptureTotal = 0;
     qint64 recaptureDone = 0;
     bool operator==(const CrawlStats &) const = default;

@@ -636,7 +636,8 @@ QCoro::Task<> StaticCrawlEngine::savePage(Run &run, QUrl url, qint64 depth, qint
     if (saved)
         emitEvent(CrawlEvent::pageSaved(*saved, url));
     else
-        emitEvent(CrawlEvent::pageFailed(url, depth, saved.error().errorDescription()));
+        emitEvent(CrawlEvent::pageFailed(url, depth, saved.error().errorDescription(),
+            saved.error().code == CrawlError::Code::fileSystem));
     // The run may end as soon as it hears of the last save: nothing of it
     // is touched after.
     --run.savesInFlight;

@@ -1983,6 +1983,10 @@
             <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>لا يمكن الكتابة في المكتبة: %1. تبقى الصفحات المحفوظة حتى الآن.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

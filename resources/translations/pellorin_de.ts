@@ -1907,6 +1907,10 @@
             <numerusform>%n Seiten verweisen noch ins Web</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>In die Bibliothek kann nicht geschrieben werden: %1. Die bisher gespeicherten Seiten bleiben erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

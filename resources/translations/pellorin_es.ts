@@ -1907,6 +1907,10 @@
             <numerusform>%n páginas aún enlazan a la web</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>No se puede escribir en la biblioteca: %1. Las páginas guardadas hasta ahora se conservan.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

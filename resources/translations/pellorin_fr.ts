@@ -1907,6 +1907,10 @@
             <numerusform>%n pages renvoient encore vers le Web</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>Impossible d’écrire dans la bibliothèque : %1. Les pages enregistrées jusqu’ici sont conservées.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

@@ -1907,6 +1907,10 @@
             <numerusform>%n पृष्ठ अब भी वेब से जुड़े हैं</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>लाइब्रेरी में लिखा नहीं जा सकता: %1. अब तक सहेजे गए पेज बने रहेंगे।</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

@@ -1888,6 +1888,10 @@
             <numerusform>%n ページがまだウェブにリンクしています</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>ライブラリに書き込めません: %1。ここまでに保存したページは残ります。</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

@@ -1907,6 +1907,10 @@
             <numerusform>%n páginas ainda apontam para a web</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>Não é possível gravar na biblioteca: %1. As páginas salvas até agora são mantidas.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

@@ -1926,6 +1926,10 @@
             <numerusform>%n страниц всё ещё ведут в интернет</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>В библиотеку нельзя записывать: %1. Уже сохранённые страницы остаются.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

@@ -1888,6 +1888,10 @@
             <numerusform>%n sayfa hâlâ web&apos;e bağlantı veriyor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>Kitaplığa yazılamıyor: %1. Şimdiye kadar kaydedilen sayfalar korunur.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

@@ -1888,6 +1888,10 @@
             <numerusform>%n 个页面仍链接到网络</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library cannot be written to: %1. Pages saved so far are kept.</source>
+        <translation>无法写入资料库：%1。已保存的页面会保留。</translation>
+    </message>
 </context>
 <context>
     <name>CrawlReviewView</name>

@@ -15,7 +15,9 @@
 #include "FixtureServer.h"
 #include "QtPrinters.h"
 #include "TestHelpers.h"
+#include "TestMounts.h"
 
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QDir>
 #include <QFile>
@@ -449,6 +451,7 @@ TEST(CrawlSessionController, AFailedPageIsSavedByARetryIntoTheSameCrawl)
     EXPECT_EQ(controller.stats().failed, 1);
     EXPECT_EQ(controller.stats().failedPages[0].url.toString(), site.address(u"/b.html"_qs));
     EXPECT_EQ(controller.pageStatuses().value(site.address(u"/b.html"_qs)), CrawlPageLiveStatus::failed);
+    EXPECT_TRUE(controller.stats().libraryRefusal.isEmpty()) << "a failed download is no refusal of the library";
     const auto failedProgress = controller.progressFraction();
     EXPECT_EQ(failedProgress, 1.0);
 
@@ -471,6 +474,38 @@ TEST(CrawlSessionController, AFailedPageIsSavedByARetryIntoTheSameCrawl)
     const QString b = readFile(session.crawlFolder() + u'/' + manifest.pages[2].itemDirName + u"/snapshot.html"_qs);
     EXPECT_TRUE(b.contains(u"../"_qs + manifest.pages[1].itemDirName + u"/snapshot.html"_qs));
     EXPECT_EQ(session.library.storedItemCount(), 3);
+}
+
+TEST(CrawlSessionController, PagesTheLibraryRefusesMidwayNameTheReasonAndThePagesSavedStay)
+{
+    Site site(200);
+    Session session;
+    session.scan(site.config());
+    auto &controller = session.controller;
+    controller.startDownload();
+    ASSERT_TRUE(waitFor(controller, [&] { return controller.stats().downloaded >= 1; }));
+    controller.pause();
+    // The drive turns read-only between two pages, as after a disk error.
+    ReadOnlyFolder readOnly(session.library.root);
+    if (!readOnly.mounted())
+        GTEST_SKIP() << "this run cannot make the library read-only";
+    const qint64 savedBefore = controller.stats().downloaded;
+    ASSERT_LT(savedBefore, 4);
+    controller.resume();
+    ASSERT_TRUE(waitUntilIdle(controller));
+
+    const CrawlStats &stats = controller.stats();
+    EXPECT_EQ(stats.downloaded, savedBefore);
+    EXPECT_EQ(stats.failed, 4 - savedBefore);
+    EXPECT_EQ(stats.libraryRefusal, u"Read-only file system"_qs) << stats.libraryRefusal.toStdString();
+    // What was saved before stays, each page with its snapshot.
+    qint64 pagesThere = 0;
+    QDirIterator pages(session.crawlFolder(), { u"snapshot.html"_qs }, QDir::Files, QDirIterator::Subdirectories);
+    while (pages.hasNext()) {
+        pages.next();
+        ++pagesThere;
+    }
+    EXPECT_EQ(pagesThere, savedBefore);
 }
 
 TEST(CrawlSessionController, ARetryDropsFailedPagesAlreadySavedUnderTheirFinalAddress)

@@ -470,8 +470,14 @@ void CrawlProgressView::refresh()
     const bool ended = c == Case::finished || c == Case::cancelled || c == Case::failed;
 
     m_title->setText(phaseTitle(c));
-    m_message->setVisible(c == Case::failed && !phase.message.isEmpty());
-    m_message->setText(phase.message);
+    QStringList messages;
+    if (c == Case::failed && !phase.message.isEmpty())
+        messages.append(phase.message);
+    if (!stats.libraryRefusal.isEmpty())
+        messages.append(tr("The library cannot be written to: %1. Pages saved so far are kept.")
+                            .arg(stats.libraryRefusal));
+    m_message->setVisible(!messages.isEmpty());
+    m_message->setText(messages.join(QLatin1Char('\n')));
     if (c == Case::finished)
         m_icon->setPixmap(glyph(Glyph::check, 22, green));
     else if (c == Case::cancelled)

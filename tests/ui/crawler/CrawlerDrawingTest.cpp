@@ -4,8 +4,12 @@
 #include "Pellorin/ui/crawler/CrawlerIconView.h"
 
 #include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "TestHelpers.h"
+#include "TestMounts.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QToolButton>
@@ -126,6 +130,31 @@ TEST(CrawlProgressView, ListsThePagesSavedAsFarAsTheyHadLoaded)
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), cut.url + u'\n' + note);
     EXPECT_EQ(controller.stats().downloaded, 2);
+}
+
+// A page whose write failed because the library refuses writes names the
+// library's reason in the window; a page that failed on its own does not.
+TEST(CrawlProgressView, NamesALibraryThatRefusesWrites)
+{
+    TempFolder library;
+    FileStructureManager layout;
+    ASSERT_TRUE(layout.initializeLibrary(library.path()));
+    CrawlSessionController controller(CrawlServices { nullptr, LibraryServices { &layout } });
+    CrawlProgressView view(controller);
+    auto *message = view.findChild<QLabel *>(QStringLiteral("crawlFailureMessage"));
+    ASSERT_NE(message, nullptr);
+
+    controller.applyEvents({ CrawlEvent::pageFailed(QUrl(u"http://127.0.0.1/a.html"_qs), 1, u"HTTP 500"_qs),
+        CrawlEvent::pageFailed(QUrl(u"http://127.0.0.1/b.html"_qs), 1, u"cannot write meta.json"_qs, true) });
+    EXPECT_FALSE(message->isVisibleTo(&view)) << "the library takes writes: one page's write failed on its own";
+
+    ReadOnlyFolder readOnly(library.path());
+    if (!readOnly.mounted())
+        GTEST_SKIP() << "this run cannot make the library read-only";
+    controller.applyEvents({ CrawlEvent::pageFailed(QUrl(u"http://127.0.0.1/c.html"_qs), 1, u"cannot write"_qs, true) });
+    EXPECT_TRUE(message->isVisibleTo(&view));
+    EXPECT_EQ(message->text(),
+        u"The library cannot be written to: Read-only file system. Pages saved so far are kept."_qs);
 }
 
 TEST(CrawlerIconView, StrokesScaleWithAFloorAndTheSpiderIsSymmetric)
