@@ -43,6 +43,8 @@ public:
     // How long a finished row stays visible, and how long the redirect lookup may take.
     void setFinishedRowSeconds(double seconds) { m_run.setFinishedRowSeconds(seconds); }
     void setRedirectTimeoutMs(int milliseconds) { m_run.setRedirectTimeoutMs(milliseconds); }
+    // The clock the queue measures how long a failure row has been shown with.
+    void setClock(CaptureQueue::Clock clock) { m_queue.setClock(std::move(clock)); }
 
     struct Enqueued {
         QString id;

@@ -60,6 +60,7 @@ void CaptureQueue::remove(const QString &id)
 {
     if (auto task = m_queueTasks.take(id))
         task->cancel();
+    m_failedAt.remove(id);
     const auto removed = m_queueEntries.removeIf([&id](const CaptureQueueEntry &e) { return e.id == id; });
     if (removed > 0)
         emit queueEntriesChanged();
@@ -68,6 +69,8 @@ void CaptureQueue::remove(const QString &id)
 
 void CaptureQueue::putBack(const CaptureQueueEntry &entry)
 {
+    if (entry.state.kind == CaptureQueueEntryState::failed)
+        m_failedAt.insert(entry.id, m_clock());
     m_queueEntries.append(entry);
     emit queueEntriesChanged();
 }
@@ -100,6 +103,12 @@ void CaptureQueue::setEntryState(const QString &id, const CaptureQueueEntryState
 {
     for (CaptureQueueEntry &entry : m_queueEntries) {
         if (entry.id == id) {
+            if (state.kind == CaptureQueueEntryState::failed) {
+                if (entry.state.kind != CaptureQueueEntryState::failed || !m_failedAt.contains(id))
+                    m_failedAt.insert(id, m_clock());
+            } else {
+                m_failedAt.remove(id);
+            }
             entry.state = state;
             emit queueEntriesChanged();
             persistQueue();
@@ -130,11 +139,16 @@ void CaptureQueue::finishEntry(const QString &id, const QString &itemTitle)
         return;
     setEntryState(id, CaptureQueueEntryState::makeFinished(itemTitle));
     const QUrl address = row->request.url.adjusted(QUrl::RemoveUserInfo);
+    const QDateTime now = m_clock();
     QStringList answered;
-    for (const CaptureQueueEntry &e : std::as_const(m_queueEntries))
-        if (e.id != id && e.state.kind == CaptureQueueEntryState::failed
-            && e.request.url.adjusted(QUrl::RemoveUserInfo) == address)
+    for (const CaptureQueueEntry &e : std::as_const(m_queueEntries)) {
+        if (e.id == id || e.state.kind != CaptureQueueEntryState::failed)
+            continue;
+        const QDateTime failedAt = m_failedAt.value(e.id);
+        if (e.request.url.adjusted(QUrl::RemoveUserInfo) == address
+            || (failedAt.isValid() && failedAt.secsTo(now) >= failureRowSeconds))
             answered.append(e.id);
+    }
     for (const QString &failed : std::as_const(answered))
         remove(failed);
     emit addressSaved(address);

@@ -7,12 +7,14 @@
 #include "Pellorin/capture/pipeline/CaptureTask.h"
 #include "platform/core/Expected.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,7 +56,10 @@ public:
     // The title the page gave itself, shown for the row while it runs.
     void setPageTitle(const QString &id, const QString &title);
     // The row shows the saved item's title. A failure of the same address
-    // before it is answered by this save: its row goes.
+    // before it is answered by this save: its row goes. So do failures of any
+    // address that have been on show for failureRowSeconds by then: the user
+    // has had them in view while captures went on working.
+    static constexpr int failureRowSeconds = 30;
     void finishEntry(const QString &id, const QString &itemTitle);
     void startActiveCapture(const QString &id, const QUrl &url);
     void setActiveStatus(const QString &id, const CaptureStatus &status);
@@ -65,6 +70,9 @@ public:
     void addRecentCapture(const QString &id, const std::shared_ptr<Item> &item);
 
     void persistQueue();
+    // The time failures are stamped and measured with.
+    using Clock = std::function<QDateTime()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
     std::optional<QString> queueFileURL() const;
     // The orders of the persisted queue; the file is gone afterwards (kept
     // as capture-queue.json.bad when not all of it could be read). Orders the
@@ -91,4 +99,7 @@ private:
     QHash<QString, std::shared_ptr<CaptureTask>> m_queueTasks;
     std::shared_ptr<CaptureTask> m_chainTail;
     QStringList m_lastPersistedPendingIDs;
+    Clock m_clock = [] { return QDateTime::currentDateTimeUtc(); };
+    // When each failure row came up.
+    QHash<QString, QDateTime> m_failedAt;
 };

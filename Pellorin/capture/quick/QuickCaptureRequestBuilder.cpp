@@ -2,6 +2,7 @@
 #include "Pellorin/capture/quick/QuickCaptureRequestBuilder.h"
 
 #include "Pellorin/capture/pagesteps/RedditExpandScripts.h"
+#include "Pellorin/library/model/TagList.h"
 
 namespace QuickCaptureRequestBuilder {
 
@@ -64,13 +65,7 @@ qint64 waitTime(int setting)
 
 QStringList tags(const QString &text)
 {
-    QStringList result;
-    for (const QString &piece : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString trimmed = piece.trimmed();
-        if (!trimmed.isEmpty())
-            result.append(trimmed);
-    }
-    return result;
+    return TagList::added({}, text);
 }
 
 std::optional<CaptureRequest> build(const Input &input, const CollectionFolder &collectionFolder)

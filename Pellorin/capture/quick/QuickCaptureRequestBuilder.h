@@ -28,7 +28,7 @@ bool isValidURL(const QString &text);
 bool isDiscussionSiteURL(const QString &text);
 // The stored wait setting as seconds: 0 gives 8, below 4 gives 3, above 120 gives 120.
 qint64 waitTime(int setting);
-// Split at ",", trimmed, empty pieces dropped, order and repeats kept.
+// The tags typed, as the Edit Tags sheet takes them (TagList::added): in order, each once.
 QStringList tags(const QString &text);
 
 struct Input {

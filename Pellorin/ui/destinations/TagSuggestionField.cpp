@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 TagSuggestionField::TagSuggestionField(TagSuggestionModel &model, QWidget *parent)
     : ComboBoxField(model, parent), m_model(model)
 {
@@ -65,9 +67,15 @@ void TagSuggestionField::moveHighlight(int delta)
 
 void TagSuggestionField::submit()
 {
-    const QStringList suggestions = m_model.matchingTags(knownTags());
-    if (m_model.isOpen() && !suggestions.isEmpty() && !m_model.currentToken().isEmpty())
-        m_model.commitHighlight(suggestions);
-    else
+    const QString token = m_model.currentToken();
+    if (token.isEmpty()) {
         endEditing();
+        return;
+    }
+    // The field keeps the keys, as the Edit Tags sheet's does: giving them up
+    // here sent the next tag typed to nowhere.
+    const QStringList suggestions = m_model.matchingTags(knownTags());
+    const bool offered = m_model.isOpen() && !suggestions.isEmpty();
+    m_model.takeTag(offered ? suggestions[std::min(qsizetype(m_model.highlight()), suggestions.size() - 1)] : token);
+    m_model.setOpen(!m_model.matchingTags(knownTags()).isEmpty());
 }

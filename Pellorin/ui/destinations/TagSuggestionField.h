@@ -10,9 +10,10 @@
 class TagSuggestionModel;
 
 // The tag field: tags typed as a comma-separated list, with the library's
-// known tags that match the one being typed offered under it. Return takes
-// the highlighted suggestion while there is a tag being typed and something
-// to offer; otherwise it only ends editing.
+// known tags that match the one being typed offered under it. Return on a
+// tag being typed takes it (the highlighted suggestion while something is
+// offered) and leaves the field ready for the next; Return with no tag being
+// typed ends editing.
 class TagSuggestionField : public ComboBoxField
 {
     Q_OBJECT

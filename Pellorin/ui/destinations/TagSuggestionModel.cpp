@@ -3,6 +3,8 @@
 
 #include "DestinationEntries.h"
 
+#include "Pellorin/library/model/TagList.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -76,10 +78,15 @@ void TagSuggestionModel::commitHighlight(const QStringList &suggestions)
 
 void TagSuggestionModel::applySuggestion(const QString &tag)
 {
-    QStringList tags = enteredTags();
-    tags.append(tag);
-    setText(tags.join(QStringLiteral(", ")));
+    setText(TagList::added(enteredTags(), tag).join(QStringLiteral(", ")));
     setHighlight(0);
     setScrollTarget(std::nullopt);
     setOpen(false);
+}
+
+void TagSuggestionModel::takeTag(const QString &tag)
+{
+    setText(TagList::added(enteredTags(), tag).join(QStringLiteral(", ")) + QStringLiteral(", "));
+    setHighlight(0);
+    setScrollTarget(std::nullopt);
 }

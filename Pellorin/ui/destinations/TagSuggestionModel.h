@@ -32,6 +32,9 @@ public:
     void commitHighlight(const QStringList &suggestions);
     // The current token replaced by `tag`; the entered tags tidied; the list closed.
     void applySuggestion(const QString &tag);
+    // Return on a typed tag: `tag` replaces the current token as applySuggestion
+    // does, and ", " follows it so the next tag is typed straight after.
+    void takeTag(const QString &tag);
 
 signals:
     void textChanged(const QString &text);

@@ -4,6 +4,7 @@
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/TagList.h"
 #include "Pellorin/ui/itemdetail/FlowLayout.h"
 #include "Pellorin/ui/itemdetail/TagChips.h"
 #include "platform/objectstore/FetchDescriptor.h"
@@ -30,11 +31,6 @@ QString canonical(const QString &tag)
     return tag.normalized(QString::NormalizationForm_C);
 }
 
-bool containsTag(const QStringList &tags, const QString &tag)
-{
-    return std::any_of(tags.cbegin(), tags.cend(), [&](const QString &t) { return TagEditorView::sameTag(t, tag); });
-}
-
 QLabel *heading(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -58,31 +54,13 @@ QLabel *caption(const QString &text, QWidget *parent)
 
 } // namespace
 
-bool TagEditorView::sameTag(const QString &a, const QString &b)
-{
-    return a == b || canonical(a) == canonical(b);
-}
-
-QStringList TagEditorView::addedTags(QStringList current, const QString &input)
-{
-    const QString trimmed = input.trimmed();
-    if (trimmed.isEmpty())
-        return current;
-    for (const QString &piece : trimmed.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString tag = piece.trimmed();
-        if (!tag.isEmpty() && !containsTag(current, tag))
-            current.append(tag);
-    }
-    return current;
-}
-
 QStringList TagEditorView::suggestions(const QStringList &libraryTags, const QStringList &current)
 {
     QSet<QString> seen;
     QList<std::pair<std::vector<char32_t>, QString>> remaining;
     for (const QString &tag : libraryTags) {
         const QString form = canonical(tag);
-        if (seen.contains(form) || containsTag(current, tag))
+        if (seen.contains(form) || TagList::contains(current, tag))
             continue;
         seen.insert(form);
         const QList<uint> scalars = form.toUcs4();
@@ -219,7 +197,7 @@ void TagEditorView::addTag()
 {
     if (m_input->text().trimmed().isEmpty())
         return;
-    m_currentTags = addedTags(m_currentTags, m_input->text());
+    m_currentTags = TagList::added(m_currentTags, m_input->text());
     m_input->clear();
     m_input->setFocus();
     rebuildCurrent();
@@ -227,7 +205,7 @@ void TagEditorView::addTag()
 
 void TagEditorView::addSuggestedTag(const QString &tag)
 {
-    if (containsTag(m_currentTags, tag))
+    if (TagList::contains(m_currentTags, tag))
         return;
     m_currentTags.append(tag);
     rebuildCurrent();
@@ -235,7 +213,7 @@ void TagEditorView::addSuggestedTag(const QString &tag)
 
 void TagEditorView::removeTag(const QString &tag)
 {
-    m_currentTags.removeIf([&](const QString &t) { return sameTag(t, tag); });
+    m_currentTags.removeIf([&](const QString &t) { return TagList::same(t, tag); });
     rebuildCurrent();
 }
 
@@ -316,7 +294,7 @@ void TagEditorView::rebuildSuggestions()
 void TagEditorView::updateSuggestionStates()
 {
     for (QPushButton *button : std::as_const(m_suggestionButtons))
-        button->setEnabled(!containsTag(m_currentTags, button->property("tag").toString()));
+        button->setEnabled(!TagList::contains(m_currentTags, button->property("tag").toString()));
 }
 
 QPushButton *TagEditorView::suggestionButton(const QString &tag) const

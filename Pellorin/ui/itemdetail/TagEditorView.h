@@ -21,15 +21,10 @@ class TagEditorView : public QDialog
 public:
     explicit TagEditorView(std::shared_ptr<Item> item, QWidget *parent = nullptr);
 
-    // `current` with the comma-separated pieces of `input` appended, each
-    // trimmed, empty ones dropped, none twice.
-    static QStringList addedTags(QStringList current, const QString &input);
     // The first ten of `libraryTags` not in `current`, once each, in code-point
     // order of their canonical forms.
     static QStringList suggestions(const QStringList &libraryTags, const QStringList &current);
     static constexpr int maxSuggestions = 10;
-    // Tags compare as canonically equivalent texts.
-    static bool sameTag(const QString &a, const QString &b);
 
     std::shared_ptr<Item> item() const { return m_item; }
     QStringList currentTags() const { return m_currentTags; }

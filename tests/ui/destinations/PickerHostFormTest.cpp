@@ -149,12 +149,9 @@ TEST_F(PickerHostFormTest, TagsComeFromTheListAndArrowsPassWhenNothingIsOffered)
     QTest::keyClicks(field->lineEdit(), QStringLiteral("ew"));
     key(field, Qt::Key_Down);
     key(field, Qt::Key_Return);
-    EXPECT_EQ(host->tags.text(), QStringLiteral("renew"));
-    EXPECT_FALSE(field->lineEdit()->hasFocus());
-
-    // Coming back after a known tag is ready for the next one.
-    clickThrough(field);
-    EXPECT_EQ(field->lineEdit()->text(), QStringLiteral("renew, "));
+    // Taken, and the field waits for the next tag.
+    EXPECT_EQ(host->tags.text(), QStringLiteral("renew, "));
+    EXPECT_TRUE(field->lineEdit()->hasFocus());
     QTest::keyClicks(field->lineEdit(), QStringLiteral("zzz"));
     EXPECT_FALSE(field->overlay()->isShowing()); // nothing to offer, nothing shown
     EXPECT_FALSE(field->overlay()->clickAway()->isVisible());
@@ -165,9 +162,12 @@ TEST_F(PickerHostFormTest, TagsComeFromTheListAndArrowsPassWhenNothingIsOffered)
         key(field, arrow);
         EXPECT_EQ(field->lineEdit()->cursorPosition(), plain.cursorPosition()) << arrow;
     }
-    // Return with nothing chosen ends editing and keeps the text as typed.
+    // Return with nothing offered takes the tag as typed; Return on no tag ends editing.
     key(field, Qt::Key_Return);
-    EXPECT_EQ(host->tags.text(), QStringLiteral("renew, zzz"));
+    EXPECT_EQ(host->tags.text(), QStringLiteral("renew, zzz, "));
+    EXPECT_TRUE(field->lineEdit()->hasFocus());
+    key(field, Qt::Key_Return);
+    EXPECT_EQ(host->tags.text(), QStringLiteral("renew, zzz, "));
     EXPECT_FALSE(field->lineEdit()->hasFocus());
 }
 

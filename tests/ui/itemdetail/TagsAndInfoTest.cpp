@@ -3,6 +3,7 @@
 
 #include "Pellorin/ui/itemdetail/FlowLayout.h"
 #include "Pellorin/ui/itemdetail/ItemInfoView.h"
+#include "Pellorin/library/model/TagList.h"
 #include "Pellorin/ui/itemdetail/TagEditorView.h"
 
 #include <QJsonArray>
@@ -96,7 +97,7 @@ TEST(TagEditor, AddingSplitsAtCommasTrimsAndAddsEachTagOnce)
         {{u"caf\u00e9"_s}, "cafe\u0301", {u"caf\u00e9"_s}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TagEditorView::addedTags(c.current, QString::fromUtf8(c.input)), c.result) << c.input;
+        EXPECT_EQ(TagList::added(c.current, QString::fromUtf8(c.input)), c.result) << c.input;
 }
 
 TEST(TagEditor, SuggestsTenOthersInCodePointOrder)

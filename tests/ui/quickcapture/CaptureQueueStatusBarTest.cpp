@@ -220,6 +220,43 @@ TEST_F(CaptureQueueStatusBarTest, RowButtonsReachTheQueue)
                              [&](const CaptureQueueEntry &e) { return e.id == running; }));
 }
 
+// A failure row stays while later captures work, until it has been on show
+// for half a minute; the next page saved after that takes it away. A newer
+// failure stays, and the remove button still dismisses one at once.
+TEST_F(CaptureQueueStatusBarTest, FailureRowsOnShowForHalfAMinuteGoWithTheNextSave)
+{
+    QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
+    pipeline->setClock([&] { return now; });
+    engine.respond = [saves = engine.respond](const QUrl &url) {
+        if (url.path().startsWith(QLatin1String("/broken")))
+            return Expected<CaptureResult, CaptureEngineError>(
+                unexpected(CaptureEngineError{CaptureEngineError::failed, QStringLiteral("Broken page")}));
+        return saves(url);
+    };
+    const auto is = [&](const QString &id, CaptureQueueEntryState::Kind kind) {
+        return std::any_of(pipeline->queueEntries().begin(), pipeline->queueEntries().end(),
+                           [&](const CaptureQueueEntry &e) { return e.id == id && e.state.kind == kind; });
+    };
+    const QString older = enqueue(QStringLiteral("/broken-older"));
+    ASSERT_TRUE(waitUntil([&] { return is(older, CaptureQueueEntryState::failed); }, 5000));
+    now = now.addSecs(20);
+    const QString newer = enqueue(QStringLiteral("/broken-newer"));
+    ASSERT_TRUE(waitUntil([&] { return is(newer, CaptureQueueEntryState::failed); }, 5000));
+    const QString first = enqueue(QStringLiteral("/saved-first"));
+    ASSERT_TRUE(waitUntil([&] { return is(first, CaptureQueueEntryState::finished); }, 5000));
+    EXPECT_NE(rowFor(older), nullptr); // on show for 20 s only
+
+    now = now.addSecs(10);
+    const QString second = enqueue(QStringLiteral("/saved-second"));
+    ASSERT_TRUE(waitUntil([&] { return is(second, CaptureQueueEntryState::finished); }, 5000));
+    EXPECT_EQ(rowFor(older), nullptr);
+    EXPECT_FALSE(is(older, CaptureQueueEntryState::failed));
+    ASSERT_NE(rowFor(newer), nullptr); // 10 s
+    rowFor(newer)->removeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return rowFor(newer) == nullptr; }, 2000));
+    EXPECT_FALSE(is(newer, CaptureQueueEntryState::failed));
+}
+
 TEST_F(CaptureQueueStatusBarTest, ClosingTheConsentBrowserRetriesOnceWithCookies)
 {
     QList<bool> withCookies;

@@ -72,7 +72,7 @@ TEST(QuickCaptureRequest, SwitchesSliderTagsAndCollection)
     EXPECT_TRUE(request.options.removeImages);
     EXPECT_EQ(request.options.removeImagesMinSizeKB, 150);
     EXPECT_TRUE(request.options.markdownOnly);
-    EXPECT_EQ(request.tags, (QStringList{"news", "long read", "news"}));
+    EXPECT_EQ(request.tags, (QStringList{"news", "long read"}));
     EXPECT_EQ(request.physicalFolderOverride, std::optional(QStringLiteral("Work/Reports")));
     EXPECT_EQ(request.collections, QStringList{QStringLiteral("/lib/Collections/Reading/Later")});
 

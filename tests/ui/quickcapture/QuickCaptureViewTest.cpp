@@ -6,6 +6,7 @@
 
 #include "Pellorin/ui/destinations/ComboBoxOverlay.h"
 #include "Pellorin/ui/destinations/FolderDestinationField.h"
+#include "Pellorin/ui/destinations/TagSuggestionField.h"
 #include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
 #include <QWebEngineView>
 #include "Pellorin/ui/quickcapture/QuickCaptureForm.h"
@@ -131,6 +132,34 @@ TEST_F(QuickCaptureViewTest, OfferedAddressGetsItsTitleAndIsQueuedOnceWithTheFor
     EXPECT_TRUE(view->titleInput().isEmpty());
     form().urlField()->setText(address("/other"));
     ASSERT_TRUE(waitUntil([&] { return view->titleInput() == QStringLiteral("Other"); }, 5000));
+}
+
+// Tags typed as a user types them: Return takes each one and the field waits
+// for the next, and a tag still being typed when Capture is pressed counts too.
+TEST_F(QuickCaptureViewTest, EveryTagTypedWithOrWithoutReturnReachesTheRequest)
+{
+    engine.hold = true;
+    for (const bool lastReturn : {true, false}) {
+        SCOPED_TRACE(lastReturn ? "Return after the last tag" : "no Return after the last tag");
+        view->show();
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        form().urlField()->setText(address(lastReturn ? "/article" : "/other"));
+        QLineEdit *tags = form().tagField()->lineEdit();
+        QTest::mouseClick(tags, Qt::LeftButton);
+        ASSERT_TRUE(tags->hasFocus());
+        QTest::keyClicks(tags, QStringLiteral("alpha"));
+        QTest::keyClick(tags, Qt::Key_Return);
+        QTest::keyClicks(tags, QStringLiteral("beta"));
+        if (lastReturn)
+            QTest::keyClick(tags, Qt::Key_Return);
+        ASSERT_TRUE(view->captureButton()->isEnabled());
+        QTest::mouseClick(view->captureButton(), Qt::LeftButton);
+
+        ASSERT_EQ(pipeline->queueEntries().size(), lastReturn ? 1 : 2);
+        EXPECT_EQ(pipeline->queueEntries().last().request.tags, (QStringList{"alpha", "beta"}));
+        EXPECT_FALSE(view->isVisible());
+    }
 }
 
 TEST_F(QuickCaptureViewTest, LateTitlesNeverOverwriteNewerInput)
