@@ -86,6 +86,12 @@ public:
     void setContentRules(ContentRuleList rules);
     // Refused requests fail as blocked by the client, before any content rule is asked.
     void setRequestFilter(RequestFilter filter);
+    // Whether the main frame's document may be fetched from an address: asked
+    // before each such request goes out, the first and every redirect hop,
+    // and the request waits for the answer. Refused, it fails as blocked by
+    // the client. Empty: every one goes.
+    using DocumentCheck = std::function<QCoro::Task<bool>(QUrl url)>;
+    void setDocumentCheck(DocumentCheck check);
     // Offline, nothing of the page reaches the network, web sockets included;
     // local files, data: and blob: addresses still load. Resolves once in force.
     QCoro::Task<Done> setOffline(bool offline);
@@ -189,6 +195,7 @@ private:
     void onBindingCalled(const QJsonObject &params);
     QCoro::Task<> answer(int contextId, int callId, Handler handler, QJsonValue body);
     void onRequestPaused(const QJsonObject &params);
+    QCoro::Task<> checkDocumentRequest(QJsonObject params);
     void onNetworkEvent(const QString &method, const QJsonObject &params);
     void updateInterception();
     QCoro::Task<std::optional<int>> contextFor(QString worldName);
@@ -218,6 +225,8 @@ private:
 
     ContentRuleList m_rules;
     RequestFilter m_requestFilter;
+    DocumentCheck m_documentCheck;
+    QSet<QString> m_checkedDocumentRequests;
     enum class Interception { None, Documents, All };
     Interception m_interception = Interception::None;
     Headers m_navigationHeaders;
