@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "CaptureURLRequest.h"
 
+#include "platform/core/LocalNetwork.h"
 #include "platform/core/Log.h"
 #include "platform/core/WebURL.h"
 
@@ -61,89 +62,16 @@ std::optional<QString> firstItem(const QList<std::pair<QString, QString>> &items
     return std::nullopt;
 }
 
-// A host as the browser reads an IPv4 address: one to four dot-separated
-// numbers, each decimal, hexadecimal ("0x") or octal (a leading 0), the last
-// filling the bytes the others leave. Nothing when the host is a name.
-std::optional<quint32> browserIPv4(QString host)
-{
-    if (host.endsWith(QLatin1Char('.')))
-        host.chop(1);
-    const QStringList parts = host.split(QLatin1Char('.'));
-    if (parts.isEmpty() || parts.size() > 4)
-        return std::nullopt;
-    QList<quint64> numbers;
-    for (const QString &part : parts) {
-        if (part.isEmpty())
-            return std::nullopt;
-        int base = 10;
-        QString digits = part;
-        if (digits.startsWith(QLatin1String("0x")) || digits.startsWith(QLatin1String("0X"))) {
-            base = 16;
-            digits = digits.mid(2);
-        } else if (digits.size() > 1 && digits.startsWith(QLatin1Char('0'))) {
-            base = 8;
-            digits = digits.mid(1);
-        }
-        bool ok = true;
-        const quint64 value = digits.isEmpty() ? 0 : digits.toULongLong(&ok, base);
-        // Too many digits for any byte count: not an address the browser would use either.
-        if (!ok || digits.size() > 32)
-            return std::nullopt;
-        numbers.append(value);
-    }
-    quint64 address = numbers.last();
-    const int leading = int(numbers.size()) - 1;
-    if (address >= (quint64(1) << (8 * (4 - leading))))
-        return std::nullopt;
-    for (int i = 0; i < leading; ++i) {
-        if (numbers.at(i) > 255)
-            return std::nullopt;
-        address += numbers.at(i) << (8 * (3 - i));
-    }
-    return quint32(address);
-}
-
-bool isLocalIPv4(quint32 address)
-{
-    const auto within = [address](quint32 network, int bits) {
-        return (address >> (32 - bits)) == (network >> (32 - bits));
-    };
-    // 0/8 is here too: on Linux a connection to 0.0.0.0 reaches this computer.
-    return within(0x00000000, 8) || within(0x7f000000, 8) || within(0x0a000000, 8) || within(0xac100000, 12)
-        || within(0xc0a80000, 16) || within(0xa9fe0000, 16);
-}
-
 } // namespace
 
 bool CaptureURLRequest::namesLocalNetwork(const QUrl &url)
 {
-    QString host = url.host(QUrl::FullyDecoded).toLower();
-    if (host.endsWith(QLatin1Char('.')))
-        host.chop(1);
-    if (host.isEmpty())
-        return false;
-    if (host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost"))
-        || host.endsWith(QLatin1String(".local")))
-        return true;
-    if (host.contains(QLatin1Char(':'))) {
-        const QHostAddress address(host);
-        return !address.isNull() && isLocalNetworkAddress(address);
-    }
-    const std::optional<quint32> v4 = browserIPv4(host);
-    return v4 && isLocalIPv4(*v4);
+    return LocalNetwork::isLocalHost(url.host(QUrl::FullyDecoded));
 }
 
 bool CaptureURLRequest::isLocalNetworkAddress(const QHostAddress &address)
 {
-    if (address.isNull())
-        return false;
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    if (isV4)
-        return isLocalIPv4(v4);
-    const Q_IPV6ADDR bytes = address.toIPv6Address();
-    return address.isLoopback() || address == QHostAddress(QHostAddress::AnyIPv6) || (bytes[0] & 0xfe) == 0xfc
-        || (bytes[0] == 0xfe && (bytes[1] & 0xc0) == 0x80);
+    return !address.isNull() && LocalNetwork::isLocalHost(address.toString());
 }
 
 void CaptureURLRequest::checkLocalNetwork(const QUrl &url, QObject *context, std::function<void(bool local)> reply,
@@ -157,7 +85,7 @@ void CaptureURLRequest::checkLocalNetwork(const QUrl &url, QObject *context, std
     if (host.endsWith(QLatin1Char('.')))
         host.chop(1);
     // An address written out was judged by its text above.
-    if (host.isEmpty() || host.contains(QLatin1Char(':')) || browserIPv4(host)) {
+    if (host.isEmpty() || LocalNetwork::isAddressLiteral(host)) {
         reply(false);
         return;
     }

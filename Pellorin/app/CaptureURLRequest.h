@@ -20,9 +20,9 @@ struct CaptureURLRequest {
     // taken: the address will be fetched, and it comes from any program.
     static std::optional<CaptureURLRequest> parse(const QString &openedURL);
 
-    // Whether the address reaches this computer or the local network (a
-    // loopback, private or link-local address, "localhost", a ".local" or
-    // ".localhost" name), read as the browser reads a host: "127.1",
+    // Whether the address reaches this computer or the local network, by the
+    // rule the capture's fetches follow too (LocalNetwork::isLocalHost), read
+    // as the browser reads a host: "127.1",
     // "2130706433", "0x7f.0.0.1" and "[::ffff:127.0.0.1]" all count. A page
     // there can reach a router or a local service, so a link from another
     // program to such an address is asked about before anything is fetched.

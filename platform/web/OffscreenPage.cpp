@@ -384,6 +384,33 @@ void OffscreenPage::setRequestFilter(RequestFilter filter)
     updateInterception();
 }
 
+void OffscreenPage::setDocumentCheck(DocumentCheck check)
+{
+    m_documentCheck = std::move(check);
+    updateInterception();
+}
+
+QCoro::Task<> OffscreenPage::checkDocumentRequest(QJsonObject params)
+{
+    QPointer<OffscreenPage> self = this;
+    const QString session = m_sessionId;
+    const QString requestId = params.value(QStringLiteral("requestId")).toString();
+    // Its own copy: the check may be replaced while this one is waited for.
+    const DocumentCheck check = m_documentCheck;
+    QCoro::Task<bool> checking = check(QUrl(params.value(QStringLiteral("request")).toObject().value(QStringLiteral("url")).toString()));
+    const bool allowed = co_await std::move(checking);
+    if (!self || self->m_closed || self->m_sessionId != session)
+        co_return;
+    if (!allowed) {
+        self->m_browser->post(QStringLiteral("Fetch.failRequest"),
+                              {{QStringLiteral("requestId"), requestId}, {QStringLiteral("errorReason"), QStringLiteral("BlockedByClient")}},
+                              self->m_sessionId);
+        co_return;
+    }
+    self->m_checkedDocumentRequests.insert(requestId);
+    self->onRequestPaused(params);
+}
+
 QCoro::Task<OffscreenPage::Done> OffscreenPage::setOffline(bool offline)
 {
     // Web sockets pass by the request interception; the emulated network
@@ -414,7 +441,7 @@ void OffscreenPage::updateInterception()
     // Every request passes through here only while rules apply; navigation
     // headers need the documents alone.
     const Interception wanted = !m_rules.isEmpty() || m_requestFilter             ? Interception::All
-        : !m_navigationHeaders.isEmpty() || m_servedDocument ? Interception::Documents
+        : !m_navigationHeaders.isEmpty() || m_servedDocument || m_documentCheck ? Interception::Documents
                                                              : Interception::None;
     if (wanted == m_interception)
         return;
@@ -446,6 +473,11 @@ void OffscreenPage::onRequestPaused(const QJsonObject &params)
                          {QStringLiteral("responseHeaders"), headers},
                          {QStringLiteral("body"), QString::fromLatin1(served.body.toBase64())}},
                         m_sessionId);
+        return;
+    }
+    // Held until the check answers; it comes back here once allowed.
+    if (mainDocument && m_documentCheck && !m_checkedDocumentRequests.remove(requestId)) {
+        checkDocumentRequest(params);
         return;
     }
     if (m_requestFilter && !m_requestFilter(url) && type == QLatin1String("Document") && !mainDocument) {

@@ -102,6 +102,12 @@ public:
     void setRequestFilter(RequestFilter filter);
     // Turns the documents' own scripts on or off for documents loaded afterwards.
     void setPageScripts(bool enabled);
+    // Whether the main frame's document may be fetched from an address: asked
+    // before each such request goes out, the first and every redirect hop,
+    // and the request waits for the answer. Refused, it fails as blocked by
+    // the client. Empty: every one goes.
+    using DocumentCheck = std::function<QCoro::Task<bool>(QUrl url)>;
+    void setDocumentCheck(DocumentCheck check);
     // Offline, nothing of the page reaches the network, web sockets included;
     // local files, data: and blob: addresses still load. Resolves once in force.
     QCoro::Task<Done> setOffline(bool offline);
@@ -212,6 +218,7 @@ private:
     void onBindingCalled(const QJsonObject &params);
     QCoro::Task<> answer(int contextId, int callId, Handler handler, QJsonValue body);
     void onRequestPaused(const QJsonObject &params);
+    QCoro::Task<> checkDocumentRequest(QJsonObject params);
     void onNetworkEvent(const QString &method, const QJsonObject &params);
     void updateInterception();
     QCoro::Task<std::optional<int>> contextFor(QString worldName);
@@ -241,6 +248,8 @@ private:
 
     ContentRuleList m_rules;
     RequestFilter m_requestFilter;
+    DocumentCheck m_documentCheck;
+    QSet<QString> m_checkedDocumentRequests;
     enum class Interception { None, Documents, All };
     Interception m_interception = Interception::None;
     Headers m_navigationHeaders;

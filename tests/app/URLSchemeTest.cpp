@@ -110,12 +110,12 @@ TEST(CaptureURLRequest, LocalNetworkAddressesAreToldFromTheRestAsTheBrowserReads
         {"10.1.2.3", true}, {"172.16.0.1", true}, {"172.31.255.255", true}, {"192.168.1.1", true},
         {"169.254.169.254", true}, {"[::1]", true}, {"[::]", true}, {"[::ffff:127.0.0.1]", true},
         {"[::ffff:c0a8:1]", true}, {"[fc00::1]", true}, {"[fd12:3456::1]", true}, {"[fe80::1]", true},
-        {"[febf::1]", true}, {"localhost", true}, {"LOCALHOST", true}, {"localhost.", true},
+        {"[febf::1]", true}, {"[fec0::1]", true}, {"localhost", true}, {"LOCALHOST", true}, {"localhost.", true},
         {"tides.localhost", true}, {"printer.local", true}, {"Printer.Local.", true},
         {"\uff11\uff12\uff17.0.0.1", true}, {"[::ffff:7f00:1]", true},
         {"example.com", false}, {"172.15.255.255", false}, {"172.32.0.1", false}, {"192.169.0.1", false},
         {"11.0.0.1", false}, {"8.8.8.8", false}, {"1.127.0.0", false}, {"[2001:db8::1]", false},
-        {"[fec0::1]", false}, {"[::ffff:8.8.8.8]", false}, {"local.example.com", false},
+        {"[::ffff:8.8.8.8]", false}, {"local.example.com", false},
         {"localhost.example.com", false}, {"mylocal", false}, {"notlocalhost", false}, {"0x100000000", false},
     };
     for (const auto &c : cases) {

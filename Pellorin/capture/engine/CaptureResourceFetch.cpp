@@ -2,6 +2,7 @@
 #include "Pellorin/capture/engine/CaptureResourceFetch.h"
 
 #include "Pellorin/capture/engine/UnreachableHosts.h"
+#include "platform/core/LocalNetwork.h"
 #include "platform/core/PublicSuffixList.h"
 #include "platform/web/cdp/OneShot.h"
 
@@ -57,47 +58,14 @@ std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie>
     return pairs.join(QStringLiteral("; "));
 }
 
-bool isLocalHost(const QString &hostText)
-{
-    QString host = hostText.toLower();
-    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
-        host = host.mid(1, host.size() - 2);
-    if (host.endsWith(QLatin1Char('.')))
-        host.chop(1);
-    if (host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost")))
-        return true;
-    QHostAddress address;
-    if (!address.setAddress(host))
-        return false;
-    bool mapped = false;
-    const quint32 v4 = address.toIPv4Address(&mapped);
-    if (mapped) {
-        address = QHostAddress(v4);
-        // This machine, the private ranges, shared address space and link-local.
-        static const QList<QPair<QHostAddress, int>> localRanges{
-            QHostAddress::parseSubnet(QStringLiteral("0.0.0.0/8")),     QHostAddress::parseSubnet(QStringLiteral("10.0.0.0/8")),
-            QHostAddress::parseSubnet(QStringLiteral("100.64.0.0/10")), QHostAddress::parseSubnet(QStringLiteral("127.0.0.0/8")),
-            QHostAddress::parseSubnet(QStringLiteral("169.254.0.0/16")), QHostAddress::parseSubnet(QStringLiteral("172.16.0.0/12")),
-            QHostAddress::parseSubnet(QStringLiteral("192.168.0.0/16")),
-        };
-        for (const auto &range : localRanges) {
-            if (address.isInSubnet(range))
-                return true;
-        }
-    }
-    return address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() || address.isUniqueLocalUnicast()
-        || address.isMulticast() || address.isBroadcast() || address == QHostAddress(QHostAddress::AnyIPv4)
-        || address == QHostAddress(QHostAddress::AnyIPv6);
-}
-
 bool isPermittedTarget(const QUrl &target, const QUrl &pageURL)
 {
     const QString scheme = target.scheme().toLower();
     if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || target.host().isEmpty())
         return false;
-    if (!isLocalHost(target.host()))
+    if (!LocalNetwork::isLocalHost(target.host()))
         return true;
-    return !pageURL.host().isEmpty() && isLocalHost(pageURL.host());
+    return !pageURL.host().isEmpty() && LocalNetwork::isLocalHost(pageURL.host());
 }
 
 QCoro::Task<std::optional<QList<QHostAddress>>> resolveHost(QString host, int timeoutMs)
@@ -121,21 +89,13 @@ QCoro::Task<std::optional<QList<QHostAddress>>> resolveHost(QString host, int ti
 
 namespace {
 
-bool isAddressLiteral(const QString &host)
-{
-    QString bare = host;
-    if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
-        bare = bare.mid(1, bare.size() - 2);
-    return !QHostAddress(bare).isNull();
-}
-
 QCoro::Task<bool> resolvesLocally(const QString &host, const Resolver &resolve)
 {
     const auto addresses = co_await resolve(host);
     if (!addresses)
         co_return false;
     for (const QHostAddress &address : *addresses) {
-        if (isLocalHost(address.toString()))
+        if (LocalNetwork::isLocalHost(address.toString()))
             co_return true;
     }
     co_return false;
@@ -151,20 +111,20 @@ QCoro::Task<std::optional<Failure>> checkHop(QUrl target, QUrl pageURL, Resolver
     const QString host = target.host();
     if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || host.isEmpty())
         co_return refused();
-    bool local = isLocalHost(host);
-    if (!local && !isAddressLiteral(host)) {
+    bool local = LocalNetwork::isLocalHost(host);
+    if (!local && !LocalNetwork::isAddressLiteral(host)) {
         const auto addresses = co_await resolve(host);
         if (!addresses)
             co_return Failure{Failure::Transport, QStringLiteral("Host %1 not found").arg(host), 0};
         local = std::any_of(addresses->cbegin(), addresses->cend(),
-                            [](const QHostAddress &address) { return isLocalHost(address.toString()); });
+                            [](const QHostAddress &address) { return LocalNetwork::isLocalHost(address.toString()); });
     }
     if (!local)
         co_return std::nullopt;
     if (!*pageIsLocal) {
         const QString pageHost = pageURL.host();
         *pageIsLocal = !pageHost.isEmpty()
-            && (isLocalHost(pageHost) || (!isAddressLiteral(pageHost) && co_await resolvesLocally(pageHost, resolve)));
+            && (LocalNetwork::isLocalHost(pageHost) || (!LocalNetwork::isAddressLiteral(pageHost) && co_await resolvesLocally(pageHost, resolve)));
     }
     if (**pageIsLocal)
         co_return std::nullopt;

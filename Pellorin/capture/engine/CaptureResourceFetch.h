@@ -42,11 +42,8 @@ std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie>
 
 // Whether a fetch made for the page at `pageURL` may go to `target`, judged
 // by the text of the addresses alone: only http/https with a host, and never
-// to loopback, link-local, private, shared or unspecified addresses (or
-// "localhost") unless the page itself is on such a host.
+// to a host LocalNetwork::isLocalHost() names unless the page itself is on one.
 bool isPermittedTarget(const QUrl &target, const QUrl &pageURL);
-// Whether `host` (a name or an address literal) stands for this machine or a private network.
-bool isLocalHost(const QString &host);
 
 // The addresses a host name stands for; nothing when it does not resolve.
 using Resolver = std::function<QCoro::Task<std::optional<QList<QHostAddress>>>(QString host)>;

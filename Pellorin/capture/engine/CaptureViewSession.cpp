@@ -2,6 +2,7 @@
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
+#include "Pellorin/capture/engine/CaptureResourceFetch.h"
 #include "Pellorin/capture/engine/CaptureScripts.h"
 #include "Pellorin/capture/engine/SingleFileNativeFetchHandler.h"
 #include "platform/core/Log.h"
@@ -223,6 +224,7 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
     OneShot<DoneResult> wait;
     m_navigationContinuation = wait;
     if (m_webView) {
+        guardDocumentAddresses(url, wait);
         OffscreenPage::Headers headers{
             {"Accept-Language", acceptLanguage(QLocale::system().uiLanguages())},
             {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
@@ -375,6 +377,42 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
     if (watch->report)
         watch->report->stop();
     co_return result;
+}
+
+void CaptureViewSession::guardDocumentAddresses(const QUrl &start, const OneShot<DoneResult> &wait)
+{
+    QPointer<CaptureViewSession> self = this;
+    // One answer for the start, worked out at the first hop that needs it.
+    const auto startIsLocal = std::make_shared<std::optional<bool>>(m_startIsLocal);
+    const QUrl startAddress = start.adjusted(QUrl::RemoveFragment);
+    m_webView->setDocumentCheck([self, wait, startIsLocal, startAddress](QUrl address) {
+        return checkDocumentAddress(self, wait, startIsLocal, startAddress, std::move(address));
+    });
+}
+
+QCoro::Task<bool> CaptureViewSession::checkDocumentAddress(QPointer<CaptureViewSession> self, OneShot<DoneResult> wait,
+                                                           std::shared_ptr<std::optional<bool>> startIsLocal, QUrl start,
+                                                           QUrl address)
+{
+    // The start is the address the user chose (and was asked about when it
+    // is local); only web addresses reach a server.
+    const QString scheme = address.scheme().toLower();
+    if (address.adjusted(QUrl::RemoveFragment) == start || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        co_return true;
+    // The same rule as the capture's own fetches: a name counts by every
+    // address it resolves to, and local hops only for a page that is local itself.
+    const CaptureResourceFetch::Resolver resolve = [](QString host) { return CaptureResourceFetch::resolveHost(std::move(host), 8000); };
+    const auto refused = co_await CaptureResourceFetch::checkHop(address, start, resolve, startIsLocal);
+    // A name that does not resolve fails in the browser just the same.
+    if (!refused || refused->kind != CaptureResourceFetch::Failure::Refused)
+        co_return true;
+    const QString text = QStringLiteral("The page redirected to an address on this computer or the local network (%1); "
+                                        "capture it from that address to be asked first.")
+                             .arg(address.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveFragment));
+    CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: refused %1").arg(address.toDisplayString(QUrl::RemoveUserInfo)));
+    if (self && self->m_navigationContinuation && *self->m_navigationContinuation == wait)
+        self->resumeNavigation(unexpected(SingleFileRunError(SingleFileError(SingleFileError::pageLoadFailed, text))));
+    co_return false;
 }
 
 void CaptureViewSession::close()

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QNetworkCookie>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <qcoro/qcorotask.h>
@@ -122,6 +123,11 @@ public:
         m_engineDefinitionSource = std::move(script);
         m_engineDefinition.reset();
     }
+    // Whether the capture's start counts as on this computer or the local
+    // network, which lets its document move to such addresses; nothing: told
+    // from the start's address as the next navigation begins. Tests treat a
+    // page of their loopback server as a public one.
+    void setStartIsLocal(std::optional<bool> local) { m_startIsLocal = local; }
     // How long a page may take to load before the capture fails (a minute).
     void setNavigationTimeout(std::chrono::milliseconds timeout) { m_navigationTimeout = timeout; }
     // Where the session's timers come from (the browser's start limit, the
@@ -133,6 +139,12 @@ private:
     // Stops the load and ends the navigation's wait as loaded.
     void endNavigationWithTheDocument();
     std::unique_ptr<OffscreenPage> makePage() const;
+    // From `start` on, the page's document goes to an address on this
+    // computer or the local network only when the start is on one as well.
+    void guardDocumentAddresses(const QUrl &start, const OneShot<DoneResult> &wait);
+    static QCoro::Task<bool> checkDocumentAddress(QPointer<CaptureViewSession> self, OneShot<DoneResult> wait,
+                                                  std::shared_ptr<std::optional<bool>> startIsLocal, QUrl start,
+                                                  QUrl address);
     void prepareSpare();
 
     CdpBrowser *m_browser;
@@ -153,4 +165,5 @@ private:
     std::unique_ptr<OffscreenPage> m_spare;
     std::unique_ptr<SingleShotTimer> m_spareExpiry;
     std::chrono::milliseconds m_navigationTimeout{60000};
+    std::optional<bool> m_startIsLocal;
 };

@@ -121,6 +121,7 @@ public:
     void setNativeFetchResponder(OffscreenPage::ReplyHandler responder);
     void setRemovedElementsSelector(const QString &selector) { m_serializer.setRemovedElementsSelector(selector); }
     void setNavigationTimeout(std::chrono::milliseconds timeout) { m_session.setNavigationTimeout(timeout); }
+    void setStartIsLocal(std::optional<bool> local) { m_session.setStartIsLocal(local); }
     // Strips the images out of a saved page (html, minimum size in KB). The
     // program hands in the viewer's image stripping; without it a capture
     // asked to remove images keeps them and says so in its statistics.

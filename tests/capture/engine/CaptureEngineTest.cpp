@@ -7,16 +7,22 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
+#include "Pellorin/capture/engine/CaptureResourceFetch.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "platform/web/cdp/CdpBrowser.h"
 
 #include <QCoreApplication>
+#include <QHostInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 using namespace std::chrono_literals;
 
@@ -356,6 +362,79 @@ TEST_F(CaptureEngineTest, RefusedHostIsASecureConnectionFailure)
     ASSERT_TRUE(result && !*result);
     EXPECT_EQ(result->error().error().kind(), SingleFileError::secureConnectionFailed);
     EXPECT_TRUE(result->error().message().startsWith(QStringLiteral("Failed to load page: ")));
+}
+
+// A listener on another loopback port stands for a service on this computer;
+// it counts the connections it accepts and answers each with a small page.
+struct CountingListener {
+    QTcpServer server;
+    int accepted = 0;
+    CountingListener()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                ++accepted;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 20\r\nConnection: close\r\n\r\n"
+                              "<p>local secret</p>\n");
+                socket->disconnectFromHost();
+            }
+        });
+    }
+};
+
+TEST_F(CaptureEngineTest, APublicPageThatRedirectsToThisComputerIsNotFollowed)
+{
+    CountingListener listener;
+    ASSERT_TRUE(listener.server.isListening());
+    const int port = listener.server.serverPort();
+    // This machine's name, which /etc/hosts points at loopback, when it does.
+    const QString machine = QHostInfo::localHostName().toLower();
+    const auto machineAddresses = awaitTask(CaptureResourceFetch::resolveHost(machine));
+    const bool machineIsLoopback = machineAddresses && *machineAddresses && !(*machineAddresses)->isEmpty()
+        && std::all_of((*machineAddresses)->cbegin(), (*machineAddresses)->cend(), [](const QHostAddress &a) { return a.isLoopback(); });
+
+    struct Case {
+        std::string path;
+        int status;
+        QString target;
+        QString shown; // as the browser wrote the address it was sent to
+    };
+    const QString portText = QString::number(port);
+    std::vector<Case> cases{
+        {"/to-loopback", 302, "http://127.0.0.1:" + portText + "/secret?a=1", "http://127.0.0.1:" + portText + "/secret?a=1"},
+        {"/to-localhost", 301, "http://localhost:" + portText + "/secret", "http://localhost:" + portText + "/secret"},
+        {"/to-mapped", 307, "http://[::ffff:127.0.0.1]:" + portText + "/secret", "http://[::ffff:127.0.0.1]:" + portText + "/secret"},
+        {"/to-shortened", 308, "http://127.1:" + portText + "/secret", "http://127.0.0.1:" + portText + "/secret"},
+    };
+    // Only a name that stays on loopback: nothing may go elsewhere if the check let it through.
+    if (machineIsLoopback)
+        cases.push_back({"/to-machine-name", 302, "http://" + machine + ":" + portText + "/", "http://" + machine + ":" + portText + "/"});
+    else
+        std::cerr << "This machine's name does not resolve to loopback alone: its case is left out\n";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        server->redirect(c.path, c.target.toStdString(), c.status);
+        SingleFileCaptureService service;
+        // The fixture's loopback page stands for a public one.
+        service.setStartIsLocal(false);
+        service.createCaptureWebView(false, false);
+        const auto result = awaitTask(service.navigateToTargetPage(server->url(QString::fromStdString(c.path)).toString()));
+        EXPECT_EQ(listener.accepted, 0);
+        ASSERT_TRUE(result && !*result);
+        EXPECT_EQ(result->error().error().kind(), SingleFileError::pageLoadFailed);
+        EXPECT_EQ(result->error().message().toStdString(),
+                  QStringLiteral("Failed to load page: The page redirected to an address on this computer or the local "
+                                 "network (%1); capture it from that address to be asked first.").arg(c.shown).toStdString());
+        EXPECT_EQ(server->requestCount(c.path), 1);
+    }
+
+    // A capture that started on this computer follows the same redirect.
+    SingleFileCaptureService local;
+    local.createCaptureWebView(false, false);
+    const auto followed = awaitTask(local.navigateToTargetPage(server->url(QStringLiteral("/to-loopback")).toString()));
+    ASSERT_TRUE(followed && *followed) << (followed ? followed->error().message().toStdString() : "no answer");
+    EXPECT_EQ(listener.accepted, 1);
 }
 
 TEST_F(CaptureEngineTest, ObserverHookRecordsObserversInEveryFrame)
