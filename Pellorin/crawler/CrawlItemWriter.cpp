@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/CrawlItemWriter.h"
 
+#include "Pellorin/crawler/CrawlDiskUsage.h"
+
 #include <QCoreApplication>
 #include <QDirIterator>
 
@@ -470,6 +472,22 @@ void CrawlItemWriter::setSelectedAddresses(const QStringList &addresses)
         writeJournal(CrawlJournal::Phase::downloading);
 }
 
+void CrawlItemWriter::continueCrawl(const CrawlManifest &existing, const QString &crawlFolder)
+{
+    m_manifest = existing;
+    m_manifest.sessionID = m_sessionID;
+    m_manifest.finishedAt.reset();
+    // The background writes add to what the manifest thread holds: it holds
+    // the pages already named.
+    m_manifestThreadLists->pages = existing.pages;
+    m_manifestThreadLists->assetAddresses = existing.assetAddresses;
+    m_manifestThreadPages = existing.pages.size();
+    m_manifestWrittenPages = existing.pages.size();
+    m_nextManifestAt = existing.pages.size() + manifestEvery;
+    m_earlierDownloads = qMax(existing.stats.downloaded, qint64(existing.pages.size()));
+    m_crawlFolderURL = crawlFolder;
+}
+
 void CrawlItemWriter::writeJournal(CrawlJournal::Phase phase, const QStringList &unlinked)
 {
     if (!m_crawlFolderURL || libraryReplaced())
@@ -494,6 +512,10 @@ void CrawlItemWriter::markFinished()
         return;
     if (auto removed = CrawlJournal::remove(*m_crawlFolderURL); !removed)
         Log::warning(QStringLiteral("CrawlItemWriter: ") + removed.error());
+    // Every file of the crawl is in place now: what it takes on disk, for
+    // the item list.
+    CrawlDiskUsage::record(*m_crawlFolderURL);
+    NotificationCenter::shared().post(refreshArchivFolders);
 }
 
 QString CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QString &itemFolder,
@@ -1012,7 +1034,7 @@ void CrawlItemWriter::finish(const CrawlStats &stats)
     appendSettledRecords(true);
     // Finished only once its relink is (markFinished).
     m_manifest.finishedAt.reset();
-    m_manifest.stats = { stats.downloaded, stats.failed, stats.skipped };
+    m_manifest.stats = { m_earlierDownloads + stats.downloaded, stats.failed, stats.skipped };
     if (LibrarySwapGate::shared().isClosed() && !libraryReplaced()) {
         // The restore holds the store and the folders: both follow once it is done.
         waitForIndex();

@@ -126,6 +126,10 @@ public:
     void writeJournal(CrawlJournal::Phase phase, const QStringList &unlinked = {});
     // The addresses the user chose, kept in that state for a resume.
     void setSelectedAddresses(const QStringList &addresses);
+    // Goes on with the crawl in `crawlFolder`, whose crawl.json is
+    // `existing`: the pages saved from here on join its records, and every
+    // write of crawl.json keeps the ones it names. Before the first page.
+    void continueCrawl(const CrawlManifest &existing, const QString &crawlFolder);
     // Returns once every page saved so far is in the search index.
     void waitForIndex();
     // Returns once every crawl.json asked for so far is on disk and handed
@@ -258,6 +262,8 @@ private:
     CrawlManifest m_manifest;
     QStringList m_selectedAddresses;
     std::optional<QString> m_crawlFolderURL;
+    // Pages a crawl this one goes on with had saved before (continueCrawl).
+    qint64 m_earlierDownloads = 0;
     qint64 m_unsavedChanges = 0;
     std::shared_ptr<CrawlClock> m_clock = CrawlClock::system();
     qint64 m_lastSaveMs = 0;

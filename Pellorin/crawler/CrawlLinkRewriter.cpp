@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
 
 #include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
 #include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/disk/CompressedSnapshot.h"
 #include "platform/core/AtomicFile.h"
@@ -332,7 +333,13 @@ std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, con
     if (!document)
         return std::nullopt;
     bool changed = false;
-    for (HtmlNode *anchor : document->select(QStringLiteral("a[href]"))) {
+    QList<HtmlNode *> links = document->select(QStringLiteral("a[href]"));
+    for (HtmlNode *link : document->select(QStringLiteral("link[href]"))) {
+        if (HTMLLinkExtractor::isNavigationLink(
+                link->attributeValue(QStringLiteral("rel")), link->attributeValue(QStringLiteral("type"))))
+            links.append(link);
+    }
+    for (HtmlNode *anchor : std::as_const(links)) {
         const auto value = anchor->attribute(QStringLiteral("href"));
         if (!value)
             continue;

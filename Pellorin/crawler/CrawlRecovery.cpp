@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/CrawlRecovery.h"
 
+#include "Pellorin/crawler/CrawlDiskUsage.h"
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlURL.h"
@@ -129,6 +130,7 @@ Outcome finishCrawl(const QString &crawlFolder, CrawlJournal journal)
         outcome.error = written.error();
         return outcome;
     }
+    CrawlDiskUsage::record(crawlFolder);
     // A crawl whose download was whole and only its relink was cut short
     // has nothing left to resume.
     if (journal.phase == CrawlJournal::Phase::relinking) {
@@ -141,6 +143,21 @@ Outcome finishCrawl(const QString &crawlFolder, CrawlJournal journal)
     if (auto written = journal.write(crawlFolder); !written)
         Log::warning(QStringLiteral("Crawl recovery: ") + written.error());
     return outcome;
+}
+
+QStringList interruptedCrawls(const QString &libraryRoot)
+{
+    QStringList crawlFolders;
+    const QString archiv = QDir(libraryRoot).filePath(QStringLiteral("Archiv"));
+    if (QFileInfo(archiv).isDir())
+        collectCrawlFolders(archiv, crawlFolders, 0);
+    QStringList interrupted;
+    for (const QString &folder : std::as_const(crawlFolders)) {
+        if (isInterrupted(folder))
+            interrupted.append(folder);
+    }
+    interrupted.sort();
+    return interrupted;
 }
 
 QList<Outcome> finishInterruptedCrawls(const QString &libraryRoot)

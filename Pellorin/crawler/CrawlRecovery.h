@@ -34,5 +34,8 @@ Outcome finishCrawl(const QString &crawlFolder, CrawlJournal journal);
 // Whether the crawl in `crawlFolder` was cut short and not yet resumed or
 // finished by hand (its state says so).
 bool isInterrupted(const QString &crawlFolder);
+// The crawl folders below <libraryRoot>/Archiv that are marked interrupted,
+// by name.
+QStringList interruptedCrawls(const QString &libraryRoot);
 
 } // namespace CrawlRecovery

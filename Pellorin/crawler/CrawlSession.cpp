@@ -97,13 +97,24 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(QUrl url, Req
             co_return response;
         }
         redirectedFrom.append(current);
-        if (hop >= maximumRedirects)
+        if (hop >= maximumRedirects) {
+            Log::warning(QStringLiteral("CrawlSession: %1 redirected more than %2 times; given up")
+                             .arg(Log::redactedURL(url))
+                             .arg(maximumRedirects));
             co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("Too many redirects.")));
+        }
         const QUrl next = current.resolved(QUrl(QString::fromUtf8(response->location), QUrl::TolerantMode));
         const QString scheme = next.scheme().toLower();
         if (!next.isValid() || (scheme != u"http" && scheme != u"https") || next.host().isEmpty())
             co_return unexpected(CrawlError::of(CrawlError::Code::badServerResponse));
         current = next.adjusted(QUrl::RemoveFragment);
+        // A redirect back to an address already passed leads round for
+        // ever: no later hop can end it.
+        if (redirectedFrom.contains(current)) {
+            Log::warning(QStringLiteral("CrawlSession: %1 redirects in a loop (back to %2); given up")
+                             .arg(Log::redactedURL(url), Log::redactedURL(current)));
+            co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("Too many redirects.")));
+        }
     }
 }
 

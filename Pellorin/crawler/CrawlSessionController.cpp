@@ -9,6 +9,7 @@
 #include "Pellorin/crawler/CrawlItemWriter.h"
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
 #include "Pellorin/crawler/CrawlPageAdder.h"
+#include "Pellorin/crawler/CrawlRecovery.h"
 #include "Pellorin/crawler/CrawlURL.h"
 #include "Pellorin/crawler/StaticCrawlEngine.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
@@ -18,6 +19,7 @@
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/PausePoint.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
@@ -26,6 +28,9 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
 
 namespace {
 
@@ -764,6 +769,111 @@ void CrawlSessionController::retryFailed()
         if (self)
             self->runDownload(config, frontier, writer);
     });
+}
+
+Expected<bool, QString> CrawlSessionController::resumeInterrupted(
+    const QString &crawlFolder, ModelContext &context, QPointer<QObject> appState)
+{
+    if (isBusy())
+        return unexpected(tr("Another crawl is running; resume this one when it is done."));
+    const auto journal = CrawlJournal::read(crawlFolder);
+    if (!journal)
+        return unexpected(journal.error());
+    if (!*journal)
+        return unexpected(tr("The crawl in \"%1\" keeps no record of the pages chosen for it.").arg(crawlFolder));
+    auto read = CrawlManifest::read(crawlFolder);
+    if (!read)
+        return unexpected(read.error());
+    const CrawlManifest manifest = std::move(*read);
+
+    QSet<QString> saved;
+    for (const CrawlPageRecord &record : manifest.pages) {
+        for (const QString &address : { record.url, record.finalURL }) {
+            const QUrl url(address);
+            if (!address.isEmpty() && url.isValid())
+                saved.insert(crawlURLKey(url));
+        }
+    }
+    const QStringList selected = (*journal)->selected;
+    QStringList missing;
+    for (const QString &address : selected) {
+        const QUrl url(address);
+        if (url.isValid() && !saved.contains(crawlURLKey(crawlFetchURL(url).value_or(url))))
+            missing.append(address);
+    }
+    Log::info(QStringLiteral("Crawl: resuming the crawl in %1: %2 of the %3 pages chosen are not saved yet")
+                  .arg(crawlFolder)
+                  .arg(missing.size())
+                  .arg(selected.size()));
+
+    CrawlConfiguration config = manifest.configuration;
+    config.depth = 0;
+    config.maxPages = qMax<qint64>(1, missing.size());
+    m_sessionID = manifest.sessionID;
+    m_scanTimedOut.clear();
+    m_bodyCache.reset();
+    m_modelContext = &context;
+    m_appState = appState;
+    auto writer = std::make_shared<CrawlItemWriter>(config, manifest.sessionID, context, m_services.library);
+    writer->continueCrawl(manifest, crawlFolder);
+    writer->setSelectedAddresses(selected);
+    auto frontier = makeFrontier(config.maxPages, config.politenessDelayMs);
+    m_writer = writer;
+    m_frontier = frontier;
+    setActiveConfig(config);
+    setDiscoveredPages({});
+    setSelectedURLs(QSet<QString>(selected.begin(), selected.end()));
+    m_cancelRequested = false;
+    CrawlStats stats;
+    stats.discovered = missing.size();
+    setStats(stats);
+    setPageStatuses({});
+    setPhase({ CrawlPhase::Case::running, {} });
+
+    QPointer<CrawlSessionController> self(this);
+    startTask(this, [self, frontier, writer, config, missing, manifest] {
+        for (const CrawlPageRecord &record : manifest.pages) {
+            for (const QString &address : { record.url, record.finalURL }) {
+                const QUrl url(address);
+                if (!address.isEmpty() && url.isValid())
+                    frontier->claimVisited(url);
+            }
+        }
+        for (const QString &address : missing) {
+            const QUrl url(address);
+            frontier->enqueue(crawlFetchURL(url).value_or(url), 0);
+        }
+        if (self)
+            self->runDownload(config, frontier, writer);
+    });
+    return true;
+}
+
+QCoro::Task<QString> CrawlSessionController::finishInterrupted(QString crawlFolder)
+{
+    QFuture<QString> finishing = QtConcurrent::run([crawlFolder]() -> QString {
+        auto journal = CrawlJournal::read(crawlFolder);
+        if (!journal)
+            return journal.error();
+        CrawlJournal state = journal->value_or(CrawlJournal {});
+        // Taken as it is: nothing is left to download, so the relink ends it.
+        state.phase = CrawlJournal::Phase::relinking;
+        const CrawlRecovery::Outcome outcome = CrawlRecovery::finishCrawl(crawlFolder, state);
+        if (!outcome.error.isEmpty())
+            return outcome.error;
+        if (!outcome.unlinked.isEmpty())
+            return QCoreApplication::translate("CrawlSessionController", "%n pages still link to the web", nullptr,
+                int(outcome.unlinked.size()));
+        return QString();
+    });
+    const QString error = co_await std::move(finishing);
+    // The item list shows the crawl's mark and size anew.
+    NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
+    if (error.isEmpty())
+        Log::info(QStringLiteral("Crawl: the crawl in %1 was finished as it is").arg(crawlFolder));
+    else
+        Log::warning(QStringLiteral("Crawl: the crawl in %1 could not be finished: %2").arg(crawlFolder, error));
+    co_return error;
 }
 
 void CrawlSessionController::reloadWithBrowser()

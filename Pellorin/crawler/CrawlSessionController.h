@@ -113,6 +113,17 @@ public:
     // web (stats().unlinkedPages).
     void retryRelink();
     void reloadWithBrowser();
+    // Goes on with the crawl in `crawlFolder` that a kill cut short in its
+    // download: the addresses its state names as chosen and crawl.json not
+    // as saved are downloaded into the same folder, then the whole crawl is
+    // relinked, as a download from the review does. An error (nothing
+    // started) when a session is busy or the crawl's records cannot be read.
+    Expected<bool, QString> resumeInterrupted(const QString &crawlFolder, ModelContext &context, QPointer<QObject> appState);
+    // Takes the crawl in `crawlFolder` as it is: its pages are relinked,
+    // "finishedAt" is written and the mark of a crawl cut short goes. The
+    // relink runs off this thread; `done` gets an error text, empty when the
+    // crawl is finished.
+    static QCoro::Task<QString> finishInterrupted(QString crawlFolder);
 
     QCoro::Task<> runEngine(const StaticCrawlEngine &engine, CrawlFrontier &frontier,
         std::shared_ptr<CrawlEventCollector> collector);

@@ -6,6 +6,7 @@
 #include "platform/html/HtmlSelector.h"
 #include "platform/html/HtmlTagStream.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -1148,8 +1149,37 @@ Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QH
 {
     if (auto error = prepareForOffline(page, assetNames))
         return unexpected(*error);
-    return HtmlSerializer::serializeUtf8(
-        page.document.root(), QStringLiteral("a"), QStringLiteral("href"), linkSpans, expectedBytes);
+    const HtmlSerializer::ElementFilter links = [](const HtmlNode &element) {
+        if (element.tagName().compare(u"a", Qt::CaseInsensitive) == 0)
+            return true;
+        return element.tagName().compare(u"link", Qt::CaseInsensitive) == 0
+            && isNavigationLink(element.attributeValue(QStringLiteral("rel")), element.attributeValue(QStringLiteral("type")));
+    };
+    return HtmlSerializer::serializeUtf8(page.document.root(), links, QStringLiteral("href"), linkSpans, expectedBytes);
+}
+
+bool isNavigationLink(const QString &rel, const QString &type)
+{
+    static const QSet<QString> pages { QStringLiteral("next"), QStringLiteral("prev"), QStringLiteral("index"),
+        QStringLiteral("search"), QStringLiteral("contents"), QStringLiteral("start"), QStringLiteral("first"),
+        QStringLiteral("last"), QStringLiteral("up"), QStringLiteral("home"), QStringLiteral("help"),
+        QStringLiteral("glossary"), QStringLiteral("copyright"), QStringLiteral("author"), QStringLiteral("chapter"),
+        QStringLiteral("section"), QStringLiteral("subsection"), QStringLiteral("appendix") };
+    // What the page loads is an asset, whatever else its rel says.
+    static const QSet<QString> loaded { QStringLiteral("stylesheet"), QStringLiteral("icon"), QStringLiteral("preload"),
+        QStringLiteral("modulepreload"), QStringLiteral("prefetch"), QStringLiteral("manifest") };
+    bool navigation = false;
+    const QStringList tokens = rel.toLower().split(QRegularExpression(QStringLiteral("[ \\t\\n\\f\\r]+")), Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        if (loaded.contains(token))
+            return false;
+        if (pages.contains(token))
+            navigation = true;
+        else if (token == u"alternate")
+            navigation = navigation
+                || type.section(u';', 0, 0).trimmed().compare(u"text/html", Qt::CaseInsensitive) == 0;
+    }
+    return navigation;
 }
 
 
@@ -1176,7 +1206,8 @@ struct NamedAttribute {
 constexpr NamedAttribute imgAttributes[] = { { "src", Name::src }, { "srcset", Name::srcset }, { "sizes", Name::sizes } };
 constexpr NamedAttribute sourceAttributes[] = { { "srcset", Name::srcset }, { "sizes", Name::sizes } };
 constexpr NamedAttribute videoAttributes[] = { { "poster", Name::poster } };
-constexpr NamedAttribute linkAttributes[] = { { "href", Name::href }, { "rel", Name::rel }, { "as", Name::as } };
+constexpr NamedAttribute linkAttributes[]
+    = { { "href", Name::href }, { "rel", Name::rel }, { "as", Name::as }, { "type", Name::type } };
 constexpr NamedAttribute anchorAttributes[] = { { "href", Name::href } };
 constexpr NamedAttribute metaAttributes[]
     = { { "charset", Name::charset }, { "http-equiv", Name::httpEquiv }, { "content", Name::content } };
@@ -1638,7 +1669,16 @@ std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
                     edits.push_back({ element.start, element.end, {} });
                     continue;
                 }
-                pointAt(Name::href, "href");
+                const Element::Attribute *type = firstOf(Name::type);
+                if (isNavigationLink(rel ? rel->value : QString(), type ? type->value : QString())) {
+                    // Where the relink finds it, as for <a>.
+                    const auto address = targets.asset(href->value);
+                    Edit edit { href->start, href->end, {} };
+                    edit.text = attributeText("href", address ? *address : href->value, &edit.spanAt, &edit.spanLength);
+                    edits.push_back(std::move(edit));
+                } else {
+                    pointAt(Name::href, "href");
+                }
             }
             break;
         case Element::Kind::style:

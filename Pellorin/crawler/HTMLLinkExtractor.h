@@ -56,7 +56,7 @@ struct StreamedPage : PageReading {
         enum class Kind : quint8 { other, img, source, video, link, style, a, script, base, meta };
         // The attributes the rewrite reads or changes.
         // `active`: any attribute that runs script or leaves, which goes.
-        enum class Name : quint8 { src, srcset, sizes, poster, href, rel, as, style, charset, httpEquiv, content, active };
+        enum class Name : quint8 { src, srcset, sizes, poster, href, rel, as, style, charset, httpEquiv, content, type, active };
         struct Attribute {
             Name name;
             bool first; // the one the tree keeps; the value is read for it only
@@ -142,7 +142,8 @@ QString assetFileName(const QUrl &assetURL);
 // noscript elements, refreshes) and declares UTF-8; returns the whole document in UTF-8, as the saved
 // file holds it. `assetNames` maps asset addresses (as in `assets`) to their
 // stored names. `linkSpans` gets where each link's href lies in the bytes.
-// `expectedBytes`: room taken at the start.
+// `expectedBytes`: room taken at the start. A <link> that leads a reader to
+// another page (isNavigationLink) counts as a link.
 Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
     QList<HtmlSerializer::ValueSpan> &linkSpans, qsizetype expectedBytes = 0);
 // The same rewrite of a streamed page: its bytes as they came, with only
@@ -150,6 +151,11 @@ Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QH
 // writes it, where linkSpans point). A browser reads it as the tree's
 // rewrite; none when the rewrite cannot be made so (the page then goes to
 // `parse`).
+// Whether a <link> with these rel and type values leads a reader to another
+// page (next, prev, up, contents, an alternate text/html version...), which
+// a saved copy should lead to offline, as it does for <a>.
+bool isNavigationLink(const QString &rel, const QString &type);
+
 std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
     const StreamedPage &page, const QHash<QUrl, QString> &assetNames, QList<HtmlSerializer::ValueSpan> &linkSpans);
 

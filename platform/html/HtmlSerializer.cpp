@@ -163,7 +163,7 @@ QString escape(const QString &text, bool attribute)
 }
 
 struct SpanRequest {
-    const QString &tag;
+    const HtmlSerializer::ElementFilter &noted;
     const QString &attribute;
     QList<HtmlSerializer::ValueSpan> &spans;
 };
@@ -206,7 +206,7 @@ template <typename Sink> void write(const HtmlNode &node, Sink &out, SpanRequest
     }
     out.append(u'<');
     out.append(node.tagName());
-    bool noted = request == nullptr || node.tagName().compare(request->tag, Qt::CaseInsensitive) != 0;
+    bool noted = request == nullptr || !request->noted(node);
     for (const HtmlAttribute &attr : node.attributes()) {
         out.append(u' ');
         out.append(attr.name);
@@ -251,12 +251,21 @@ QString serialize(const HtmlNode &node)
 QByteArray serializeUtf8(
     const HtmlNode &node, const QString &tag, const QString &attribute, QList<ValueSpan> &spans, qsizetype expectedBytes)
 {
+    const ElementFilter named = [&tag](const HtmlNode &element) {
+        return element.tagName().compare(tag, Qt::CaseInsensitive) == 0;
+    };
+    return serializeUtf8(node, named, attribute, spans, expectedBytes);
+}
+
+QByteArray serializeUtf8(const HtmlNode &node, const ElementFilter &noted, const QString &attribute,
+    QList<ValueSpan> &spans, qsizetype expectedBytes)
+{
     QByteArray out;
     if (expectedBytes > 0)
         out.reserve(expectedBytes);
     {
         Utf8Sink sink(out);
-        SpanRequest request { tag, attribute, spans };
+        SpanRequest request { noted, attribute, spans };
         write(node, sink, &request);
     }
     return out;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class HtmlNode;
@@ -30,6 +31,10 @@ struct ValueSpan {
 // `expectedBytes` is room taken at the start (the size of the text parsed).
 QByteArray serializeUtf8(const HtmlNode &node, const QString &tag, const QString &attribute, QList<ValueSpan> &spans,
     qsizetype expectedBytes = 0);
+// The same for each element `noted` picks.
+using ElementFilter = std::function<bool(const HtmlNode &)>;
+QByteArray serializeUtf8(const HtmlNode &node, const ElementFilter &noted, const QString &attribute,
+    QList<ValueSpan> &spans, qsizetype expectedBytes = 0);
 // The reverse of escapeAttribute; nothing for text it cannot have written.
 std::optional<QString> unescapeAttribute(QStringView escaped);
 

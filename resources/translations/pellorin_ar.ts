@@ -2099,6 +2099,25 @@
         <source>It did not answer in time during the scan; retry it to ask again.</source>
         <translation>لم تستجب في الوقت المحدد أثناء الفحص؛ أعد المحاولة لطلبها مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Another crawl is running; resume this one when it is done.</source>
+        <translation>يجري زحف آخر؛ استأنف هذا الزحف عند انتهائه.</translation>
+    </message>
+    <message>
+        <source>The crawl in &quot;%1&quot; keeps no record of the pages chosen for it.</source>
+        <translation>لا يحتفظ الزحف في &quot;%1&quot; بسجل للصفحات المختارة له.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+            <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
@@ -2623,6 +2642,49 @@
             <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصرًا</numerusform>
             <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصر</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedCrawlsView</name>
+    <message>
+        <source>Interrupted Crawls</source>
+        <translation>عمليات زحف متوقفة</translation>
+    </message>
+    <message>
+        <source>These crawls were cut short before their download ended. Resume downloads the pages chosen and not saved; Finish keeps the crawl as it is.</source>
+        <translation>توقفت عمليات الزحف هذه قبل انتهاء تنزيلها. يؤدي &quot;استئناف&quot; إلى تنزيل الصفحات المختارة غير المحفوظة، ويُبقي &quot;إنهاء&quot; الزحف كما هو.</translation>
+    </message>
+    <message>
+        <source>%1 • Interrupted</source>
+        <translation>%1 • متوقف</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Download the pages chosen for this crawl that were not saved, then link its pages</source>
+        <translation>تنزيل الصفحات المختارة لهذا الزحف التي لم تُحفظ، ثم ربط صفحاته</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Keep the crawl with the pages it has</source>
+        <translation>الإبقاء على الزحف بالصفحات التي فيه</translation>
+    </message>
+    <message>
+        <source>The library is not open.</source>
+        <translation>المكتبة غير مفتوحة.</translation>
+    </message>
+    <message>
+        <source>The crawl could not be resumed: %1</source>
+        <translation>تعذّر استئناف الزحف: %1</translation>
+    </message>
+    <message>
+        <source>The crawl could not be finished: %1</source>
+        <translation>تعذّر إنهاء الزحف: %1</translation>
     </message>
 </context>
 <context>

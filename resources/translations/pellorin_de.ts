@@ -2003,6 +2003,21 @@
         <source>It did not answer in time during the scan; retry it to ask again.</source>
         <translation>Die Seite hat beim Scan nicht rechtzeitig geantwortet; wiederholen Sie sie, um sie erneut anzufragen.</translation>
     </message>
+    <message>
+        <source>Another crawl is running; resume this one when it is done.</source>
+        <translation>Ein anderer Crawl läuft; setzen Sie diesen fort, wenn er fertig ist.</translation>
+    </message>
+    <message>
+        <source>The crawl in &quot;%1&quot; keeps no record of the pages chosen for it.</source>
+        <translation>Der Crawl in „%1“ enthält keine Aufzeichnung der für ihn gewählten Seiten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n Seite verweist noch ins Web</numerusform>
+            <numerusform>%n Seiten verweisen noch ins Web</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
@@ -2523,6 +2538,49 @@
             <numerusform>Bibliotheksordner wird gelesen … %n Eintrag</numerusform>
             <numerusform>Bibliotheksordner wird gelesen … %n Einträge</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedCrawlsView</name>
+    <message>
+        <source>Interrupted Crawls</source>
+        <translation>Unterbrochene Crawls</translation>
+    </message>
+    <message>
+        <source>These crawls were cut short before their download ended. Resume downloads the pages chosen and not saved; Finish keeps the crawl as it is.</source>
+        <translation>Diese Crawls wurden vor dem Ende ihres Downloads abgebrochen. „Fortsetzen“ lädt die gewählten, nicht gesicherten Seiten; „Abschließen“ behält den Crawl, wie er ist.</translation>
+    </message>
+    <message>
+        <source>%1 • Interrupted</source>
+        <translation>%1 • Unterbrochen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Download the pages chosen for this crawl that were not saved, then link its pages</source>
+        <translation>Die für diesen Crawl gewählten, nicht gesicherten Seiten laden und dann seine Seiten verknüpfen</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>Keep the crawl with the pages it has</source>
+        <translation>Den Crawl mit seinen vorhandenen Seiten behalten</translation>
+    </message>
+    <message>
+        <source>The library is not open.</source>
+        <translation>Die Bibliothek ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The crawl could not be resumed: %1</source>
+        <translation>Der Crawl konnte nicht fortgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>The crawl could not be finished: %1</source>
+        <translation>Der Crawl konnte nicht abgeschlossen werden: %1</translation>
     </message>
 </context>
 <context>

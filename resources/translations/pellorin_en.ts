@@ -210,6 +210,13 @@
             <numerusform>Saved as far as it had loaded when its time ran out after %n seconds.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n page still links to the web</numerusform>
+            <numerusform>%n pages still link to the web</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>InitializationView</name>

@@ -2003,6 +2003,21 @@
         <source>It did not answer in time during the scan; retry it to ask again.</source>
         <translation>No respondió a tiempo durante el análisis; reinténtela para volver a pedirla.</translation>
     </message>
+    <message>
+        <source>Another crawl is running; resume this one when it is done.</source>
+        <translation>Hay otro rastreo en curso; reanude este cuando termine.</translation>
+    </message>
+    <message>
+        <source>The crawl in &quot;%1&quot; keeps no record of the pages chosen for it.</source>
+        <translation>El rastreo en «%1» no guarda constancia de las páginas elegidas para él.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n página aún enlaza a la web</numerusform>
+            <numerusform>%n páginas aún enlazan a la web</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
@@ -2523,6 +2538,49 @@
             <numerusform>Leyendo la carpeta de la biblioteca… %n elemento</numerusform>
             <numerusform>Leyendo la carpeta de la biblioteca… %n elementos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedCrawlsView</name>
+    <message>
+        <source>Interrupted Crawls</source>
+        <translation>Rastreos interrumpidos</translation>
+    </message>
+    <message>
+        <source>These crawls were cut short before their download ended. Resume downloads the pages chosen and not saved; Finish keeps the crawl as it is.</source>
+        <translation>Estos rastreos se cortaron antes de terminar su descarga. Reanudar descarga las páginas elegidas y no guardadas; Finalizar conserva el rastreo tal como está.</translation>
+    </message>
+    <message>
+        <source>%1 • Interrupted</source>
+        <translation>%1 • Interrumpido</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Download the pages chosen for this crawl that were not saved, then link its pages</source>
+        <translation>Descargar las páginas elegidas para este rastreo que no se guardaron y luego enlazar sus páginas</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Keep the crawl with the pages it has</source>
+        <translation>Conservar el rastreo con las páginas que tiene</translation>
+    </message>
+    <message>
+        <source>The library is not open.</source>
+        <translation>La biblioteca no está abierta.</translation>
+    </message>
+    <message>
+        <source>The crawl could not be resumed: %1</source>
+        <translation>No se pudo reanudar el rastreo: %1</translation>
+    </message>
+    <message>
+        <source>The crawl could not be finished: %1</source>
+        <translation>No se pudo finalizar el rastreo: %1</translation>
     </message>
 </context>
 <context>

@@ -2003,6 +2003,21 @@
         <source>It did not answer in time during the scan; retry it to ask again.</source>
         <translation>Elle n&apos;a pas répondu à temps pendant l&apos;analyse ; réessayez pour la redemander.</translation>
     </message>
+    <message>
+        <source>Another crawl is running; resume this one when it is done.</source>
+        <translation>Une autre exploration est en cours ; reprenez celle-ci quand elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>The crawl in &quot;%1&quot; keeps no record of the pages chosen for it.</source>
+        <translation>L’exploration dans « %1 » ne garde aucune trace des pages choisies pour elle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n page renvoie encore vers le Web</numerusform>
+            <numerusform>%n pages renvoient encore vers le Web</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
@@ -2523,6 +2538,49 @@
             <numerusform>Lecture du dossier de la bibliothèque… %n élément</numerusform>
             <numerusform>Lecture du dossier de la bibliothèque… %n éléments</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedCrawlsView</name>
+    <message>
+        <source>Interrupted Crawls</source>
+        <translation>Explorations interrompues</translation>
+    </message>
+    <message>
+        <source>These crawls were cut short before their download ended. Resume downloads the pages chosen and not saved; Finish keeps the crawl as it is.</source>
+        <translation>Ces explorations ont été interrompues avant la fin de leur téléchargement. Reprendre télécharge les pages choisies non enregistrées ; Terminer garde l’exploration telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1 • Interrupted</source>
+        <translation>%1 • Interrompue</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Download the pages chosen for this crawl that were not saved, then link its pages</source>
+        <translation>Télécharger les pages choisies pour cette exploration qui n’ont pas été enregistrées, puis relier ses pages</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Keep the crawl with the pages it has</source>
+        <translation>Garder l’exploration avec les pages qu’elle contient</translation>
+    </message>
+    <message>
+        <source>The library is not open.</source>
+        <translation>La bibliothèque n’est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>The crawl could not be resumed: %1</source>
+        <translation>Impossible de reprendre l’exploration : %1</translation>
+    </message>
+    <message>
+        <source>The crawl could not be finished: %1</source>
+        <translation>Impossible de terminer l’exploration : %1</translation>
     </message>
 </context>
 <context>

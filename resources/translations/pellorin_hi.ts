@@ -2003,6 +2003,21 @@
         <source>It did not answer in time during the scan; retry it to ask again.</source>
         <translation>स्कैन के दौरान इसने समय पर उत्तर नहीं दिया; फिर से माँगने के लिए पुनः प्रयास करें।</translation>
     </message>
+    <message>
+        <source>Another crawl is running; resume this one when it is done.</source>
+        <translation>एक अन्य क्रॉल चल रहा है; उसके पूरा होने पर इसे फिर से शुरू करें।</translation>
+    </message>
+    <message>
+        <source>The crawl in &quot;%1&quot; keeps no record of the pages chosen for it.</source>
+        <translation>&quot;%1&quot; में क्रॉल के लिए चुने गए पृष्ठों का कोई रिकॉर्ड नहीं है।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n पृष्ठ अब भी वेब से जुड़ा है</numerusform>
+            <numerusform>%n पृष्ठ अब भी वेब से जुड़े हैं</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
@@ -2523,6 +2538,49 @@
             <numerusform>लाइब्रेरी फ़ोल्डर पढ़ा जा रहा है... %n आइटम</numerusform>
             <numerusform>लाइब्रेरी फ़ोल्डर पढ़ा जा रहा है... %n आइटम</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedCrawlsView</name>
+    <message>
+        <source>Interrupted Crawls</source>
+        <translation>बाधित क्रॉल</translation>
+    </message>
+    <message>
+        <source>These crawls were cut short before their download ended. Resume downloads the pages chosen and not saved; Finish keeps the crawl as it is.</source>
+        <translation>ये क्रॉल अपना डाउनलोड पूरा होने से पहले रुक गए। फिर से शुरू करें चुने गए और न सहेजे गए पृष्ठ डाउनलोड करता है; समाप्त करें क्रॉल को जैसा है वैसा रखता है।</translation>
+    </message>
+    <message>
+        <source>%1 • Interrupted</source>
+        <translation>%1 • बाधित</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>Download the pages chosen for this crawl that were not saved, then link its pages</source>
+        <translation>इस क्रॉल के लिए चुने गए जो पृष्ठ सहेजे नहीं गए उन्हें डाउनलोड करें, फिर इसके पृष्ठों को जोड़ें</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>समाप्त करें</translation>
+    </message>
+    <message>
+        <source>Keep the crawl with the pages it has</source>
+        <translation>क्रॉल को उसके मौजूदा पृष्ठों के साथ रखें</translation>
+    </message>
+    <message>
+        <source>The library is not open.</source>
+        <translation>लाइब्रेरी खुली नहीं है।</translation>
+    </message>
+    <message>
+        <source>The crawl could not be resumed: %1</source>
+        <translation>क्रॉल फिर से शुरू नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <source>The crawl could not be finished: %1</source>
+        <translation>क्रॉल समाप्त नहीं हो सका: %1</translation>
     </message>
 </context>
 <context>

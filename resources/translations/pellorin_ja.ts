@@ -1979,6 +1979,20 @@
         <source>It did not answer in time during the scan; retry it to ask again.</source>
         <translation>スキャン中に時間内に応答しませんでした。再試行すると再度要求します。</translation>
     </message>
+    <message>
+        <source>Another crawl is running; resume this one when it is done.</source>
+        <translation>別のクロールが実行中です。完了してからこのクロールを再開してください。</translation>
+    </message>
+    <message>
+        <source>The crawl in &quot;%1&quot; keeps no record of the pages chosen for it.</source>
+        <translation>「%1」のクロールには、選択されたページの記録がありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n ページがまだウェブにリンクしています</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
@@ -2498,6 +2512,49 @@
         <translation>
             <numerusform>ライブラリフォルダーを読み込んでいます… %n 個の項目</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedCrawlsView</name>
+    <message>
+        <source>Interrupted Crawls</source>
+        <translation>中断されたクロール</translation>
+    </message>
+    <message>
+        <source>These crawls were cut short before their download ended. Resume downloads the pages chosen and not saved; Finish keeps the crawl as it is.</source>
+        <translation>これらのクロールはダウンロードの完了前に中断されました。「再開」は選択済みで未保存のページをダウンロードし、「完了」はクロールを現状のまま残します。</translation>
+    </message>
+    <message>
+        <source>%1 • Interrupted</source>
+        <translation>%1 • 中断</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Download the pages chosen for this crawl that were not saved, then link its pages</source>
+        <translation>このクロールで選択され未保存のページをダウンロードし、ページ同士をリンクします</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Keep the crawl with the pages it has</source>
+        <translation>クロールを現在のページのまま残します</translation>
+    </message>
+    <message>
+        <source>The library is not open.</source>
+        <translation>ライブラリが開かれていません。</translation>
+    </message>
+    <message>
+        <source>The crawl could not be resumed: %1</source>
+        <translation>クロールを再開できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The crawl could not be finished: %1</source>
+        <translation>クロールを完了できませんでした: %1</translation>
     </message>
 </context>
 <context>

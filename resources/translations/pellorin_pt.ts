@@ -2003,6 +2003,21 @@
         <source>It did not answer in time during the scan; retry it to ask again.</source>
         <translation>Não respondeu a tempo durante a verificação; tente novamente para pedi-la de novo.</translation>
     </message>
+    <message>
+        <source>Another crawl is running; resume this one when it is done.</source>
+        <translation>Outro rastreamento está em andamento; retome este quando ele terminar.</translation>
+    </message>
+    <message>
+        <source>The crawl in &quot;%1&quot; keeps no record of the pages chosen for it.</source>
+        <translation>O rastreamento em &quot;%1&quot; não guarda registo das páginas escolhidas para ele.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n página ainda aponta para a web</numerusform>
+            <numerusform>%n páginas ainda apontam para a web</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
@@ -2523,6 +2538,49 @@
             <numerusform>Lendo a pasta da biblioteca… %n item</numerusform>
             <numerusform>Lendo a pasta da biblioteca… %n itens</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedCrawlsView</name>
+    <message>
+        <source>Interrupted Crawls</source>
+        <translation>Rastreamentos interrompidos</translation>
+    </message>
+    <message>
+        <source>These crawls were cut short before their download ended. Resume downloads the pages chosen and not saved; Finish keeps the crawl as it is.</source>
+        <translation>Estes rastreamentos foram interrompidos antes do fim da transferência. Retomar transfere as páginas escolhidas e não guardadas; Concluir mantém o rastreamento como está.</translation>
+    </message>
+    <message>
+        <source>%1 • Interrupted</source>
+        <translation>%1 • Interrompido</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Download the pages chosen for this crawl that were not saved, then link its pages</source>
+        <translation>Transferir as páginas escolhidas para este rastreamento que não foram guardadas e depois ligar as suas páginas</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Keep the crawl with the pages it has</source>
+        <translation>Manter o rastreamento com as páginas que tem</translation>
+    </message>
+    <message>
+        <source>The library is not open.</source>
+        <translation>A biblioteca não está aberta.</translation>
+    </message>
+    <message>
+        <source>The crawl could not be resumed: %1</source>
+        <translation>Não foi possível retomar o rastreamento: %1</translation>
+    </message>
+    <message>
+        <source>The crawl could not be finished: %1</source>
+        <translation>Não foi possível concluir o rastreamento: %1</translation>
     </message>
 </context>
 <context>

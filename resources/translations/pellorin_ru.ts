@@ -2027,6 +2027,22 @@
         <source>It did not answer in time during the scan; retry it to ask again.</source>
         <translation>Страница не ответила вовремя при сканировании; повторите, чтобы запросить её снова.</translation>
     </message>
+    <message>
+        <source>Another crawl is running; resume this one when it is done.</source>
+        <translation>Идёт другой обход; продолжите этот, когда он закончится.</translation>
+    </message>
+    <message>
+        <source>The crawl in &quot;%1&quot; keeps no record of the pages chosen for it.</source>
+        <translation>Обход в «%1» не хранит списка выбранных для него страниц.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n страница всё ещё ведёт в интернет</numerusform>
+            <numerusform>%n страницы всё ещё ведут в интернет</numerusform>
+            <numerusform>%n страниц всё ещё ведут в интернет</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
@@ -2548,6 +2564,49 @@
             <numerusform>Чтение папки библиотеки… %n элемента</numerusform>
             <numerusform>Чтение папки библиотеки… %n элементов</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedCrawlsView</name>
+    <message>
+        <source>Interrupted Crawls</source>
+        <translation>Прерванные обходы</translation>
+    </message>
+    <message>
+        <source>These crawls were cut short before their download ended. Resume downloads the pages chosen and not saved; Finish keeps the crawl as it is.</source>
+        <translation>Эти обходы прервались до конца загрузки. «Продолжить» загружает выбранные, но не сохранённые страницы; «Завершить» оставляет обход как есть.</translation>
+    </message>
+    <message>
+        <source>%1 • Interrupted</source>
+        <translation>%1 • Прерван</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Download the pages chosen for this crawl that were not saved, then link its pages</source>
+        <translation>Загрузить выбранные для этого обхода несохранённые страницы, затем связать его страницы</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Завершить</translation>
+    </message>
+    <message>
+        <source>Keep the crawl with the pages it has</source>
+        <translation>Оставить обход с теми страницами, что в нём есть</translation>
+    </message>
+    <message>
+        <source>The library is not open.</source>
+        <translation>Библиотека не открыта.</translation>
+    </message>
+    <message>
+        <source>The crawl could not be resumed: %1</source>
+        <translation>Не удалось продолжить обход: %1</translation>
+    </message>
+    <message>
+        <source>The crawl could not be finished: %1</source>
+        <translation>Не удалось завершить обход: %1</translation>
     </message>
 </context>
 <context>

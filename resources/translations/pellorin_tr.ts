@@ -1979,6 +1979,20 @@
         <source>It did not answer in time during the scan; retry it to ask again.</source>
         <translation>Tarama sırasında zamanında yanıt vermedi; yeniden istemek için yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Another crawl is running; resume this one when it is done.</source>
+        <translation>Başka bir tarama sürüyor; o bittiğinde bunu sürdürün.</translation>
+    </message>
+    <message>
+        <source>The crawl in &quot;%1&quot; keeps no record of the pages chosen for it.</source>
+        <translation>&quot;%1&quot; içindeki tarama, bunun için seçilen sayfaların kaydını tutmuyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n sayfa hâlâ web&apos;e bağlantı veriyor</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
@@ -2498,6 +2512,49 @@
         <translation>
             <numerusform>Kitaplık klasörü okunuyor... %n öğe</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedCrawlsView</name>
+    <message>
+        <source>Interrupted Crawls</source>
+        <translation>Yarıda kalan taramalar</translation>
+    </message>
+    <message>
+        <source>These crawls were cut short before their download ended. Resume downloads the pages chosen and not saved; Finish keeps the crawl as it is.</source>
+        <translation>Bu taramalar indirmeleri bitmeden yarıda kaldı. Sürdür, seçilip kaydedilmeyen sayfaları indirir; Bitir, taramayı olduğu gibi bırakır.</translation>
+    </message>
+    <message>
+        <source>%1 • Interrupted</source>
+        <translation>%1 • Yarıda kaldı</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Sürdür</translation>
+    </message>
+    <message>
+        <source>Download the pages chosen for this crawl that were not saved, then link its pages</source>
+        <translation>Bu tarama için seçilip kaydedilmeyen sayfaları indir, sonra sayfalarını birbirine bağla</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Bitir</translation>
+    </message>
+    <message>
+        <source>Keep the crawl with the pages it has</source>
+        <translation>Taramayı içindeki sayfalarla koru</translation>
+    </message>
+    <message>
+        <source>The library is not open.</source>
+        <translation>Kitaplık açık değil.</translation>
+    </message>
+    <message>
+        <source>The crawl could not be resumed: %1</source>
+        <translation>Tarama sürdürülemedi: %1</translation>
+    </message>
+    <message>
+        <source>The crawl could not be finished: %1</source>
+        <translation>Tarama bitirilemedi: %1</translation>
     </message>
 </context>
 <context>

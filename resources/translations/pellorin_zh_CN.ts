@@ -1979,6 +1979,20 @@
         <source>It did not answer in time during the scan; retry it to ask again.</source>
         <translation>扫描时未能及时响应；重试即可再次请求。</translation>
     </message>
+    <message>
+        <source>Another crawl is running; resume this one when it is done.</source>
+        <translation>另一个爬取正在进行；请在它完成后继续此爬取。</translation>
+    </message>
+    <message>
+        <source>The crawl in &quot;%1&quot; keeps no record of the pages chosen for it.</source>
+        <translation>“%1”中的爬取没有记录为其选择的页面。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages still link to the web</source>
+        <translation>
+            <numerusform>%n 个页面仍链接到网络</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
@@ -2498,6 +2512,49 @@
         <translation>
             <numerusform>正在读取资料库文件夹… %n 个条目</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedCrawlsView</name>
+    <message>
+        <source>Interrupted Crawls</source>
+        <translation>中断的爬取</translation>
+    </message>
+    <message>
+        <source>These crawls were cut short before their download ended. Resume downloads the pages chosen and not saved; Finish keeps the crawl as it is.</source>
+        <translation>这些爬取在下载完成前被中断。“继续”会下载已选择但未保存的页面；“完成”则按现状保留爬取。</translation>
+    </message>
+    <message>
+        <source>%1 • Interrupted</source>
+        <translation>%1 • 已中断</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Download the pages chosen for this crawl that were not saved, then link its pages</source>
+        <translation>下载为此爬取选择但未保存的页面，然后链接其页面</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Keep the crawl with the pages it has</source>
+        <translation>保留爬取及其现有页面</translation>
+    </message>
+    <message>
+        <source>The library is not open.</source>
+        <translation>资料库未打开。</translation>
+    </message>
+    <message>
+        <source>The crawl could not be resumed: %1</source>
+        <translation>无法继续爬取：%1</translation>
+    </message>
+    <message>
+        <source>The crawl could not be finished: %1</source>
+        <translation>无法完成爬取：%1</translation>
     </message>
 </context>
 <context>

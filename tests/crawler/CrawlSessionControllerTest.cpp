@@ -3,8 +3,12 @@
 // engine, into a temporary library: scan and review, download and relink,
 // pause, stop and retry, the guards of each operation, the folding of engine
 // events and the progress values.
+#include "Pellorin/crawler/CrawlDiskUsage.h"
 #include "Pellorin/crawler/CrawlFrontier.h"
 #include "Pellorin/crawler/CrawlItemWriter.h"
+#include "Pellorin/crawler/CrawlJournal.h"
+#include "Pellorin/crawler/CrawlRecovery.h"
+#include "Pellorin/crawler/CrawlURL.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/crawler/StaticCrawlEngine.h"
 #include "Pellorin/library/model/Item.h"
@@ -19,12 +23,15 @@
 
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <qcoro/qcorotask.h>
 
 #include <zlib.h>
 
@@ -508,6 +515,157 @@ TEST(CrawlSessionController, PagesTheLibraryRefusesMidwayNameTheReasonAndThePage
     EXPECT_EQ(pagesThere, savedBefore);
 }
 
+TEST(CrawlSessionController, AFinishedCrawlKeepsWhatItTakesOnDisk)
+{
+    Site site;
+    site.server.respond("/", response("<!DOCTYPE html><html><head><title>Home</title></head><body>"
+                                      "<img src=\"/tide.png\"><a href=\"/a.html\">a</a></body></html>"));
+    site.server.respond("/tide.png", response(std::string(20000, 'x'), "image/png"));
+    Session session;
+    session.scan(site.config());
+    session.download();
+    ASSERT_EQ(session.controller.phase().phase, Case::finished);
+    const QString folder = session.crawlFolder();
+    const std::optional<qint64> kept = CrawlDiskUsage::recorded(folder);
+    ASSERT_TRUE(kept);
+
+    // Measured apart: the 512-byte blocks of every file but the figure's own.
+    QProcess find;
+    find.start(u"find"_qs, { folder, u"-type"_qs, u"f"_qs, u"!"_qs, u"-name"_qs,
+                               QString::fromLatin1(CrawlDiskUsage::fileName), u"-printf"_qs, u"%b %s\\n"_qs });
+    ASSERT_TRUE(find.waitForFinished(10000));
+    qint64 blocks = 0;
+    qint64 bytes = 0;
+    for (const QByteArray &line : find.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 2) {
+            blocks += fields[0].toLongLong();
+            bytes += fields[1].toLongLong();
+        }
+    }
+    EXPECT_EQ(*kept, blocks * 512);
+    // The image and crawl.json count, not only the pages' text.
+    EXPECT_GT(bytes, 20000);
+    qint64 pages = 0;
+    auto items = session.library.context().fetch(FetchDescriptor<Item> {});
+    ASSERT_TRUE(items);
+    for (const auto &item : *items)
+        pages += item->sizeBytes();
+    EXPECT_GT(*kept, pages);
+}
+
+TEST(CrawlSessionController, ANextLinkToASavedPageLeadsToItsSavedCopy)
+{
+    Site site;
+    site.server.respond("/", response("<!DOCTYPE html><html><head><title>One</title>"
+                                      "<link rel=\"next\" href=\"/a.html\"><link rel=\"prev\" href=\"/gone.html\">"
+                                      "</head><body><a href=\"/a.html\">Two</a></body></html>"));
+    site.server.respond("/a.html", response("<!DOCTYPE html><html><head><title>Two</title>"
+                                            "<link rel=\"prev\" href=\"/\"></head><body>Two</body></html>"));
+    Session session;
+    session.scan(site.config());
+    session.controller.setSelectedURLs({ site.address(u"/"_qs), site.address(u"/a.html"_qs) });
+    session.download();
+    ASSERT_EQ(session.controller.phase().phase, Case::finished);
+    const CrawlManifest manifest = session.manifest();
+    ASSERT_EQ(manifest.pages.size(), 2);
+    const QString one = readFile(session.crawlFolder() + u'/' + manifest.pages[0].itemDirName + u"/snapshot.html"_qs);
+    const QString two = readFile(session.crawlFolder() + u'/' + manifest.pages[1].itemDirName + u"/snapshot.html"_qs);
+    EXPECT_TRUE(one.contains(u"rel=\"next\" href=\""_qs + CrawlLinkRewriter::localLink(manifest.pages[1].itemDirName) + u'"'))
+        << one.toStdString();
+    EXPECT_TRUE(two.contains(u"rel=\"prev\" href=\""_qs + CrawlLinkRewriter::localLink(manifest.pages[0].itemDirName) + u'"'))
+        << two.toStdString();
+    // A page not saved keeps its address on the web.
+    EXPECT_TRUE(one.contains(u"href=\""_qs + site.address(u"/gone.html"_qs))) << one.toStdString();
+}
+
+// Two of the four pages chosen were saved when a kill cut the download short;
+// a start found the crawl and marked it interrupted (as its recovery does:
+// relinked, finishedAt written, the state kept).
+struct InterruptedCrawl {
+    Site site;
+    Session session;
+    QStringList chosen;
+    InterruptedCrawl()
+    {
+        session.scan(site.config());
+        chosen = session.urlsOf(session.controller.discoveredPages());
+        session.controller.setSelectedURLs({ site.address(u"/"_qs), site.address(u"/c.html"_qs) });
+        session.download();
+        CrawlJournal journal;
+        journal.phase = CrawlJournal::Phase::interrupted;
+        journal.sessionID = *session.controller.sessionID();
+        journal.selected = chosen;
+        EXPECT_TRUE(journal.write(session.crawlFolder()));
+        session.controller.reset();
+    }
+};
+
+TEST(CrawlSessionController, AResumedInterruptedCrawlSavesTheChosenPagesNotSavedAndEndsWhole)
+{
+    InterruptedCrawl crawl;
+    ASSERT_EQ(crawl.chosen.size(), 4);
+    const QString folder = crawl.session.crawlFolder();
+    EXPECT_EQ(CrawlRecovery::interruptedCrawls(crawl.session.library.root), QStringList { folder });
+    const QString sessionID = crawl.session.manifest().sessionID;
+
+    // As after a new start: another controller on the same library.
+    CrawlSessionController controller { CrawlServices { nullptr, crawl.session.library.services() } };
+    controller.setEngineSessionOptions(CrawlTestSupport::fastOptions(5000));
+    QObject appState;
+    const auto started = controller.resumeInterrupted(folder, crawl.session.library.context(), &appState);
+    ASSERT_TRUE(started) << started.error().toStdString();
+    EXPECT_EQ(controller.phase().phase, Case::running);
+    // Busy: a second resume is refused with a reason.
+    EXPECT_FALSE(controller.resumeInterrupted(folder, crawl.session.library.context(), &appState));
+    ASSERT_TRUE(waitUntilIdle(controller));
+    EXPECT_EQ(controller.phase().phase, Case::finished);
+    EXPECT_EQ(controller.stats().downloaded, 2);
+
+    const CrawlManifest manifest = crawl.session.manifest();
+    EXPECT_EQ(manifest.sessionID, sessionID);
+    EXPECT_TRUE(manifest.finishedAt);
+    EXPECT_EQ(manifest.stats, (CrawlManifest::Stats { 4, 0, 0 }));
+    QSet<QString> saved;
+    for (const CrawlPageRecord &page : manifest.pages)
+        saved.insert(page.url);
+    for (const QString &address : crawl.chosen)
+        EXPECT_TRUE(saved.contains(crawlRecordURL(QUrl(address)))) << address.toStdString();
+    ASSERT_EQ(manifest.pages.size(), 4);
+    EXPECT_EQ(pageFoldersIn(folder).size(), 4);
+    // The home page, saved before the kill, now leads to a and b saved after it.
+    const QString home = readFile(folder + u'/' + manifest.pages[0].itemDirName + u"/snapshot.html"_qs);
+    for (const CrawlPageRecord &page : manifest.pages.mid(1))
+        EXPECT_TRUE(home.contains(u"../"_qs + page.itemDirName + u"/snapshot.html"_qs)) << home.toStdString();
+    EXPECT_FALSE(home.contains(crawl.site.address(u"/a.html"_qs)));
+    EXPECT_FALSE(QFileInfo::exists(CrawlJournal::filePath(folder)));
+    EXPECT_TRUE(CrawlRecovery::interruptedCrawls(crawl.session.library.root).isEmpty());
+    EXPECT_EQ(crawl.session.library.storedItemCount(), 4);
+}
+
+TEST(CrawlSessionController, AnInterruptedCrawlFinishedAsItIsKeepsItsPagesAndLosesItsMark)
+{
+    InterruptedCrawl crawl;
+    const QString folder = crawl.session.crawlFolder();
+    QString error = u"not run"_qs;
+    QCoro::waitFor([&]() -> QCoro::Task<> { error = co_await CrawlSessionController::finishInterrupted(folder); }());
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    const CrawlManifest manifest = crawl.session.manifest();
+    EXPECT_EQ(manifest.pages.size(), 2);
+    EXPECT_TRUE(manifest.finishedAt);
+    EXPECT_FALSE(QFileInfo::exists(CrawlJournal::filePath(folder)));
+    EXPECT_FALSE(CrawlRecovery::isInterrupted(folder));
+
+    // A folder that holds no crawl is an error, and no crawl is started.
+    TempFolder empty;
+    CrawlSessionController controller { CrawlServices { nullptr, crawl.session.library.services() } };
+    QObject appState;
+    EXPECT_FALSE(controller.resumeInterrupted(empty.path(), crawl.session.library.context(), &appState));
+    EXPECT_EQ(controller.phase().phase, Case::idle);
+    QCoro::waitFor([&]() -> QCoro::Task<> { error = co_await CrawlSessionController::finishInterrupted(empty.path()); }());
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(CrawlSessionController, ARetryDropsFailedPagesAlreadySavedUnderTheirFinalAddress)
 {
     Site site;
@@ -703,7 +861,17 @@ TEST(CrawlSessionController, HostileServersAreBoundedWithALineAndTheCrawlGoesOn)
     server.respond("/robots.txt", robots);
     const std::string admin = other.url(u"/admin"_qs).toString().toStdString();
     server.respond("/", response(Site::page("Home",
-                            { "/slow.html", "/huge.html", "/private/p.html", "/ok.html", admin })));
+                            { "/slow.html", "/huge.html", "/private/p.html", "/ok.html", admin, "/loop-a.html",
+                                "/hop0.html" })));
+    const auto redirect = [](const std::string &to) {
+        FixtureServer::Response r = response("", "text/html", 302);
+        r.headers.insert({ "Location", to });
+        return r;
+    };
+    server.respond("/loop-a.html", redirect("/loop-b.html"));
+    server.respond("/loop-b.html", redirect("/loop-a.html"));
+    for (int hop = 0; hop <= CrawlSession::maximumRedirects + 2; ++hop)
+        server.respond("/hop" + std::to_string(hop) + ".html", redirect("/hop" + std::to_string(hop + 1) + ".html"));
     FixtureServer::Response slow = response(std::string(200 * 1024, 'x'));
     slow.chunkDelayMs = 100; // a piece well inside the silence allowed, the whole far beyond the deadline
     server.respond("/slow.html", slow);
@@ -743,8 +911,17 @@ TEST(CrawlSessionController, HostileServersAreBoundedWithALineAndTheCrawlGoesOn)
         { "a page that trickles for ever: given up at the whole-request deadline", "/slow.html took more than 3 s" },
         { "a page above the size limit: refused", "/huge.html is larger than" },
     };
+    const QList<Bound> redirectBounds {
+        { "a redirect loop: given up at the first turn", "/loop-a.html redirects in a loop" },
+        { "a chain of redirects past the limit: given up", "/hop0.html redirected more than 20 times" },
+    };
     for (const Bound &bound : bounds)
         EXPECT_TRUE(output.contains(QLatin1String(bound.line))) << bound.what;
+    // One line for each stop, and the loop is left at its first turn.
+    for (const Bound &bound : redirectBounds)
+        EXPECT_EQ(output.count(QLatin1String(bound.line)), 1) << bound.what;
+    EXPECT_EQ(server.requestCount("/loop-a.html"), 1);
+    EXPECT_EQ(server.requestCount("/loop-b.html"), 1);
     // The rules of the first 512 KiB hold; the other port is never asked.
     EXPECT_EQ(server.requestCount("/private/p.html"), 0);
     EXPECT_EQ(other.requestCount("/admin"), 0);
@@ -759,5 +936,5 @@ TEST(CrawlSessionController, HostileServersAreBoundedWithALineAndTheCrawlGoesOn)
         saved << QUrl(page.url).path();
     saved.sort();
     EXPECT_EQ(saved, QStringList({ u"/"_qs, u"/ok.html"_qs }));
-    EXPECT_EQ(session.controller.stats().failed, 2);
+    EXPECT_EQ(session.controller.stats().failed, 4);
 }

@@ -166,6 +166,41 @@ TEST(HTMLLinkExtractorStream, RewritesTheGeneratedPageAsTheTreeDoes)
     EXPECT_TRUE(compareRewrites(html, QUrl(u"http://127.0.0.1:8080/pages/p7.html"_qs), "generated"));
 }
 
+TEST(HTMLLinkExtractorStream, NotesNavigationLinksAsLinksAsTheTreeDoes)
+{
+    const QByteArray html = "<!DOCTYPE html><html><head><title>Two</title>"
+                            "<link rel=\"next\" href=\"three.html\"><link rel=\"Prev\" href=\"one.html\">"
+                            "<link rel=\"up contents\" href=\"index.html\">"
+                            "<link rel=\"alternate\" type=\"text/html; charset=utf-8\" href=\"two.en.html\">"
+                            "<link rel=\"alternate\" type=\"application/rss+xml\" href=\"feed.xml\">"
+                            "<link rel=\"stylesheet next\" href=\"site.css\"><link rel=\"canonical\" href=\"two.html\">"
+                            "</head><body><a href=\"four.html\">four</a></body></html>";
+    const QUrl address(u"https://example.com/book/two.html"_qs);
+    EXPECT_TRUE(compareRewrites(html, address, "navigation"));
+    auto streamed = streamUtf8(html, address, true);
+    ASSERT_TRUE(streamed);
+    QList<HtmlSerializer::ValueSpan> spans;
+    const auto text = rewriteStreamedForOfflineUtf8(**streamed, {}, spans);
+    ASSERT_TRUE(text);
+    const QString book = u"https://example.com/book/"_qs;
+    EXPECT_EQ(spanTargets(*text, spans),
+        (QSet<QString> { book + u"three.html"_qs, book + u"one.html"_qs, book + u"index.html"_qs,
+            book + u"two.en.html"_qs, book + u"four.html"_qs }));
+
+    struct Case {
+        const char *rel;
+        const char *type;
+        bool navigation;
+    };
+    for (const Case &c : { Case { "next", "", true }, Case { " NEXT\t", "", true }, Case { "appendix", "", true },
+             Case { "alternate", "text/html", true }, Case { "alternate", "", false },
+             Case { "alternate", "application/atom+xml", false }, Case { "alternate stylesheet", "text/html", false },
+             Case { "icon next", "", false }, Case { "canonical", "", false }, Case { "", "", false },
+             Case { "nextpage", "", false } })
+        EXPECT_EQ(isNavigationLink(QString::fromLatin1(c.rel), QString::fromLatin1(c.type)), c.navigation)
+            << c.rel << " / " << c.type;
+}
+
 TEST(HTMLLinkExtractorStream, PythonDocumentation)
 {
     const QString docs = QStringLiteral("/usr/share/doc/python3.11/html");

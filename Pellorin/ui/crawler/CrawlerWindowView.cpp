@@ -14,6 +14,7 @@
 #include "Pellorin/ui/crawler/CrawlProgressView.h"
 #include "Pellorin/ui/crawler/CrawlReviewView.h"
 #include "Pellorin/ui/crawler/FieldChrome.h"
+#include "Pellorin/ui/crawler/InterruptedCrawlsView.h"
 #include "Pellorin/ui/destinations/CollectionDestinationField.h"
 #include "Pellorin/ui/destinations/FolderDestinationField.h"
 #include "Pellorin/ui/destinations/TagSuggestionField.h"
@@ -152,6 +153,16 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
         line->addWidget(new QLabel(text, row));
         return row;
     };
+
+    m_interrupted = new InterruptedCrawlsView(
+        m_controller, [] { return FileStructureManager::shared().libraryRootURL(); },
+        [this]() -> ModelContext * {
+            const StoreContainerPtr container = m_appState.appStateCore().lifecycleManager().modelContainer();
+            return container ? &container->mainContext() : nullptr;
+        },
+        &m_appState, m_formPage);
+    layout->addWidget(m_interrupted);
+    connect(m_interrupted, &InterruptedCrawlsView::finishedOne, this, [this] { QTimer::singleShot(0, this, &CrawlerWindowView::fitToForm); });
 
     section(tr("Website"), false);
     m_startURL = new QLineEdit(m_formPage);
@@ -468,6 +479,7 @@ void CrawlerWindowView::clearTransientInput()
 void CrawlerWindowView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_interrupted->refresh();
     loadDestinations();
     if (const StoreContainerPtr container = m_appState.appStateCore().lifecycleManager().modelContainer())
         loadAllTags(container, this, [this](const QStringList &tags) { m_allTags = tags; });

@@ -20,6 +20,7 @@ class Cancellation;
 class CrawlSessionController;
 class CrawlProgressView;
 class CrawlReviewView;
+class InterruptedCrawlsView;
 class QCheckBox;
 class LoginBrowserView;
 class OpenLoginBrowserRow;
@@ -88,6 +89,7 @@ private:
     CrawlReviewView *m_review;
     CrawlProgressView *m_progressView;
     QWidget *m_formPage;
+    InterruptedCrawlsView *m_interrupted;
     QLineEdit *m_startURL;
     QSpinBox *m_depth;
     QSpinBox *m_maxPages;

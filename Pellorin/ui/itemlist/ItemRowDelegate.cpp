@@ -4,6 +4,7 @@
 #include "ItemListModel.h"
 
 #include "Pellorin/app/AppearanceSettings.h"
+#include "Pellorin/crawler/CrawlDiskUsage.h"
 #include "Pellorin/crawler/CrawlRecovery.h"
 #include "Pellorin/itemlist/ItemListRow.h"
 #include "platform/core/NotificationCenter.h"
@@ -415,7 +416,10 @@ ItemRowDelegate::ItemRowDelegate(QObject *parent) : QStyledItemDelegate(parent)
 {
     // A start finishes crawls a kill cut short and marks them meanwhile.
     NotificationCenter::shared().observe(QStringLiteral("RefreshArchivFolders"), this,
-                                         [this](const QVariantMap &) { m_interruptedCrawls.clear(); });
+                                         [this](const QVariantMap &) {
+                                             m_interruptedCrawls.clear();
+                                             m_crawlDiskBytes.clear();
+                                         });
 }
 
 bool ItemRowDelegate::isInterruptedCrawl(const QString &folder) const
@@ -424,6 +428,17 @@ bool ItemRowDelegate::isInterruptedCrawl(const QString &folder) const
     if (known == m_interruptedCrawls.constEnd())
         known = m_interruptedCrawls.insert(folder, CrawlRecovery::isInterrupted(folder));
     return known.value();
+}
+
+qint64 ItemRowDelegate::crawlDiskBytes(const CrawlGroupInfo &info) const
+{
+    if (!info.folderAbsolutePath)
+        return info.totalSizeBytes;
+    const QString &folder = *info.folderAbsolutePath;
+    auto known = m_crawlDiskBytes.constFind(folder);
+    if (known == m_crawlDiskBytes.constEnd())
+        known = m_crawlDiskBytes.insert(folder, CrawlDiskUsage::recorded(folder));
+    return known.value().value_or(info.totalSizeBytes);
 }
 
 QString ItemRowDelegate::detailLine(const ItemRowModel &model) const
@@ -452,7 +467,7 @@ QString ItemRowDelegate::crawlDetailLine(const CrawlGroupInfo &info) const
     if (info.folderAbsolutePath && isInterruptedCrawl(*info.folderAbsolutePath))
         line += QStringLiteral(" • ") + tr("Interrupted");
     if (m_shown.fileSizes)
-        line += QStringLiteral(" • ") + sizeText(info.totalSizeBytes);
+        line += QStringLiteral(" • ") + sizeText(crawlDiskBytes(info));
     return line;
 }
 

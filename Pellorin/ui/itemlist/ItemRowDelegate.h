@@ -75,8 +75,12 @@ private:
     // Whether the crawl in a folder was cut short (read once per folder;
     // forgotten when the library's folders change).
     bool isInterruptedCrawl(const QString &folder) const;
+    // What the crawl in a folder takes on disk as measured when it ended;
+    // the sizes of its pages when it was not (read once per folder, like the mark).
+    qint64 crawlDiskBytes(const CrawlGroupInfo &info) const;
 
     Shown m_shown;
     std::function<QPixmap(const QString &)> m_favicon;
     mutable QHash<QString, bool> m_interruptedCrawls;
+    mutable QHash<QString, std::optional<qint64>> m_crawlDiskBytes;
 };

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The crawls a kill cut short, as the crawler's form lists them: each with
+// Resume and Finish, gone once finished, kept with a reason when a resume
+// cannot start.
+#include "Pellorin/crawler/CrawlJournal.h"
+#include "Pellorin/crawler/CrawlManifest.h"
+#include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/ui/crawler/InterruptedCrawlsView.h"
+
+#include "TestHelpers.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A crawl folder with its crawl.json and, when `phase` is given, its state.
+QString makeCrawl(const QString &root, const QString &relative, std::optional<CrawlJournal::Phase> phase)
+{
+    const QString folder = root + QStringLiteral("/Archiv/") + relative;
+    EXPECT_TRUE(QDir().mkpath(folder));
+    CrawlManifest manifest;
+    manifest.version = 1;
+    manifest.sessionID = QStringLiteral("S-") + relative;
+    manifest.startURL = QStringLiteral("http://127.0.0.1/");
+    manifest.configuration.startURL = QUrl(manifest.startURL);
+    manifest.configuration.crawlFolderName = relative.section(u'/', -1);
+    manifest.createdAt = QDateTime::currentDateTimeUtc();
+    manifest.updatedAt = manifest.createdAt;
+    EXPECT_TRUE(manifest.write(folder));
+    if (phase) {
+        CrawlJournal journal;
+        journal.phase = *phase;
+        journal.sessionID = manifest.sessionID;
+        journal.selected = { QStringLiteral("http://127.0.0.1/") };
+        EXPECT_TRUE(journal.write(folder));
+    }
+    return folder;
+}
+
+} // namespace
+
+TEST(InterruptedCrawlsView, ListsEachInterruptedCrawlWithResumeAndFinishUntilItIsFinished)
+{
+    TempFolder temp;
+    const QString root = temp.filePath(QStringLiteral("Library"));
+    const QString cut = makeCrawl(root, QStringLiteral("Inbox/Tide Tables"), CrawlJournal::Phase::interrupted);
+    makeCrawl(root, QStringLiteral("Inbox/Whole"), std::nullopt);
+    // Still downloading or relinking: the start-up finishes those, not the user.
+    makeCrawl(root, QStringLiteral("Inbox/Running"), CrawlJournal::Phase::downloading);
+
+    CrawlSessionController controller;
+    InterruptedCrawlsView view(controller, [root] { return std::optional(root); }, [] { return nullptr; }, nullptr);
+    EXPECT_EQ(view.crawlFolders(), QStringList { cut });
+    EXPECT_FALSE(view.isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(view.findChildren<QPushButton *>(QStringLiteral("crawlResume")).size(), 1);
+    ASSERT_EQ(view.findChildren<QPushButton *>(QStringLiteral("crawlFinish")).size(), 1);
+    const auto *name = view.findChild<QLabel *>(QStringLiteral("crawlInterruptedName"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), QStringLiteral("Inbox/Tide Tables • Interrupted"));
+
+    // No library open: the resume says why and the crawl stays listed.
+    view.findChild<QPushButton *>(QStringLiteral("crawlResume"))->click();
+    const auto *error = view.findChild<QLabel *>(QStringLiteral("crawlInterruptedError"));
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->text().isEmpty());
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
+    EXPECT_EQ(view.crawlFolders(), QStringList { cut });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QSignalSpy finished(&view, &InterruptedCrawlsView::finishedOne);
+    view.findChild<QPushButton *>(QStringLiteral("crawlFinish"))->click();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_TRUE(view.crawlFolders().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(CrawlJournal::filePath(cut)));
+    auto manifest = CrawlManifest::read(cut);
+    ASSERT_TRUE(manifest);
+    EXPECT_TRUE(manifest->finishedAt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.findChildren<QPushButton *>(QStringLiteral("crawlFinish")).isEmpty());
+}
