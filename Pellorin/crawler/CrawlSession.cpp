@@ -73,7 +73,17 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(QUrl url, Req
     const qint64 deadline = clock->nowMs() + wholeMs;
     QUrl current = url;
     QList<QUrl> redirectedFrom;
+    // Each address asked, with the cookies it was asked with: a server may
+    // send a page back to itself once to set a cookie, which is no loop.
+    const auto cookieState = [this](const QUrl &address) {
+        QByteArray state;
+        for (const QNetworkCookie &each : m_cookies->cookiesForUrl(address))
+            state += each.toRawForm(QNetworkCookie::NameAndValueOnly) + ';';
+        return state;
+    };
+    QList<std::pair<QUrl, QByteArray>> asked;
     for (int hop = 0;; ++hop) {
+        asked.append({ current, cookieState(current) });
         auto response = co_await requestOnce(current, request, qMax<qint64>(deadline - clock->nowMs(), 1));
         if (!response) {
             if (response.error().code == CrawlError::Code::timedOut && response.error().detail == CrawlHttpClient::deadlineDetail())
@@ -108,9 +118,9 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(QUrl url, Req
         if (!next.isValid() || (scheme != u"http" && scheme != u"https") || next.host().isEmpty())
             co_return unexpected(CrawlError::of(CrawlError::Code::badServerResponse));
         current = next.adjusted(QUrl::RemoveFragment);
-        // A redirect back to an address already passed leads round for
-        // ever: no later hop can end it.
-        if (redirectedFrom.contains(current)) {
+        // A redirect back to an address already asked with the same cookies
+        // leads round for ever: no later hop can end it.
+        if (asked.contains(std::pair { current, cookieState(current) })) {
             Log::warning(QStringLiteral("CrawlSession: %1 redirects in a loop (back to %2); given up")
                              .arg(Log::redactedURL(url), Log::redactedURL(current)));
             co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("Too many redirects.")));

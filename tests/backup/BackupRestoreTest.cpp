@@ -580,6 +580,8 @@ TEST_F(Restore, ACrawlAndAnImageRemovalAcrossARestoreEndInTheRestoredLibraryOrFa
             EXPECT_EQ(marking->error().code, CrawlError::Code::libraryRestored);
         marking.reset();
         writer->finish({});
+        // Its pages need no relink: the crawl is whole.
+        writer->markFinished();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         const QStringList pages = QDir(crawlFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);

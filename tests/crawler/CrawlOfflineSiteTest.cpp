@@ -281,7 +281,9 @@ PageRun openAndPoke(const QString &file, const HostileSite &site)
 {
     PageRun run;
     const QString logger = site.logger.origin();
-    OffscreenPage page(OffscreenPage::Options {});
+    // Scripts on and the network there, as a browser opening the exported
+    // folder would have them: only the rewrite may keep a payload quiet.
+    OffscreenPage page(livePage());
     page.setRequestFilter([&](const QUrl &url) {
         if (url.toString().startsWith(logger))
             run.loggerRequests.append(url.path());

@@ -179,13 +179,29 @@ TEST(CrawlSession, RedirectsOnlyToWebAddressesAndNotForEver)
     server.redirect("/to-file", "file:///etc/passwd");
     server.redirect("/loop", "/loop");
     server.redirect("/other-port", "http://127.0.0.1:1/closed");
+    // Sent back to itself once to set a cookie, then served: no loop.
+    server.route("/cookie-check", [](const FixtureServer::Request &request) {
+        FixtureServer::Response response;
+        if (request.header("Cookie").find("checked=1") != std::string::npos) {
+            response.body = "<html><body>in</body></html>";
+            return response;
+        }
+        response.status = 302;
+        response.headers.insert({ "Location", "/cookie-check" });
+        response.headers.insert({ "Set-Cookie", "checked=1; Path=/" });
+        return response;
+    });
     CrawlSession session(fastOptions());
     auto file = CrawlTestSupport::await(session.get(server.url(u"/to-file"_qs)));
     ASSERT_FALSE(file.has_value());
     EXPECT_EQ(file.error().code, CrawlError::Code::badServerResponse);
     auto loop = CrawlTestSupport::await(session.get(server.url(u"/loop"_qs)));
     ASSERT_FALSE(loop.has_value());
-    EXPECT_EQ(server.requestCount("/loop"), CrawlSession::maximumRedirects + 1);
+    // Given up at its first turn, with the same cookies as before.
+    EXPECT_EQ(server.requestCount("/loop"), 1);
+    auto checked = CrawlTestSupport::await(session.get(server.url(u"/cookie-check"_qs)));
+    ASSERT_TRUE(checked.has_value());
+    EXPECT_EQ(server.requestCount("/cookie-check"), 2);
     auto refused = CrawlTestSupport::await(session.get(server.url(u"/other-port"_qs)));
     ASSERT_FALSE(refused.has_value());
     EXPECT_EQ(refused.error().code, CrawlError::Code::network);

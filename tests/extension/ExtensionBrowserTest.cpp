@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,14 @@ TEST(ExtensionInBrowser, TheToolbarActionReachesTheRunningProgram)
     AppState state(std::make_unique<AppStateCore>(rec.services()));
     QObject::connect(&instance, &SingleInstance::urlReceived, &state,
                      [&](const QString &url) { PellorinApp::handleOpenURL(url, state); });
+    // The fixture page lives on this computer, so the program asks first;
+    // the user says yes.
+    QList<QUrl> asked;
+    PellorinApp::setLocalAddressQuestion([&](const QUrl &address, std::function<void(bool)> answer) {
+        asked.append(address);
+        answer(true);
+    });
+    const auto restoreQuestion = qScopeGuard([] { PellorinApp::setLocalAddressQuestion({}); });
     registerProgram();
 
     // Chromium finds a user's hosts in its profile's NativeMessagingHosts folder.
@@ -152,5 +161,6 @@ TEST(ExtensionInBrowser, TheToolbarActionReachesTheRunningProgram)
     ASSERT_TRUE(waitUntil([&] { return !state.pendingExtensionURL().isEmpty(); }, 20000));
     EXPECT_EQ(state.pendingExtensionURL(), page);
     EXPECT_EQ(state.pendingExtensionMode(), QStringLiteral("quickcapture"));
+    EXPECT_EQ(asked, QList<QUrl>{page});
     browser.stop();
 }

@@ -43,6 +43,9 @@ QString plain(const QString &text)
     shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     shown.remove(QLatin1Char('&'));
     shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    // Direction marks and isolates set a text's direction and are not read.
+    static const QRegularExpression directionMarks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    shown.remove(directionMarks);
     return shown.trimmed();
 }
 
