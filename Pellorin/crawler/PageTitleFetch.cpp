@@ -4,6 +4,7 @@
 #include "Pellorin/capture/pipeline/CaptureRequest.h"
 #include "Pellorin/crawler/CrawlTextDecoding.h"
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
+#include "platform/core/LocalNetwork.h"
 #include "platform/core/WebURL.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,14 @@ void Cancellation::cancel()
 void Cancellation::attach(QNetworkReply *reply)
 {
     m_reply = reply;
+}
+
+RedirectCheck noRedirectIntoLocalNetwork(const QUrl &start)
+{
+    const bool startsLocal = LocalNetwork::isLocalHost(start.host(QUrl::FullyDecoded));
+    return [startsLocal](const QUrl &next) {
+        return startsLocal || !LocalNetwork::isLocalHost(next.host(QUrl::FullyDecoded));
+    };
 }
 
 QCoro::Task<std::optional<QString>> fetchPageTitle(

@@ -37,6 +37,10 @@ private:
 // Whether a redirect may be followed to an address.
 using RedirectCheck = std::function<bool(const QUrl &next)>;
 
+// Follows no redirect from elsewhere to this computer or the local network:
+// the user named `start`, not where its server sends the lookup.
+RedirectCheck noRedirectIntoLocalNetwork(const QUrl &start);
+
 // Only http and https addresses with a host are fetched, and redirects are
 // followed only to them, never from https to http, and (given
 // `mayFollow`) only where it allows. Runs on the main thread.

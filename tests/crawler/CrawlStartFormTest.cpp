@@ -256,3 +256,28 @@ TEST(PageTitleFetch, FollowsARedirectOnlyWhereTheCallerAllows)
         EXPECT_EQ(target.requestCount("/page"), allowed ? 1 : 0);
     }
 }
+
+// The title lookups of the quick-capture and crawler windows: a page elsewhere
+// cannot send them to this computer or the local network.
+TEST(PageTitleFetch, NoRedirectLeadsFromElsewhereIntoTheLocalNetwork)
+{
+    const struct {
+        const char *start;
+        const char *next;
+        bool followed;
+    } cases[] = {
+        { "https://example.org/a", "https://example.net/b", true },
+        { "https://example.org/a", "http://127.0.0.1:8080/admin", false },
+        { "https://example.org/a", "http://localhost/", false },
+        { "https://example.org/a", "http://192.168.1.1/", false },
+        { "https://example.org/a", "http://[::1]/", false },
+        { "https://example.org/a", "http://printer.local/", false },
+        { "http://127.0.0.1:8080/", "http://127.0.0.1:8081/", true },
+        { "http://192.168.1.5/", "https://example.org/", true },
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(std::string(each.start) + " -> " + each.next);
+        const auto check = PageTitleFetch::noRedirectIntoLocalNetwork(QUrl(QString::fromLatin1(each.start)));
+        EXPECT_EQ(check(QUrl(QString::fromLatin1(each.next))), each.followed);
+    }
+}

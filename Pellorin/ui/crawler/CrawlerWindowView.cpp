@@ -451,7 +451,8 @@ void CrawlerWindowView::autoFillFolderName()
     QPointer<CrawlerWindowView> self(this);
     [](QPointer<CrawlerWindowView> self, QUrl url, QString captured, quint64 generation,
        std::shared_ptr<PageTitleFetch::Cancellation> cancellation) -> QCoro::Task<> {
-        QCoro::Task<std::optional<QString>> fetching = PageTitleFetch::fetchPageTitle(url, cancellation);
+        QCoro::Task<std::optional<QString>> fetching = PageTitleFetch::fetchPageTitle(
+            url, cancellation, PageTitleFetch::timeoutMs, PageTitleFetch::noRedirectIntoLocalNetwork(url));
         const std::optional<QString> title = co_await std::move(fetching);
         if (!self || !title || cancellation->isCancelled() || generation != self->m_nameGeneration
             || self->m_folderNameEdited || self->m_startURL->text() != captured)

@@ -6,7 +6,6 @@
 
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
-#include "Pellorin/app/CaptureURLRequest.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/capture/quick/CaptureCoordinator.h"
@@ -329,11 +328,9 @@ void QuickCaptureView::autoFillTitle()
     // from a link only once the user has said yes to it (or the user typed
     // it): its title may be fetched. A page elsewhere may not send the
     // fetch there by a redirect.
-    const bool startsLocal = CaptureURLRequest::namesLocalNetwork(*url);
-    const auto followsTo = [startsLocal](const QUrl &next) {
-        return startsLocal || !CaptureURLRequest::namesLocalNetwork(next);
-    };
-    QCoro::connect(PageTitleFetch::fetchPageTitle(*url, m_titleCancellation, PageTitleFetch::timeoutMs, followsTo), this,
+    QCoro::connect(PageTitleFetch::fetchPageTitle(*url, m_titleCancellation, PageTitleFetch::timeoutMs,
+                                                  PageTitleFetch::noRedirectIntoLocalNetwork(*url)),
+                   this,
                    [self, generation, address](const std::optional<QString> &title) {
                        if (!self)
                            return;
