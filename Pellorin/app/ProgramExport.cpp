@@ -39,7 +39,7 @@ ProgramExport::ProgramExport(std::shared_ptr<DestinationChooser> chooser)
     // A page rendered for an export runs its scripts only where the viewers
     // would: the item asks for them and this device said yes.
     environment->pageScriptsAllowed = [](const Item &item) {
-        return item.scriptsEnabledInViewer() && ScriptConsent::shared().isGranted(item.uuid());
+        return ScriptConsent::shared().allowsScripts(item);
     };
     MarkdownExportService::shared().setConversion(&convertSavedPage);
 }

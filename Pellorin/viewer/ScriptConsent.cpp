@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/viewer/ScriptConsent.h"
 
+#include "Pellorin/library/model/Item.h"
 #include "platform/core/Settings.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,11 @@ QStringList ScriptConsent::granted() const
 bool ScriptConsent::isGranted(const QString &itemID) const
 {
     return !key(itemID).isEmpty() && granted().contains(key(itemID));
+}
+
+bool ScriptConsent::allowsScripts(const Item &item) const
+{
+    return item.scriptsEnabledInViewer() && isGranted(item.uuid());
 }
 
 void ScriptConsent::grant(const QString &itemID)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class Item;
 class Settings;
 
 // Which items' saved scripts the user allowed to run on this device. An
@@ -21,6 +22,9 @@ public:
     static ScriptConsent &shared();
 
     bool isGranted(const QString &itemID) const;
+    // Whether the item's saved scripts run here: it asks for them and this
+    // device said yes. Every view and export decides by this.
+    bool allowsScripts(const Item &item) const;
     void grant(const QString &itemID);
     void revoke(const QString &itemID);
 

@@ -283,7 +283,7 @@ void ItemDetailView::updateToolbar()
     }
     const Item *item = hasItem ? m_item.get() : nullptr;
     // On only where they run: the flag as it came in and this device's consent.
-    const bool scripts = item && item->scriptsEnabledInViewer() && ScriptConsent::shared().isGranted(item->uuid());
+    const bool scripts = item && ScriptConsent::shared().allowsScripts(*item);
     dress(m_javascript, QStringLiteral("crawl-javascript"),
           scripts ? QStringLiteral("curlybraces.square.fill") : QStringLiteral("curlybraces.square"), tr("JavaScript"),
           scripts ? tr("Disable JavaScript for this saved page")
@@ -376,7 +376,7 @@ void ItemDetailView::toggleItemFlag(Flag flag)
     Item &item = *m_item;
     switch (flag) {
     case Flag::scriptsEnabledInViewer:
-        if (item.scriptsEnabledInViewer() && ScriptConsent::shared().isGranted(item.uuid())) {
+        if (ScriptConsent::shared().allowsScripts(item)) {
             item.setScriptsEnabledInViewer(false);
             ScriptConsent::shared().revoke(item.uuid());
             break;

@@ -110,8 +110,7 @@ void SavedWebView::watchItem()
 
 bool SavedWebView::scriptsActive() const
 {
-    return m_item && m_item->hasScripts() && m_item->scriptsEnabledInViewer()
-        && ScriptConsent::shared().isGranted(m_item->uuid());
+    return m_item && m_item->hasScripts() && ScriptConsent::shared().allowsScripts(*m_item);
 }
 
 Expected<ContentRuleList, QString> SavedWebView::offlineContentBlocker()
