@@ -4,6 +4,8 @@
 #include "OutboxRecorder.h"
 #include "StagingFiles.h"
 
+#include "platform/core/DiskSpace.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,10 +13,15 @@ bool OperationApplier::applyFetched(Held &held, const SyncOp &op, const QString 
     const std::optional<QString> &payloadFolder, PullSummary &summary)
 {
     EngineContext &c = m_context;
+    m_noSpace.reset();
     const auto applier = c.applier;
     auto result = EngineContext::unlocked(held, [&] { return applier->apply(op, payloadFolder); });
     if (!result) {
-        if (!result.error().cancelled)
+        // An operation that found no room is not at fault: putting it off
+        // would keep it back for minutes after room is made.
+        if (result.error().noSpace)
+            m_noSpace = result.error().description;
+        else if (!result.error().cancelled)
             deferApply(op, name);
         summary.problems.append({ name, QLatin1String("apply: ") + result.error().description });
         return false;
@@ -111,6 +118,8 @@ OperationApplier::Status OperationApplier::flushAppliedIfNeeded(Held &held, bool
     auto flushed = EngineContext::unlocked(held, [&] { return applier->flush(); });
     if (!flushed) {
         c.unflushedAppliedOpNames.clear();
+        if (DiskSpace::namesNoSpace(flushed.error()))
+            return unexpected(SyncEngineFailure::noSpace(QLatin1String("applier flush: ") + flushed.error()));
         return unexpected(SyncEngineFailure::file(QLatin1String("applier flush: ") + flushed.error()));
     }
     c.state.appliedOpNames.unite(c.unflushedAppliedOpNames);

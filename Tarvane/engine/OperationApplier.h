@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // Hands one fetched operation of a peer to the application's applier and
 // books the outcome, puts off operations that fail, and makes applied
@@ -25,10 +26,13 @@ public:
     }
 
     // Calls the applier without the lock; false when it failed (the summary
-    // then holds an "apply: " problem and, unless it was a cancellation, the
-    // operation is put off).
+    // then holds an "apply: " problem and, unless it was a cancellation or a
+    // drive out of room, the operation is put off). A failure for lack of
+    // room is kept for takeNoSpace().
     bool applyFetched(Held &held, const SyncOp &op, const QString &name, const std::optional<QString> &payloadFolder,
         PullSummary &summary);
+    // The reason of the last apply that failed for lack of room, once.
+    std::optional<QString> takeNoSpace() { return std::exchange(m_noSpace, std::nullopt); }
     // Puts the operation off with a delay that doubles per failure up to 900 s.
     void deferApply(const SyncOp &op, const QString &name);
     // Whether a put-off operation still holds back later ones of its subject.
@@ -49,4 +53,5 @@ private:
 
     EngineContext &m_context;
     LocalStateStore &m_store;
+    std::optional<QString> m_noSpace;
 };

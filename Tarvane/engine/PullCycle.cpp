@@ -9,6 +9,8 @@
 #include "Tarvane/packaging/ItemPackager.h"
 #include "Tarvane/transport/SkippedEntryLog.h"
 
+#include "platform/core/DiskSpace.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QUuid>
@@ -295,6 +297,10 @@ Expected<PullCycle::Result, SyncEngineFailure> PullCycle::pull(Held &held, std::
             auto downloaded = EngineContext::unlocked(held, [&] { return transport->download(*path, staging, stop); });
             if (!downloaded) {
                 StagingFiles::remove(staging);
+                // No room here for even an operation file: nothing after it
+                // would fare better, and it is not the file's fault.
+                if (downloaded.error().kind() == TransportError::Kind::noSpace)
+                    return endWith(SyncEngineFailure::noSpace(downloaded.error().text()));
                 fetchFailed(name, downloaded.error(), summary);
                 continue;
             }
@@ -477,6 +483,8 @@ PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, const
                 ++counter;
                 if (auto done = checkpoint(); !done)
                     return done;
+            } else if (auto full = m_applier.takeNoSpace()) {
+                return unexpected(SyncEngineFailure::noSpace(*full));
             } else if (m_applier.isSubjectHeld(name)) {
                 heldSubjects.insert(op.subjectID);
             }
@@ -519,6 +527,12 @@ PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, const
             failure = EngineContext::unlocked(
                 held, [&] { return stageArchive(*transport, *path, *op.payloadRef, paths, stop); });
         }
+        if (failure && DiskSpace::namesNoSpace(*failure)) {
+            // The staging folder lies on the library's drive: the pull stops
+            // here, with nothing put off, and goes on once there is room.
+            OperationApplier::removeStagedFiles(archive, unpackFolder);
+            return unexpected(SyncEngineFailure::noSpace(*failure, op.payloadRef->byteSize));
+        }
         if (failure) {
             m_applier.deferApply(op, name);
             if (m_applier.isSubjectHeld(name))
@@ -535,9 +549,11 @@ PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, const
             if (!done)
                 return done;
         } else {
+            OperationApplier::removeStagedFiles(archive, unpackFolder);
+            if (auto full = m_applier.takeNoSpace())
+                return unexpected(SyncEngineFailure::noSpace(*full, op.payloadRef->byteSize));
             if (m_applier.isSubjectHeld(name))
                 heldSubjects.insert(op.subjectID);
-            OperationApplier::removeStagedFiles(archive, unpackFolder);
         }
     }
     return true;

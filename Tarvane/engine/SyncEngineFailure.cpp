@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SyncEngineFailure.h"
 
+#include <algorithm>
+
 SyncEngineFailure::SyncEngineFailure(SyncEngineError error)
     : m_detail(std::move(error))
 {
@@ -36,6 +38,11 @@ SyncEngineFailure SyncEngineFailure::invalidArgument(QString message)
     return SyncEngineFailure(Detail(InvalidArgument { std::move(message) }));
 }
 
+SyncEngineFailure SyncEngineFailure::noSpace(QString detail, qint64 neededBytes)
+{
+    return SyncEngineFailure(Detail(NoSpace { std::move(detail), std::max<qint64>(0, neededBytes) }));
+}
+
 SyncEngineFailure::Source SyncEngineFailure::source() const
 {
     return static_cast<Source>(m_detail.index());
@@ -53,6 +60,20 @@ bool SyncEngineFailure::isCancelled() const
         return true;
     const auto *error = std::get_if<TransportError>(&m_detail);
     return error && error->kind() == TransportError::Kind::cancelled;
+}
+
+bool SyncEngineFailure::isNoSpace() const
+{
+    if (std::holds_alternative<NoSpace>(m_detail))
+        return true;
+    const auto *error = std::get_if<TransportError>(&m_detail);
+    return error && error->kind() == TransportError::Kind::noSpace;
+}
+
+qint64 SyncEngineFailure::neededBytes() const
+{
+    const auto *failure = std::get_if<NoSpace>(&m_detail);
+    return failure ? failure->neededBytes : 0;
 }
 
 std::optional<SyncEngineError> SyncEngineFailure::engineError() const
@@ -96,6 +117,7 @@ QString SyncEngineFailure::message() const
         QString operator()(const FileFailure &failure) const { return failure.message; }
         QString operator()(const Cancelled &) const { return QStringLiteral("cancelled"); }
         QString operator()(const InvalidArgument &failure) const { return failure.message; }
+        QString operator()(const NoSpace &failure) const { return QStringLiteral("no space: ") + failure.detail; }
     };
     return std::visit(Describe {}, m_detail);
 }

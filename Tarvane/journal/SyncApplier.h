@@ -11,10 +11,13 @@
 #include <optional>
 
 // Why applying an operation failed. A cancellation of the running work is
-// told apart: it leads to no retry bookkeeping.
+// told apart: it leads to no retry bookkeeping. So is a library drive out of
+// room: the engine then ends its pull with nothing put off, and the operation
+// comes again as soon as there is room.
 struct SyncApplyError {
     QString description;
     bool cancelled = false;
+    bool noSpace = false;
 
     friend bool operator==(const SyncApplyError &, const SyncApplyError &) = default;
 };

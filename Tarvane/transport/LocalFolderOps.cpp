@@ -105,7 +105,7 @@ Expected<bool, TransportError> copyOut(const QString &location, const QString &l
 {
     (void)removeItem(localFile);
     if (auto copied = PrivateFiles::copyRegularFileToNew(location, localFile); !copied)
-        return unexpected(TransportError::io(copied.error()));
+        return unexpected(TransportError::localWrite(copied.error()));
     return true;
 }
 

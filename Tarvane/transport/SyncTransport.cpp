@@ -3,6 +3,8 @@
 
 #include "Tarvane/journal/PrivateFiles.h"
 
+#include "platform/core/DiskSpace.h"
+
 #include <QFile>
 
 #include <unistd.h>
@@ -23,6 +25,9 @@ QString TransportError::message() const
     case Kind::io:
         name = QStringLiteral("io");
         break;
+    case Kind::noSpace:
+        name = QStringLiteral("noSpace");
+        break;
     case Kind::quotaExceeded:
         return QStringLiteral("quotaExceeded");
     case Kind::authRequired:
@@ -31,6 +36,12 @@ QString TransportError::message() const
         return QStringLiteral("cancelled");
     }
     return QStringLiteral("%1(\"%2\")").arg(name, m_text);
+}
+
+TransportError TransportError::localWrite(QString text)
+{
+    const bool full = DiskSpace::namesNoSpace(text);
+    return { full ? Kind::noSpace : Kind::io, std::move(text) };
 }
 
 Expected<QByteArray, TransportError> SyncTransport::downloadBytes(
@@ -60,7 +71,7 @@ SyncTransport::Status SyncTransport::uploadBytesDeferringFlush(const QByteArray 
 {
     ::unlink(QFile::encodeName(scratchFile).constData());
     if (auto written = PrivateFiles::writeNewFile(scratchFile, bytes); !written)
-        return unexpected(TransportError::io(written.error()));
+        return unexpected(TransportError::localWrite(written.error()));
     auto uploaded = uploadDeferringFlush(scratchFile, destination, overwrite, pending);
     ::unlink(QFile::encodeName(scratchFile).constData());
     return uploaded;

@@ -24,6 +24,7 @@ public:
         quotaExceeded,
         authRequired,
         cancelled, // the caller gave up while the transport waited
+        noSpace, // a local file could not be written for lack of room on its drive (the system's reason)
     };
 
     TransportError(Kind kind, QString text = {})
@@ -35,6 +36,8 @@ public:
     static TransportError conflict(QString text) { return { Kind::conflict, std::move(text) }; }
     static TransportError unavailable(QString text) { return { Kind::unavailable, std::move(text) }; }
     static TransportError io(QString text) { return { Kind::io, std::move(text) }; }
+    // io, or noSpace when the system's reason says the drive is full.
+    static TransportError localWrite(QString text);
 
     Kind kind() const { return m_kind; }
     const QString &text() const { return m_text; }

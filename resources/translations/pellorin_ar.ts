@@ -5513,6 +5513,10 @@ Capture this page?</source>
         <source>Sync cannot apply changes to this library.</source>
         <translation>لا تستطيع المزامنة تطبيق التغييرات على هذه المكتبة.</translation>
     </message>
+    <message>
+        <source>Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once space is freed there.</source>
+        <translation>لا توجد مساحة كافية على %1 لجلب تغييرات الأجهزة الأخرى. تستمر المزامنة تلقائيًا بمجرد تحرير مساحة هناك.</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -5898,6 +5902,10 @@ Capture this page?</source>
     <message>
         <source>Start Full Backup</source>
         <translation>بدء النسخ الاحتياطي الكامل</translation>
+    </message>
+    <message>
+        <source>Waiting for space on %1</source>
+        <translation>في انتظار مساحة فارغة على %1</translation>
     </message>
 </context>
 <context>

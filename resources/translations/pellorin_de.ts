@@ -5277,6 +5277,10 @@ Diese Seite erfassen?</translation>
         <source>Sync cannot apply changes to this library.</source>
         <translation>Die Synchronisierung kann keine Änderungen an dieser Bibliothek vornehmen.</translation>
     </message>
+    <message>
+        <source>Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once space is freed there.</source>
+        <translation>Nicht genug Speicherplatz auf %1, um die Änderungen anderer Geräte zu übernehmen. Die Synchronisierung geht von selbst weiter, sobald dort Platz frei wird.</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -5642,6 +5646,10 @@ Diese Seite erfassen?</translation>
     <message>
         <source>Start Full Backup</source>
         <translation>Vollständige Sicherung starten</translation>
+    </message>
+    <message>
+        <source>Waiting for space on %1</source>
+        <translation>Warte auf freien Speicherplatz auf %1</translation>
     </message>
 </context>
 <context>

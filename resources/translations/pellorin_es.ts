@@ -5277,6 +5277,10 @@ Capture this page?</source>
         <source>Sync cannot apply changes to this library.</source>
         <translation>La sincronización no puede aplicar cambios a esta biblioteca.</translation>
     </message>
+    <message>
+        <source>Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once space is freed there.</source>
+        <translation>No hay espacio suficiente en %1 para traer los cambios de otros dispositivos. La sincronización continúa sola en cuanto se libere espacio allí.</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -5642,6 +5646,10 @@ Capture this page?</source>
     <message>
         <source>Start Full Backup</source>
         <translation>Iniciar copia completa</translation>
+    </message>
+    <message>
+        <source>Waiting for space on %1</source>
+        <translation>Esperando espacio libre en %1</translation>
     </message>
 </context>
 <context>

@@ -5277,6 +5277,10 @@ Capturer cette page ?</translation>
         <source>Sync cannot apply changes to this library.</source>
         <translation>La synchronisation ne peut pas appliquer de modifications à cette bibliothèque.</translation>
     </message>
+    <message>
+        <source>Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once space is freed there.</source>
+        <translation>Pas assez d’espace sur %1 pour recevoir les modifications des autres appareils. La synchronisation reprend d’elle-même dès que de l’espace y est libéré.</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -5642,6 +5646,10 @@ Capturer cette page ?</translation>
     <message>
         <source>Start Full Backup</source>
         <translation>Lancer la sauvegarde complète</translation>
+    </message>
+    <message>
+        <source>Waiting for space on %1</source>
+        <translation>En attente d’espace libre sur %1</translation>
     </message>
 </context>
 <context>

@@ -5277,6 +5277,10 @@ Capture this page?</source>
         <source>Sync cannot apply changes to this library.</source>
         <translation>सिंक इस लाइब्रेरी पर बदलाव लागू नहीं कर सकता।</translation>
     </message>
+    <message>
+        <source>Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once space is freed there.</source>
+        <translation>अन्य डिवाइसों के बदलाव लाने के लिए %1 पर पर्याप्त जगह नहीं है। वहाँ जगह खाली होते ही सिंक अपने आप जारी रहेगा।</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -5642,6 +5646,10 @@ Capture this page?</source>
     <message>
         <source>Start Full Backup</source>
         <translation>पूर्ण बैकअप शुरू करें</translation>
+    </message>
+    <message>
+        <source>Waiting for space on %1</source>
+        <translation>%1 पर जगह खाली होने की प्रतीक्षा</translation>
     </message>
 </context>
 <context>

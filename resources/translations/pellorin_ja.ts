@@ -5218,6 +5218,10 @@ Capture this page?</source>
         <source>Sync cannot apply changes to this library.</source>
         <translation>同期の変更をこのライブラリに適用できません。</translation>
     </message>
+    <message>
+        <source>Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once space is freed there.</source>
+        <translation>%1 の空き容量が足りないため、他のデバイスの変更を取り込めません。空き容量ができると同期は自動的に再開します。</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -5578,6 +5582,10 @@ Capture this page?</source>
     <message>
         <source>Start Full Backup</source>
         <translation>フルバックアップを開始</translation>
+    </message>
+    <message>
+        <source>Waiting for space on %1</source>
+        <translation>%1 の空き容量を待っています</translation>
     </message>
 </context>
 <context>

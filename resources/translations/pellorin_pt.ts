@@ -5277,6 +5277,10 @@ Capturar esta página?</translation>
         <source>Sync cannot apply changes to this library.</source>
         <translation>A sincronização não pode aplicar alterações a esta biblioteca.</translation>
     </message>
+    <message>
+        <source>Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once space is freed there.</source>
+        <translation>Não há espaço suficiente em %1 para trazer as alterações de outros dispositivos. A sincronização continua sozinha assim que houver espaço livre lá.</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -5642,6 +5646,10 @@ Capturar esta página?</translation>
     <message>
         <source>Start Full Backup</source>
         <translation>Iniciar backup completo</translation>
+    </message>
+    <message>
+        <source>Waiting for space on %1</source>
+        <translation>Aguardando espaço livre em %1</translation>
     </message>
 </context>
 <context>

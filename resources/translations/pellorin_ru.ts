@@ -5336,6 +5336,10 @@ Capture this page?</source>
         <source>Sync cannot apply changes to this library.</source>
         <translation>Синхронизация не может применить изменения к этой библиотеке.</translation>
     </message>
+    <message>
+        <source>Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once space is freed there.</source>
+        <translation>Недостаточно места на %1, чтобы принять изменения с других устройств. Синхронизация продолжится сама, как только там освободится место.</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -5706,6 +5710,10 @@ Capture this page?</source>
     <message>
         <source>Start Full Backup</source>
         <translation>Начать полное копирование</translation>
+    </message>
+    <message>
+        <source>Waiting for space on %1</source>
+        <translation>Ожидание свободного места на %1</translation>
     </message>
 </context>
 <context>

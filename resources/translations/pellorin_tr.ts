@@ -5218,6 +5218,10 @@ Bu sayfa yakalansın mı?</translation>
         <source>Sync cannot apply changes to this library.</source>
         <translation>Eşitleme bu kitaplığa değişiklik uygulayamıyor.</translation>
     </message>
+    <message>
+        <source>Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once space is freed there.</source>
+        <translation>Diğer cihazların değişikliklerini almak için %1 üzerinde yeterli alan yok. Orada yer açıldığında eşitleme kendiliğinden devam eder.</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -5578,6 +5582,10 @@ Bu sayfa yakalansın mı?</translation>
     <message>
         <source>Start Full Backup</source>
         <translation>Tam Yedeği Başlat</translation>
+    </message>
+    <message>
+        <source>Waiting for space on %1</source>
+        <translation>%1 üzerinde boş alan bekleniyor</translation>
     </message>
 </context>
 <context>

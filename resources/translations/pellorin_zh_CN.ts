@@ -5218,6 +5218,10 @@ Capture this page?</source>
         <source>Sync cannot apply changes to this library.</source>
         <translation>同步无法将更改应用到此资料库。</translation>
     </message>
+    <message>
+        <source>Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once space is freed there.</source>
+        <translation>%1 上的空间不足，无法接收其他设备的更改。一旦那里腾出空间，同步会自动继续。</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -5578,6 +5582,10 @@ Capture this page?</source>
     <message>
         <source>Start Full Backup</source>
         <translation>开始完整备份</translation>
+    </message>
+    <message>
+        <source>Waiting for space on %1</source>
+        <translation>正在等待 %1 上的可用空间</translation>
     </message>
 </context>
 <context>

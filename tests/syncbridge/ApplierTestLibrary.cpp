@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 ApplierTestLibrary::ApplierTestLibrary(const RecorderFactory &makeRecorder, qint64 driveBytes)
-    : m_drive(driveBytes > 0 ? std::make_unique<SmallDrive>(m_folder.path(), driveBytes) : nullptr)
+    : m_drive(driveBytes > 0 && QDir().mkpath(m_folder.path() + QStringLiteral("/Archiv"))
+                  ? std::make_unique<SmallDrive>(m_folder.path() + QStringLiteral("/Archiv"), driveBytes)
+                  : nullptr)
     , recorder(makeRecorder ? makeRecorder(LibraryServices{&layout, &collections, nullptr, &index})
                             : std::make_unique<NotingRecorder>())
     , aliases([dir = m_folder.path()] { return std::optional(dir + QStringLiteral("/Database/collection-aliases.json")); })

@@ -59,15 +59,18 @@ public:
 class ApplierTestLibrary
 {
     TempFolder m_folder; // first: everything below lives in it
-    // A small drive mounted on the folder before anything is made in it.
+    // A small drive mounted on the Archiv folder before anything is made in it.
     std::unique_ptr<SmallDrive> m_drive;
 
 public:
     // Makes the library's recorder from its services (a NotingRecorder without one).
     using RecorderFactory = std::function<std::unique_ptr<SyncChangeRecorder>(LibraryServices)>;
-    // With `driveBytes`, the library lives on a drive of that size (see drive()).
+    // With `driveBytes`, the library's Archiv folder (its items' folders) lies
+    // on a drive of that size of its own (see drive()); its store and the
+    // sync engine's staging folder stay on the disk, so a pull fills the
+    // drive while it places item folders.
     explicit ApplierTestLibrary(const RecorderFactory &makeRecorder = {}, qint64 driveBytes = 0);
-    // The library's own drive; none without `driveBytes` or where this run cannot mount.
+    // The Archiv folder's drive; none without `driveBytes` or where this run cannot mount.
     SmallDrive *drive() const { return m_drive && m_drive->mounted() ? m_drive.get() : nullptr; }
     ~ApplierTestLibrary();
 

@@ -569,3 +569,78 @@ TEST_F(ManagerCycles, TheMetadataReofferSettlesOncePerEngineState)
     EXPECT_FALSE(settled.wait(100));
     EXPECT_EQ(settled.count(), 1);
 }
+
+TEST_F(ManagerCycles, APullOutOfRoomSaysWhichDriveAndPullsAgainAsSoonAsEnoughIsFreed)
+{
+    qint64 free = 100 * 1024;
+    SyncManagerServices services = h.services();
+    QStringList asked;
+    services.drive = [&](const QString &path) {
+        asked << path;
+        return DiskSpace::Drive{QStringLiteral("USBSTICK"), QStringLiteral("/media/usb"), free};
+    };
+    manager = std::make_unique<SyncManager>(services);
+    configure();
+    runFirstCycle();
+
+    constexpr qint64 payload = 3 * 1024 * 1024;
+    h.engine()->queue(unexpected(SyncEngineFailure::noSpace(QStringLiteral("No space left on device"), payload)));
+    advanceSeconds(h.clock, SyncManager::timerInterval);
+    awaitCycleEnd();
+    const int cycles = h.engine()->started();
+    EXPECT_EQ(manager->noSpaceDrive(), QStringLiteral("USBSTICK"));
+    EXPECT_TRUE(manager->lastError().contains(QStringLiteral("Not enough space on USBSTICK"))) << manager->lastError().toStdString();
+    EXPECT_EQ(manager->consecutiveFailedCycles(), 1);
+    // Where a pull stages and where it places: the library's two folders.
+    EXPECT_TRUE(asked.contains(h.library + QStringLiteral("/Database"))) << asked.join(u' ').toStdString();
+    EXPECT_TRUE(asked.contains(h.library + QStringLiteral("/Archiv"))) << asked.join(u' ').toStdString();
+
+    // Less room than the payload that did not fit: no cycle for it.
+    advanceSeconds(h.clock, SyncManager::spaceCheckInterval);
+    free += 2 * 1024 * 1024;
+    advanceSeconds(h.clock, SyncManager::spaceCheckInterval);
+    EXPECT_FALSE(manager->isSyncing());
+    EXPECT_EQ(h.engine()->started(), cycles);
+
+    // Enough: the next look starts a cycle, long before the timer's next one.
+    free += 2 * 1024 * 1024;
+    advanceSeconds(h.clock, SyncManager::spaceCheckInterval);
+    EXPECT_TRUE(manager->isSyncing());
+    awaitCycleEnd();
+    EXPECT_EQ(h.engine()->started(), cycles + 1);
+    EXPECT_TRUE(manager->noSpaceDrive().isEmpty());
+    EXPECT_TRUE(manager->lastError().isEmpty());
+    EXPECT_EQ(manager->consecutiveFailedCycles(), 0);
+
+    // Nothing watches the drive any more.
+    const qsizetype looks = asked.size();
+    advanceSeconds(h.clock, SyncManager::spaceCheckInterval * 2);
+    EXPECT_EQ(asked.size(), looks);
+}
+
+TEST_F(ManagerCycles, ADriveThatFillsFurtherWhileWaitingCountsTheFreedRoomFromItsLowest)
+{
+    qint64 free = 4 * 1024 * 1024;
+    SyncManagerServices services = h.services();
+    services.drive = [&](const QString &) {
+        return DiskSpace::Drive{QStringLiteral("/mnt/library"), QStringLiteral("/mnt/library"), free};
+    };
+    manager = std::make_unique<SyncManager>(services);
+    configure();
+    runFirstCycle();
+    h.engine()->queue(unexpected(SyncEngineFailure(TransportError(TransportError::Kind::noSpace,
+                                                                  QStringLiteral("No space left on device")))));
+    advanceSeconds(h.clock, SyncManager::timerInterval);
+    awaitCycleEnd();
+    const int cycles = h.engine()->started();
+    EXPECT_EQ(manager->noSpaceDrive(), QStringLiteral("/mnt/library"));
+
+    // Something else fills the drive, then gives back what it took: no room was made.
+    free = 0;
+    advanceSeconds(h.clock, SyncManager::spaceCheckInterval);
+    free = 4 * 1024 * 1024 - 1;
+    advanceSeconds(h.clock, SyncManager::spaceCheckInterval);
+    EXPECT_TRUE(manager->isSyncing()) << "4 MiB came free since the lowest";
+    awaitCycleEnd();
+    EXPECT_EQ(h.engine()->started(), cycles + 1);
+}

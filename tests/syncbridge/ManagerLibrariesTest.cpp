@@ -17,6 +17,7 @@
 
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,12 @@ protected:
     }
     ~ManagerLibraries() override
     {
+        // The cycles' threads hold the appliers, whose index batches run on
+        // after a cycle: both end before the libraries they work on go.
         for (auto &d : devices) {
             if (d->manager)
-                d->manager->tearDown();
+                EXPECT_TRUE(d->manager->stopAndWait(std::chrono::seconds(60)));
+            d->library.applier->waitForIndexing();
         }
     }
 
@@ -215,8 +219,11 @@ TEST_F(ManagerLibraries, AJoiningDeviceReceivesTheWholeLibrary)
 
 TEST_F(ManagerLibraries, APullThatFillsTheDriveRecordsNoneOfWhatItHalfPlacedAndEndsOnceThereIsRoom)
 {
-    // B joins on a drive with room for its store and a few of A's pages only.
-    devices[1] = std::make_unique<LibraryDevice>(h.temp.filePath(QStringLiteral("settings1.ini")), 2 * 1024 * 1024);
+    // B joins with its items' folders on a drive of their own; a file takes
+    // all of it but room for a few of A's pages, so the pull stages each
+    // page whole on the disk and runs out while placing them.
+    constexpr qint64 driveBytes = 32 * 1024 * 1024;
+    devices[1] = std::make_unique<LibraryDevice>(h.temp.filePath(QStringLiteral("settings1.ini")), driveBytes);
     SmallDrive *drive = b().library.drive();
     if (!drive)
         GTEST_SKIP() << "this run cannot mount a small drive";
@@ -235,6 +242,19 @@ TEST_F(ManagerLibraries, APullThatFillsTheDriveRecordsNoneOfWhatItHalfPlacedAndE
                                    && h.clock.now() > std::chrono::seconds(20); },
         120));
 
+    const QString filler = b().library.archiv() + QStringLiteral("/.filler");
+    {
+        const qint64 room = 1200 * 1024; // two or three of A's pages
+        const qint64 free = QStorageInfo(b().library.archiv()).bytesAvailable();
+        ASSERT_GT(free, room);
+        QFile file(filler);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, 'x');
+        for (qint64 written = 0; written < free - room; written += block.size())
+            ASSERT_EQ(file.write(block), block.size());
+        ASSERT_TRUE(file.flush());
+    }
+
     testing::internal::CaptureStdout();
     startDevice(1);
     const auto holds = [&] {
@@ -245,22 +265,36 @@ TEST_F(ManagerLibraries, APullThatFillsTheDriveRecordsNoneOfWhatItHalfPlacedAndE
         }
         return held;
     };
-    // It pulls until the drive is full, and goes on failing while it is.
-    const bool filled = runUntil(
-        [&] { return b().manager->consecutiveFailedCycles() > 0 || !b().manager->problems().isEmpty(); }, 60);
+    // It pulls until the drive is full, and says which drive waits for room.
+    const bool filled = runUntil([&] { return !b().manager->noSpaceDrive().isEmpty(); }, 120);
     const int heldWhenFull = holds();
-    const bool resized = drive->resize(256 * 1024 * 1024);
-    // Retries wait up to a quarter of an hour after a failure.
-    const bool whole = resized && runUntil([&] { return holds() == items; }, 1200);
+    const QString errorWhenFull = b().manager->lastError();
+    QStringList halfPlaced;
+    QDirIterator staged(b().library.archiv(), {QStringLiteral(".sync-incoming-*")},
+                        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (staged.hasNext())
+        halfPlaced << staged.next();
+
+    // Room given back: the manager sees it and pulls again within a few
+    // seconds, not after the cycle timer or a retry delay.
+    const bool removed = QFile::remove(filler);
+    const auto freedAt = h.clock.now();
+    const bool resumed = removed && runUntil([&] { return b().manager->noSpaceDrive().isEmpty(); }, 60);
+    const auto resumedAfter = h.clock.now() - freedAt;
+    const bool whole = resumed && runUntil([&] { return holds() == items; }, 600);
     // What B recorded meanwhile has reached the journal, and A has read it.
     runUntil([&] { return b().manager->pendingOpsCount() == 0; }, 30);
     runUntil([] { return false; }, 5);
     const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
-    ASSERT_TRUE(resized);
+    ASSERT_TRUE(filled) << "the drive never filled: " << b().manager->lastError().toStdString() << printed.toStdString();
+    ASSERT_TRUE(removed);
     ASSERT_TRUE(whole) << printed.toStdString();
 
-    EXPECT_TRUE(filled) << "the drive never filled";
+    EXPECT_GT(heldWhenFull, 0) << "the drive filled before any page was placed";
     EXPECT_LT(heldWhenFull, items);
+    EXPECT_TRUE(errorWhenFull.startsWith(QStringLiteral("Not enough space on "))) << errorWhenFull.toStdString();
+    EXPECT_TRUE(halfPlaced.isEmpty()) << halfPlaced.join(u' ').toStdString();
+    EXPECT_LT(resumedAfter, std::chrono::seconds(qint64(SyncManager::timerInterval)));
     // No folder op naming an item's folder: not in B's outbox, none refused by A.
     QStringList recordedFolders;
     for (const auto &entry : b().engine->stateSnapshot().outbox) {

@@ -342,6 +342,44 @@ TEST_F(PullFixture, ApplyFailuresAreDeferredAndHoldTheirSubjectForTwoHours)
     EXPECT_TRUE(b->applyDeferral(failing.fileName()));
 }
 
+TEST_F(PullFixture, AnApplyThatFindsNoRoomEndsThePullWithNothingPutOffAndTheNextPullTakesItAtOnce)
+{
+    writeEpoch();
+    auto libraryB = library(QStringLiteral("b"));
+    bool full = true;
+    libraryB->failApply = [&full](const SyncOp &op) -> std::optional<SyncApplyError> {
+        if (full && op.subjectID == QLatin1String("s"))
+            return SyncApplyError { QStringLiteral("cannot write meta.json: No space left on device"), false, true };
+        return std::nullopt;
+    };
+    auto b = makePuller(ownID, QStringLiteral("b"), libraryB);
+    const quint64 t = nowMillis() - 10'000;
+    const SyncOp before = peerOp(t + 1, QStringLiteral("a"), 0, "{}");
+    const SyncOp failing = peerOp(t + 2, QStringLiteral("s"), 0, "{\"v\":1}");
+    const SyncOp after = peerOp(t + 3, QStringLiteral("o"), 0, "{}");
+    for (const SyncOp &op : { before, failing, after })
+        publish(op);
+
+    auto pulled = b->pull();
+    ASSERT_FALSE(pulled);
+    EXPECT_TRUE(pulled.error().isNoSpace()) << pulled.error().message().toStdString();
+    EXPECT_EQ(pulled.error().source(), SyncEngineFailure::Source::noSpace);
+    // What came before is applied and kept; the rest waits, put off by nothing.
+    EXPECT_TRUE(QFile::exists(libraryB->itemFolder(QStringLiteral("a"))));
+    EXPECT_FALSE(QFile::exists(libraryB->itemFolder(QStringLiteral("o"))));
+    EXPECT_FALSE(b->applyDeferral(failing.fileName()));
+    EXPECT_FALSE(b->isSubjectHeld(failing.fileName()));
+
+    // Room again: the very next pull, with no time gone by, brings the rest.
+    full = false;
+    auto resumed = b->pull();
+    ASSERT_TRUE(resumed) << resumed.error().message().toStdString();
+    EXPECT_EQ(resumed->summary.appliedCount, 2);
+    EXPECT_TRUE(resumed->summary.problems.isEmpty());
+    EXPECT_EQ(readTestFile(libraryB->itemFolder(QStringLiteral("s")) + "/meta.json"), "{\"v\":1}");
+    EXPECT_TRUE(QFile::exists(libraryB->itemFolder(QStringLiteral("o"))));
+}
+
 TEST_F(PullFixture, CancellingStopsBeforeTheNextFileOrOperationAndKeepsWhatWasApplied)
 {
     struct Case {

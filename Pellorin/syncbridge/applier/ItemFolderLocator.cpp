@@ -19,6 +19,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <stdio.h>
 #include <system_error>
 
@@ -44,6 +46,57 @@ QString errnoText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// One regular file copied with the system's own reason on failure:
+// std::filesystem::copy_file reports a copy cut short (a drive that filled)
+// as an input/output error, which would hide that the drive is full.
+std::error_code copyRegularFile(const std::filesystem::path &from, const std::filesystem::path &to)
+{
+    const auto failed = [] { return std::error_code(errno, std::generic_category()); };
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0)
+        return failed();
+    struct stat info {};
+    if (::fstat(in, &info) != 0) {
+        const std::error_code error = failed();
+        ::close(in);
+        return error;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, info.st_mode & 0777);
+    if (out < 0) {
+        const std::error_code error = failed();
+        ::close(in);
+        return error;
+    }
+    std::error_code error;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = failed();
+            break;
+        }
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got && !error;) {
+            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                error = failed();
+            else
+                done += put;
+        }
+        if (error)
+            break;
+    }
+    ::close(in);
+    if (::close(out) != 0 && !error)
+        error = failed();
+    return error;
+}
+
 // A copy that never follows or recreates links: a payload is outside input.
 Expected<bool, QString> copyTree(const QString &from, const QString &to)
 {
@@ -63,7 +116,7 @@ Expected<bool, QString> copyTree(const QString &from, const QString &to)
         if (fs::is_directory(status)) {
             fs::create_directories(target, error);
         } else if (fs::is_regular_file(status)) {
-            fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, error);
+            error = copyRegularFile(it->path(), target);
         }
         if (error)
             break;
@@ -251,8 +304,12 @@ Expected<bool, QString> ItemFolderLocator::placeIncomingFolder(const QString &ta
     if (::rename(incomingName.constData(), QFile::encodeName(staging).constData()) != 0) {
         // Another file system (EXDEV) or a source that cannot be moved: copy.
         auto copied = copyTree(incoming, staging);
-        if (!copied)
+        if (!copied) {
+            // What the copy managed to write is no item's folder: a drive
+            // that filled must not keep it.
+            QDir(staging).removeRecursively();
             return unexpected(copied.error());
+        }
     }
     PausePoint::reach("sync-item-incoming-staged");
 

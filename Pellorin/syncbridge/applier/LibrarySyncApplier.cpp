@@ -19,6 +19,7 @@
 #include "Tarvane/journal/JournalJson.h"
 #include "Tarvane/packaging/CanonicalTiebreak.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/DiskSpace.h"
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
 #include "platform/core/SafePath.h"
@@ -55,9 +56,12 @@ std::optional<QByteArray> normalForm(ItemMeta meta)
     return JournalJson::encode(meta.toJson());
 }
 
+// A file, folder or store write that found the library's drive full says so
+// in the system's words; the engine then waits for room instead of putting
+// the operation off.
 SyncApplyError applyError(const QString &description)
 {
-    return SyncApplyError{description, false};
+    return SyncApplyError{description, false, DiskSpace::namesNoSpace(description)};
 }
 
 } // namespace

@@ -242,6 +242,7 @@ void SyncManager::activate(const QString &libraryURL, const ContainerPtr &contai
 
 void SyncManager::tearDown()
 {
+    stopWaitingForSpace();
     if (m_syncTimer)
         m_syncTimer->stop();
     m_syncTimer.reset();
@@ -579,6 +580,11 @@ void SyncManager::cycleReturned(const std::shared_ptr<SyncManagerEngine> &engine
             kickMirror(false, false);
         } else if (failure.isCancelled()) {
             setIsSyncing(false);
+        } else if (failure.isNoSpace()) {
+            waitForSpace(failure);
+            assign(m_pendingOpsCount, int(outboxCount), &SyncManager::pendingOpsCountChanged);
+            setIsSyncing(false);
+            kickMirror(false, false);
         } else if (transport && transport->kind() == TransportError::Kind::unavailable
             && !state.journalEpochID.has_value()) {
             // A new device whose sync tool has not brought the journal yet:
@@ -615,11 +621,87 @@ void SyncManager::failCycle(const QString &message)
     Log::warning(QStringLiteral("Sync failed: ") + message);
 }
 
+QStringList SyncManager::spaceWatchPaths() const
+{
+    // The engine stages what it pulls in the library's Database folder and
+    // places items in its Archiv folder: room on either lets a pull go on.
+    if (!m_libraryURL)
+        return {};
+    return { *m_libraryURL + QStringLiteral("/Database"), *m_libraryURL + QStringLiteral("/Archiv") };
+}
+
+void SyncManager::waitForSpace(const SyncEngineFailure &failure)
+{
+    m_spaceBaselines.clear();
+    DiskSpace::Drive fullest;
+    for (const QString &path : spaceWatchPaths()) {
+        const DiskSpace::Drive drive = m_services.drive(path);
+        // Measured from now: room freed later, not what is free already,
+        // makes the next try worth it.
+        m_spaceBaselines.insert(path, drive.freeBytes);
+        if (fullest.name.isEmpty() || (drive.freeBytes >= 0 && drive.freeBytes < fullest.freeBytes))
+            fullest = drive;
+    }
+    const QString name = fullest.name.isEmpty() ? m_libraryURL.value_or(QString()) : fullest.name;
+    failCycle(tr("Not enough space on %1 to bring in the changes of other devices. Sync goes on by itself once "
+                 "space is freed there.")
+                  .arg(name));
+    Log::warning(QStringLiteral("Sync pull stopped for lack of room on %1 (%2 bytes free): %3")
+                     .arg(name)
+                     .arg(fullest.freeBytes)
+                     .arg(failure.message()));
+    assign(m_noSpaceDrive, name, &SyncManager::noSpaceDriveChanged);
+    m_spaceNeeded = failure.neededBytes();
+    if (!m_spaceTimer)
+        m_spaceTimer = makeTimer();
+    m_spaceTimer->start(toMillis(spaceCheckInterval), [this] { checkSpace(); });
+}
+
+void SyncManager::checkSpace()
+{
+    if (!m_engine || m_noSpaceDrive.isEmpty())
+        return;
+    const qint64 wanted = std::max(spaceResumeBytes, m_spaceNeeded);
+    bool roomMade = false;
+    qint64 free = -1;
+    for (auto it = m_spaceBaselines.begin(); it != m_spaceBaselines.end(); ++it) {
+        const qint64 now = m_services.drive(it.key()).freeBytes;
+        if (now < 0)
+            continue;
+        if (it.value() < 0 || now < it.value())
+            it.value() = now; // filled further meanwhile: count from the lowest
+        if (now - it.value() >= wanted) {
+            roomMade = true;
+            free = now;
+        }
+    }
+    if (!roomMade) {
+        m_spaceTimer->start(toMillis(spaceCheckInterval), [this] { checkSpace(); });
+        return;
+    }
+    Log::info(QStringLiteral("Sync: %1 bytes free on %2 — pulling again").arg(free).arg(m_noSpaceDrive));
+    // A cycle under way ends first; the kept request is served after it.
+    if (m_isSyncing)
+        m_cycleWanted = true;
+    else
+        runCycle();
+}
+
+void SyncManager::stopWaitingForSpace()
+{
+    if (m_spaceTimer)
+        m_spaceTimer->stop();
+    m_spaceBaselines.clear();
+    m_spaceNeeded = 0;
+    assign(m_noSpaceDrive, QString(), &SyncManager::noSpaceDriveChanged);
+}
+
 void SyncManager::finishCycle(const std::shared_ptr<SyncManagerEngine> &engine, bool runGC,
     const PullSummary &summary, qint64 outboxCount)
 {
     if (m_engine != engine)
         return;
+    stopWaitingForSpace();
     const QDateTime now = m_services.now();
     if (runGC)
         m_lastGCAt = now;

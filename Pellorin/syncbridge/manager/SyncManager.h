@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QObject>
 #include <QString>
@@ -38,6 +39,7 @@ class SyncManager : public QObject {
     Q_PROPERTY(int consecutiveFailedCycles READ consecutiveFailedCycles NOTIFY consecutiveFailedCyclesChanged)
     Q_PROPERTY(QDateTime lastSyncAt READ lastSyncAt NOTIFY lastSyncAtChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
+    Q_PROPERTY(QString noSpaceDrive READ noSpaceDrive NOTIFY noSpaceDriveChanged)
     Q_PROPERTY(QStringList problems READ problems NOTIFY problemsChanged)
     Q_PROPERTY(int pendingOpsCount READ pendingOpsCount NOTIFY pendingOpsCountChanged)
     Q_PROPERTY(QString activeProviderName READ activeProviderName NOTIFY activeProviderNameChanged)
@@ -87,6 +89,12 @@ public:
     static constexpr double preparingPatience = 600;
     // Seconds between cycles while the first device waits to make the journal.
     static constexpr double initialWaitStep = 5;
+    // While a pull waits for room on the library's drive: seconds between
+    // two looks at its free room, and how much room must have come free
+    // (at least; more when the payload that did not fit was larger) before
+    // the pull is tried again.
+    static constexpr double spaceCheckInterval = 5;
+    static constexpr qint64 spaceResumeBytes = qint64(1) << 20;
 
     // (Re)starts sync for a library; never fails, the outcome shows in the
     // properties. Waits (without blocking) for a running cycle to end first.
@@ -162,6 +170,9 @@ public:
     int consecutiveFailedCycles() const { return m_consecutiveFailedCycles; }
     QDateTime lastSyncAt() const { return m_lastSyncAt; }
     QString lastError() const { return m_lastError; }
+    // The library's drive while the last pull stopped for lack of room on
+    // it (its label or where it is mounted); empty otherwise.
+    QString noSpaceDrive() const { return m_noSpaceDrive; }
     QStringList problems() const { return m_problems; }
     int pendingOpsCount() const { return m_pendingOpsCount; }
     QString activeProviderName() const { return m_activeProviderName; }
@@ -197,6 +208,7 @@ signals:
     void consecutiveFailedCyclesChanged();
     void lastSyncAtChanged();
     void lastErrorChanged();
+    void noSpaceDriveChanged();
     void problemsChanged();
     void pendingOpsCountChanged();
     void activeProviderNameChanged();
@@ -246,6 +258,12 @@ private:
     void finishCycle(const std::shared_ptr<SyncManagerEngine> &engine, bool runGC, const PullSummary &summary,
         qint64 outboxCount);
     void failCycle(const QString &message);
+    // A pull stopped for lack of room: says so, and watches the drive's
+    // free room to start a cycle as soon as enough has come free.
+    void waitForSpace(const SyncEngineFailure &failure);
+    void checkSpace();
+    void stopWaitingForSpace();
+    QStringList spaceWatchPaths() const;
     void performErase();
     void eraseEnded(const std::optional<QString> &failure);
 
@@ -329,6 +347,11 @@ private:
     std::optional<QDateTime> m_minFirstCycleDate;
     std::optional<QDateTime> m_lastGCAt;
     std::optional<QDateTime> m_preparingSince;
+    QString m_noSpaceDrive;
+    std::unique_ptr<SingleShotTimer> m_spaceTimer;
+    // Per watched folder, the least free room seen since the pull stopped.
+    QMap<QString, qint64> m_spaceBaselines;
+    qint64 m_spaceNeeded = 0;
     std::optional<QString> m_libraryURL;
     ContainerPtr m_modelContainer;
     QSet<QString> m_seedingPeerIDs;

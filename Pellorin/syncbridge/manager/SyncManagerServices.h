@@ -6,6 +6,7 @@
 
 #include "Pellorin/library/LibraryServices.h"
 
+#include "platform/core/DiskSpace.h"
 #include "platform/core/SingleShotTimer.h"
 #include "platform/objectstore/ModelContainer.h"
 
@@ -82,6 +83,9 @@ struct SyncManagerServices {
     bool seedOnConfigure = true;
     SyncEngineTuning engineTuning;
     std::shared_ptr<SyncClock> engineClock = SyncClock::system();
+    // The drive a path lies on and its free room; asked on the main thread
+    // every few seconds while a pull waits for room, so it must be quick.
+    std::function<DiskSpace::Drive(const QString &path)> drive = DiskSpace::driveOf;
     double downloadTimeout = 15;
 
     // The program's services: the shared settings, the device identity, the

@@ -135,6 +135,7 @@ SyncSettingsView::SyncSettingsView(SyncManager &manager, Services services, QWid
         m_services.settings = &Settings::shared();
     for (auto signal : {&SyncManager::isEnabledChanged, &SyncManager::isSyncingChanged, &SyncManager::displayBusyChanged,
                         &SyncManager::consecutiveFailedCyclesChanged, &SyncManager::lastErrorChanged,
+                        &SyncManager::noSpaceDriveChanged,
                         &SyncManager::problemsChanged, &SyncManager::pendingOpsCountChanged,
                         &SyncManager::activeProviderNameChanged, &SyncManager::activityTextChanged,
                         &SyncManager::isPreparingCloudChanged, &SyncManager::isCatchingUpChanged,
@@ -220,6 +221,8 @@ QString SyncSettingsView::statusText() const
         return tr("Receiving library…");
     if (m_manager.displayBusy())
         return tr("Syncing…");
+    if (!m_manager.noSpaceDrive().isEmpty())
+        return tr("Waiting for space on %1").arg(m_manager.noSpaceDrive());
     if (!m_manager.activeProviderName().isEmpty()) {
         // The manager names its provider in English; the sentence takes the
         // name in the program's language, as the folder row above shows it.
@@ -242,8 +245,9 @@ QColor SyncSettingsView::statusColor() const
 
 bool SyncSettingsView::showsPersistentFailure() const
 {
+    // A full drive is no fault of the sync data: erasing it would not help.
     return m_manager.isEnabled() && !m_manager.isPreparingCloud() && !m_manager.lastError().isEmpty()
-        && m_manager.consecutiveFailedCycles() >= 3;
+        && m_manager.noSpaceDrive().isEmpty() && m_manager.consecutiveFailedCycles() >= 3;
 }
 
 QList<SyncDevice> SyncSettingsView::staleDevices() const
