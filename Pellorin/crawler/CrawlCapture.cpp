@@ -191,7 +191,8 @@ QCoro::Task<Expected<CapturedPage, Failure>> captureItem(CapturePipeline &pipeli
             false });
     }
     if (!result)
-        co_return unexpected(Failure { result.error().errorDescription(), result.error().isSecureConnectionFailure() });
+        co_return unexpected(Failure { result.error().errorDescription(), result.error().isSecureConnectionFailure(),
+            result.error().isSaveFailure() });
     if (timeRanOut) {
         Log::warning(QStringLiteral("Crawl: %1 was still loading after %2 s; saved as loaded when its time ran out")
                          .arg(Log::redactedURL(request.url))

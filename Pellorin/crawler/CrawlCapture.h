@@ -63,6 +63,8 @@ QCoro::Task<QList<QUrl>> browserPageLinks(QString html, QUrl baseURL, CrawlConfi
 struct Failure {
     QString message;
     bool secureConnectionFailed = false;
+    // The page was captured but the library refused its files or record.
+    bool writeFailed = false;
 };
 // How long a crawl gives one page, from the moment the pipeline takes it
 // up: a page that hangs (a document that never arrives or never ends, a

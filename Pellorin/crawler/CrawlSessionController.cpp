@@ -608,7 +608,8 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
             }
         }
         if (!captured) {
-            applyEvents({ CrawlEvent::pageFailed(page->url, page->depth, captured.error().message) });
+            applyEvents({ CrawlEvent::pageFailed(
+                page->url, page->depth, captured.error().message, captured.error().writeFailed) });
             frontier->finishTask();
             continue;
         }
@@ -959,6 +960,10 @@ QCoro::Task<> CrawlSessionController::runBrowserReload(
         }
         ++stats.recaptureDone;
         setStats(stats);
+        // The library refusing the new files fails the page as in the crawl
+        // itself: counted, listed, and the refusal named once.
+        if (!captured && captured.error().writeFailed)
+            applyEvents({ CrawlEvent::pageFailed(target, record.depth, captured.error().message, true) });
     }
 
     CrawlStats stats = m_stats;

@@ -20,7 +20,9 @@
 #include "FixtureServer.h"
 #include "QtPrinters.h"
 #include "TestHelpers.h"
+#include "TestMounts.h"
 
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -410,6 +412,86 @@ TEST(CrawlBrowserRun, AReloadReplacesHintedPagesInPlaceAndAStopEndsItCancelled)
     // Reloading needs hinted pages.
     controller.reloadWithBrowser();
     EXPECT_EQ(controller.phase().phase, Case::finished);
+}
+
+TEST(CrawlBrowserRun, PagesTheLibraryRefusesMidwayFailWithTheReasonNamedAndThePagesSavedStay)
+{
+    BrowserCrawl crawl;
+    crawl.openSession(CrawlEngineMode::singleFile);
+    // The drive turns read-only while the browser holds the second page, as after a disk error.
+    std::optional<ReadOnlyFolder> readOnly;
+    bool mounted = true;
+    crawl.engine.answer = [&](const QUrl &url) -> std::optional<Captured> {
+        if (url.path() == u"/a.html"_qs && !readOnly) {
+            readOnly.emplace(crawl.library.root);
+            mounted = readOnly->mounted();
+        }
+        return std::nullopt;
+    };
+    CrawlConfiguration config = crawl.config(CrawlEngineMode::singleFile, 1);
+    auto writer = crawl.download(config, { u"/"_qs });
+    if (!mounted)
+        GTEST_SKIP() << "this run cannot make the library read-only";
+    auto &controller = crawl.controller;
+
+    EXPECT_EQ(crawl.capturedPaths(), (QStringList { u"/"_qs, u"/a.html"_qs, u"/b.html"_qs }));
+    const CrawlStats &stats = controller.stats();
+    EXPECT_EQ(stats.downloaded, 1);
+    EXPECT_EQ(stats.failed, 2);
+    EXPECT_EQ(stats.failedPages.size(), 2);
+    EXPECT_EQ(stats.libraryRefusal, u"Read-only file system"_qs) << stats.libraryRefusal.toStdString();
+    // The home page, saved before, keeps its item, its folder and its snapshot.
+    readOnly.reset();
+    EXPECT_EQ(crawl.library.storedItemCount(), 1);
+    QStringList snapshots;
+    QDirIterator pages(crawl.crawlFolder(), { u"snapshot.html"_qs }, QDir::Files, QDirIterator::Subdirectories);
+    while (pages.hasNext())
+        snapshots << pages.next();
+    ASSERT_EQ(snapshots.size(), 1);
+    EXPECT_TRUE(readFile(snapshots[0]).contains(u"browser copy"_qs));
+}
+
+TEST(CrawlBrowserRun, AReloadTheLibraryRefusesCountsItsPagesFailedAndKeepsTheirEarlierCopies)
+{
+    BrowserCrawl crawl;
+    const std::string scripted = "<script>1</script><div data-toggle=\"collapse\">more</div>";
+    crawl.serve("/a.html", pageHTML("A", { "/b.html" }, scripted));
+    crawl.serve("/b.html", pageHTML("B", { "/a.html" }, scripted));
+    crawl.openSession(CrawlEngineMode::staticDownload, 1);
+    auto &controller = crawl.controller;
+    controller.setSelectedURLs({ crawl.address(u"/a.html"_qs), crawl.address(u"/b.html"_qs) });
+    controller.startDownload();
+    ASSERT_TRUE(waitFor(controller, [&] { return !controller.isBusy(); }));
+    ASSERT_EQ(controller.stats().jsHintPages.size(), 2);
+    ASSERT_EQ(controller.stats().failed, 0);
+
+    std::optional<ReadOnlyFolder> readOnly;
+    bool mounted = true;
+    crawl.engine.answer = [&](const QUrl &) -> std::optional<Captured> {
+        if (!readOnly) {
+            readOnly.emplace(crawl.library.root);
+            mounted = readOnly->mounted();
+        }
+        return std::nullopt;
+    };
+    controller.reloadWithBrowser();
+    ASSERT_TRUE(waitFor(controller, [&] { return !controller.isBusy(); }));
+    if (!mounted)
+        GTEST_SKIP() << "this run cannot make the library read-only";
+
+    const CrawlStats &stats = controller.stats();
+    EXPECT_EQ(stats.recaptureDone, 2);
+    EXPECT_EQ(stats.failed, 2);
+    EXPECT_EQ(stats.libraryRefusal, u"Read-only file system"_qs) << stats.libraryRefusal.toStdString();
+    EXPECT_EQ(stats.jsHintPages.size(), 2) << "a page not reloaded stays offered for a reload";
+    readOnly.reset();
+    const CrawlManifest manifest = crawl.manifest();
+    ASSERT_EQ(manifest.pages.size(), 2);
+    for (const CrawlPageRecord &page : manifest.pages) {
+        const QString html = crawl.snapshot(page);
+        EXPECT_FALSE(html.isEmpty());
+        EXPECT_FALSE(html.contains(u"browser copy"_qs)) << html.toStdString();
+    }
 }
 
 namespace {

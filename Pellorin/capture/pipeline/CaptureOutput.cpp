@@ -321,9 +321,11 @@ QCoro::Task<CaptureTask::Result> CaptureOutput::replaceItemContent(
     // Stage the new files beside the old ones; nothing old is touched until all are written.
     const QString token = QUuid::createUuid().toString(QUuid::Id128);
     const QString staging = QDir(itemFolder).filePath(QStringLiteral(".recapture-new-") + token);
+    // A file the library refuses (its drive turned read-only or full) is a
+    // save failure, as for a new capture.
     const auto fail = [&staging](const QString &error) -> CaptureTask::Result {
         QDir(staging).removeRecursively();
-        return unexpected(CaptureRunError::failure(error));
+        return unexpected(CaptureRunError::saveFailure(error));
     };
     if (auto made = LibraryFileOps::makeFolder(staging); !made)
         co_return fail(made.error());
@@ -341,8 +343,11 @@ QCoro::Task<CaptureTask::Result> CaptureOutput::replaceItemContent(
     const HashedWrite pageWrite = co_await std::move(writing);
     if (!pageWrite.error.isEmpty())
         co_return fail(pageWrite.error);
-    if (!context)
-        co_return fail(QCoreApplication::translate("CaptureOutput", "The library store is closed"));
+    if (!context) {
+        QDir(staging).removeRecursively();
+        co_return unexpected(
+            CaptureRunError::failure(QCoreApplication::translate("CaptureOutput", "The library store is closed")));
+    }
 
     // Swap: the old page, its assets and its images folders go aside, the new ones come in.
     // "snapshot_files" stays while "snapshot.md" still refers to it.
@@ -428,7 +433,7 @@ QCoro::Task<CaptureTask::Result> CaptureOutput::replaceItemContent(
 
     if (auto meta = m_layout.writeMetadata(*item); !meta) {
         restore();
-        co_return unexpected(CaptureRunError::failure(meta.error().message()));
+        co_return unexpected(CaptureRunError::saveFailure(meta.error().message()));
     }
     if (!context) {
         restore();
@@ -436,7 +441,7 @@ QCoro::Task<CaptureTask::Result> CaptureOutput::replaceItemContent(
     }
     if (auto saved = context->save(); !saved) {
         restore();
-        co_return unexpected(CaptureRunError::failure(saved.error().message()));
+        co_return unexpected(CaptureRunError::saveFailure(saved.error().message()));
     }
     swap.commit();
     // Only a stored page is searchable: a failed save above keeps the old
