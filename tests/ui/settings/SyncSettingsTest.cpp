@@ -50,10 +50,14 @@ protected:
     QList<std::optional<QString>> pickerAnswers;
     int pickerCalls = 0;
     std::unique_ptr<SyncSettingsView> view;
+    qint64 driveFree = 64 * 1024; // on the library's drive, "USBSTICK"
 
     void SetUp() override
     {
         SyncManagerServices services = h.services();
+        services.drive = [this](const QString &) {
+            return DiskSpace::Drive{QStringLiteral("USBSTICK"), QStringLiteral("/media/usb"), driveFree};
+        };
         services.createEngine = [this](const SyncEngineSetup &) -> Expected<std::shared_ptr<SyncManagerEngine>, QString> {
             engines.push_back(std::make_shared<DevicesEngine>());
             return std::shared_ptr<SyncManagerEngine>(engines.back());
@@ -205,6 +209,27 @@ TEST_F(SyncTab, StatusLineAndTileColourFollowTheManager)
     EXPECT_NE(find(QStringLiteral("preparing")), nullptr);
     EXPECT_EQ(find(QStringLiteral("lastError")), nullptr);
     EXPECT_EQ(find(QStringLiteral("persistentFailure")), nullptr);
+}
+
+TEST_F(SyncTab, AFullDriveNamesItselfNeverOffersTheEraseAndClearsOnceRoomIsFreed)
+{
+    configure();
+    // However often a pull finds no room, erasing the sync data is not offered: it would not help.
+    for (int failures = 1; failures <= 3; ++failures)
+        cycle(unexpected(SyncEngineFailure::noSpace(QStringLiteral("No space left on device"))));
+    EXPECT_EQ(labelText(QStringLiteral("statusText")), QStringLiteral("Waiting for space on USBSTICK"));
+    EXPECT_EQ(view->statusColor(), QColor(0xff, 0x95, 0x00));
+    EXPECT_TRUE(captionText(QStringLiteral("lastError")).startsWith(QStringLiteral("Not enough space on USBSTICK")))
+        << captionText(QStringLiteral("lastError")).toStdString();
+    EXPECT_EQ(find(QStringLiteral("persistentFailure")), nullptr);
+
+    // Room is made: the pull runs again at once and the pane is as before.
+    driveFree += 8 * 1024 * 1024;
+    advanceSeconds(h.clock, SyncManager::spaceCheckInterval);
+    ASSERT_TRUE(waitUntil([&] { return !manager->isSyncing() && manager->noSpaceDrive().isEmpty(); }));
+    settle();
+    EXPECT_EQ(labelText(QStringLiteral("statusText")), QStringLiteral("Active via Sync Folder"));
+    EXPECT_EQ(find(QStringLiteral("lastError")), nullptr);
 }
 
 TEST_F(SyncTab, PendingChangesAndProblemsShowOnlyWhatThereIs)
