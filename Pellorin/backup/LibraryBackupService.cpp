@@ -2,7 +2,6 @@
 #include "LibraryBackupService.h"
 
 #include "BackupArchive.h"
-#include "LibraryRestoreApplier.h"
 #include "RestoreCounters.h"
 #include "RestoreJournal.h"
 
@@ -831,9 +830,9 @@ Expected<bool, BackupError> LibraryBackupService::extractArchive(const QString &
 
 std::shared_ptr<BackupItemApplier> LibraryBackupService::makeApplier(const std::shared_ptr<ModelContainer> &container) const
 {
-    const BackupItemApplierFactory factory =
-        m_environment.applierFactory ? m_environment.applierFactory : LibraryRestoreApplier::factory();
-    return factory(container);
+    if (!m_environment.applierFactory)
+        return nullptr;
+    return std::shared_ptr<BackupItemApplier>(m_environment.applierFactory(container));
 }
 
 QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::importBackup(
@@ -890,6 +889,9 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     BackupArchive::RecordRewrite rewrite;
     if (mode == BackupImportMode::merge) {
         applier = makeApplier(container);
+        // Only the program's applier decides a merge: without it nothing is touched.
+        if (!applier)
+            co_return unexpected(BackupError::file(QStringLiteral("no item applier is installed")));
         unpacked = std::make_shared<UnpackedRecords>();
         const QString libraryCollections = QDir::cleanPath(*root + QLatin1Char('/') + collectionsName);
         // The staged collections are confined to the library's.
@@ -1216,6 +1218,10 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     state.staging = staging;
     state.container = container;
     state.applier = applier ? applier : makeApplier(container);
+    if (!state.applier) {
+        Log::error(QStringLiteral("Backup import: no item applier is installed; nothing was merged"));
+        co_return BackupImportCounts{};
+    }
     state.root = layout().libraryRootURL();
     state.stagedCollections = staging + QLatin1Char('/') + collectionsName;
     state.libraryCollections =
@@ -1615,6 +1621,13 @@ QCoro::Task<> LibraryBackupService::complete(QString libraryRoot, Interrupted in
         co_return;
     const RestoreJournal journal = **read;
     const QString staging = libraryRoot + QLatin1Char('/') + journal.staging;
+    // A merge is finished only by the program's applier: without one its
+    // staged backup and record stay for a launch that has it.
+    if (interrupted.state != Interrupted::State::storeToRebuild && !m_environment.applierFactory) {
+        Log::error(QStringLiteral("Restore: an interrupted merge of a backup cannot be finished without an item "
+                                  "applier; it is left for the next launch"));
+        co_return;
+    }
     if (interrupted.state == Interrupted::State::storeToRebuild) {
         RestoreCounters::Scope restoring;
         SyncChangeRecorder &quietRecorder = recorder();

@@ -53,7 +53,8 @@ public:
         CollectionManager *collections = nullptr;      // the process's when none
         SyncChangeRecorder *recorder = nullptr;        // the process's when none
         Corlith::SearchIndexManager *searchIndex = nullptr; // the process's when none
-        // The applier of one merge; the library's own restore applier when empty.
+        // The applier of one merge (the program installs sync's); a merge is
+        // refused without one.
         BackupItemApplierFactory applierFactory;
         // Offers the library to sync again after a restore (force: everything).
         std::function<void(bool force)> reseed;
