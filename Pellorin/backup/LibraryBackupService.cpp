@@ -333,7 +333,7 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::run
     co_return counts;
 }
 
-// --- Steps of a merge ---
+// --- Paths in a staged backup ---
 
 QStringList LibraryBackupService::collectFolders(const QString &archiv)
 {
