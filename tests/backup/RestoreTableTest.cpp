@@ -150,30 +150,33 @@ TEST_F(RestoreTable, EveryWayBackGoesThroughTheProgramsApplier)
                 EXPECT_EQ(*counts, (BackupImportCounts{2, 1, 0}));
         }
 
+        // A replacement stamps every item it brings with its own time.
+        const bool replaced = w.way == Way::zipReplace;
         const struct {
             const char *name;
             int item;
-            QDateTime updatedAt; // none: the replacement's time
+            QDateTime updatedAt;
         } rows[] = {
             // The files come in and the item is whole again.
-            {"content pending", 1, stamp(10)},
+            {"content pending", 1, replaced ? now : stamp(10)},
             // Changed here later: a merge keeps it, a replacement takes the backup's.
-            {"newer here", 2, w.way == Way::zipReplace ? QDateTime() : stamp(50)},
-            {"not here", 3, stamp(30)},
+            {"newer here", 2, replaced ? now : stamp(50)},
+            {"not here", 3, replaced ? now : stamp(30)},
         };
         for (const auto &row : rows) {
             SCOPED_TRACE(row.name);
             const std::shared_ptr<Item> restored = item(row.item);
             ASSERT_TRUE(restored);
             EXPECT_FALSE(restored->contentPending());
-            EXPECT_EQ(restored->updatedAt(), row.updatedAt.isValid() ? row.updatedAt : now);
+            EXPECT_EQ(restored->updatedAt(), row.updatedAt);
             const QString folder = FileStructureManager::shared().itemDirectory(*restored).value_or(QString());
             EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/snapshot.html"))) << folder.toStdString();
             const auto written = ItemMeta::decode(readTestFile(folder + QStringLiteral("/meta.json")));
             ASSERT_TRUE(written.has_value());
             EXPECT_EQ(written->updatedAt, restored->updatedAt());
         }
-        QFile::remove(zip);
+        if (!zip.isEmpty())
+            QFile::remove(zip);
     }
 }
 
