@@ -180,4 +180,48 @@ TEST_F(RestoreTable, EveryWayBackGoesThroughTheProgramsApplier)
     }
 }
 
+// Without the program's applier no restore decides by other rules: a merge
+// is refused before anything is unpacked and a mirror restore counts every
+// item failed, the library left as it was.
+TEST_F(RestoreTable, WithoutTheProgramsApplierNothingIsRestored)
+{
+    const QString source = libraries.filePath(QStringLiteral("source"));
+    for (int n = 1; n <= 3; ++n)
+        writeItem(source, QStringLiteral("Inbox"), n, stamp(10 * n));
+    open(source);
+    QDir().mkpath(sync);
+    {
+        MirrorMaintainer writer(mirrorEnvironment(source));
+        ASSERT_EQ(writer.runUpdate(true, HLCClockState{1, 0}, {}).kind, MirrorMaintainer::PassOutcome::Kind::ran);
+    }
+    LibraryBackupService exporting = service();
+    const auto zip = await(exporting.exportBackup({}));
+    ASSERT_TRUE(zip.has_value());
+
+    const QString local = libraries.filePath(QStringLiteral("local"));
+    writeItem(local, QStringLiteral("Inbox"), 1, stamp(5));
+    open(local);
+    const auto before = filesBelow(local, QStringLiteral("Archiv"));
+
+    LibraryBackupService::Environment bare;
+    bare.temporaryDirectory = temporary.path();
+    LibraryBackupService unwired(bare);
+    const auto merged = await(unwired.importBackup(*zip, BackupImportMode::merge, *state, container(), {}));
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_FALSE(merged.has_value());
+    EXPECT_EQ(merged.error().kind(), BackupError::Kind::fileError);
+
+    MirrorMaintainer::Environment environment = mirrorEnvironment(local);
+    environment.applierFactory = {};
+    MirrorMaintainer restoring(environment);
+    EXPECT_EQ(restoring.runRestore({}), (MirrorMaintainer::RestoreCounts{0, 0, 3}));
+    EXPECT_EQ(lines.filter(QStringLiteral("no item applier")).size(), 1) << lines.join('\n').toStdString();
+
+    EXPECT_EQ(filesBelow(local, QStringLiteral("Archiv")), before);
+    EXPECT_EQ(item(1)->updatedAt(), stamp(5));
+    EXPECT_FALSE(item(2));
+    EXPECT_TRUE(QDir(local).entryList({QStringLiteral(".import-staging-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    QFile::remove(*zip);
+}
+
 } // namespace
