@@ -132,6 +132,19 @@ ProgramSync::~ProgramSync()
         Log::warning(QStringLiteral("ProgramSync: sync work still running at quit"));
 }
 
+MirrorMaintainer::Environment ProgramSync::mirrorEnvironment(std::shared_ptr<SyncTransport> transport,
+                                                             const QString &stateKey, const QString &libraryRoot,
+                                                             std::shared_ptr<ModelContainer> container)
+{
+    MirrorMaintainer::Environment environment;
+    environment.transport = std::move(transport);
+    environment.stateURL = libraryRoot + QStringLiteral("/Database/mirror-state-") + stateKey + QStringLiteral(".json");
+    environment.stagingDirectory = libraryRoot + QStringLiteral("/Database/sync-outbox");
+    environment.container = std::move(container);
+    environment.applierFactory = SyncRestoreApplier::factory();
+    return environment;
+}
+
 std::shared_ptr<SyncMirrorMaintainer> ProgramSync::mirror(MirrorMaintainer::Environment environment)
 {
     return std::make_shared<ProgramMirror>(std::move(environment));

@@ -7,7 +7,7 @@
 #include "platform/core/LocalCacheFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
-#include "platform/core/SafePath.h"
+#include "platform/core/SafeExtraction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -185,28 +185,6 @@ BackupError refused(const char *reason, const QString &entry)
     return BackupError::invalid(QCoreApplication::translate("BackupError", reason).arg(entry));
 }
 
-// Creates the first `count` folders of `pieces` below `staging`, each once:
-// `made` remembers the ones this unpacking made or found.
-Expected<bool, QString> makeFolders(const QString &staging, const QStringList &pieces, int count, QSet<QString> &made)
-{
-    QString path = staging;
-    for (int i = 0; i < count; ++i) {
-        path += QLatin1Char('/') + pieces.at(i);
-        if (made.contains(path))
-            continue;
-        const QByteArray native = QFile::encodeName(path);
-        if (::mkdir(native.constData(), 0755) != 0) {
-            const int saved = errno;
-            struct stat info {};
-            if (saved != EEXIST || ::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-                return unexpected(
-                    QStringLiteral("cannot create %1: %2").arg(path, QString::fromLocal8Bit(strerror(saved))));
-        }
-        made.insert(path);
-    }
-    return true;
-}
-
 struct PlannedEntry {
     zip_uint64_t index = 0;
     QString name;
@@ -214,6 +192,15 @@ struct PlannedEntry {
     QString path; // the pieces joined by "/"
     // The path up to its last piece ("" for one piece).
     QString parent() const { return path.left(std::max<qsizetype>(0, path.size() - pieces.constLast().size() - 1)); }
+    // The pieces as the file system names them.
+    QList<QByteArray> nativePieces() const
+    {
+        QList<QByteArray> native;
+        native.reserve(pieces.size());
+        for (const QString &piece : pieces)
+            native.append(QFile::encodeName(piece));
+        return native;
+    }
     bool isFolder = false;
     qint64 declaredSize = 0;
 };
@@ -374,7 +361,7 @@ Expected<bool, BackupError> writeWhole(int fd, const char *at, qint64 size, cons
 
 Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const QString &staging,
                                                    const RecordRewrite &rewriteRecord,
-                                                   const ItemsUnpacked &itemsUnpacked)
+                                                   const ItemsUnpacked &itemsUnpacked, const UnpackLimits &unpackLimits)
 {
     auto opened = openForReading(zipPath);
     if (!opened)
@@ -383,58 +370,50 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
     if (!QDir().mkpath(staging))
         return unexpected(BackupError::file(QStringLiteral("cannot create %1").arg(staging)));
 
+    // A backup is stored, not compressed: one that unpacks to hundreds of
+    // times its own size is a bomb, however honest its sizes look.
+    const SafeExtraction::Limits limits{
+        std::max(unpackLimits.expansionFloor, unpackLimits.maxExpansion * QFileInfo(zipPath).size()),
+        unpackLimits.maxEntries};
+    const auto pastExpansion = [](const QString &name) {
+        return refused(QT_TRANSLATE_NOOP("BackupError", "unpacks to far more than the archive's size at %1"), name);
+    };
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (count > maxEntries)
+    if (count > limits.maxEntries)
         return unexpected(refused(QT_TRANSLATE_NOOP("BackupError", "too many entries: %1"), QString::number(count)));
 
     // Everything is checked before the first byte is written, so a refused
     // archive leaves nothing but an empty staging folder.
     QList<PlannedEntry> plan;
     plan.reserve(count);
-    QSet<QString> seen;
-    QSet<QString> folders;
+    SafeExtraction::NameLedger names;
     const qint64 available = freeBytes(staging);
-    // A backup is stored, not compressed: one that unpacks to hundreds of
-    // times its own size is a bomb, however honest its sizes look.
-    const qint64 expansionLimit = std::max(expansionFloor, maxExpansion * QFileInfo(zipPath).size());
     qint64 declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         PlannedEntry entry;
         entry.index = static_cast<zip_uint64_t>(i);
         entry.name = entryName(archive, entry.index);
         const QString &name = entry.name;
-        if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
-            return unexpected(BackupError::unsafeEntry(name));
-        const QStringList raw = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        if (raw.contains(QStringLiteral("..")))
+        std::optional<QStringList> pieces = SafeExtraction::entryPieces(name);
+        if (!pieces)
             return unexpected(BackupError::unsafeEntry(name));
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(archive, entry.index, 0, &system, &attributes) != 0)
             return unexpected(BackupError::file(zipMessage(zip_get_error(archive))));
         const zip_uint32_t type = system == ZIP_OPSYS_UNIX ? ((attributes >> 16) & S_IFMT) : 0;
-        if (type != 0 && type != S_IFREG && type != S_IFDIR)
+        if (!SafeExtraction::isPlainType(type))
             return unexpected(BackupError::unsafeEntry(name)); // links, FIFOs, devices, sockets
         entry.isFolder = name.endsWith(QLatin1Char('/')) || type == S_IFDIR;
-        for (const QString &piece : raw) {
-            if (piece != QLatin1String("."))
-                entry.pieces.append(piece);
-        }
+        entry.pieces = std::move(*pieces);
         if (entry.pieces.isEmpty())
             continue;
         // A viewer cache in an older backup is that device's, never content.
         if (!entry.isFolder && LocalCacheFiles::isLocalCache(entry.pieces.constLast()))
             continue;
         entry.path = entry.pieces.join(QLatin1Char('/'));
-        const QString &path = entry.path;
-        if (seen.contains(path))
-            return unexpected(BackupError::unsafeEntry(name));
-        seen.insert(path);
-        // Every folder above it: the path up to each "/" (pieces hold none).
-        for (qsizetype at = path.indexOf(QLatin1Char('/')); at >= 0; at = path.indexOf(QLatin1Char('/'), at + 1))
-            folders.insert(path.left(at));
-        if (entry.isFolder)
-            folders.insert(path);
+        if (const std::optional<QString> blamed = names.admit(entry.pieces, entry.isFolder, name))
+            return unexpected(BackupError::unsafeEntry(*blamed));
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive, entry.index, 0, &stat) != 0)
@@ -446,16 +425,12 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         plan.append(std::move(entry));
     }
     // After the whole plan, so an archive too large for the volume says so first.
-    declared = 0;
-    for (const PlannedEntry &entry : std::as_const(plan)) {
-        declared += entry.declaredSize;
-        if (declared > expansionLimit)
-            return unexpected(refused(
-                QT_TRANSLATE_NOOP("BackupError", "unpacks to far more than the archive's size at %1"), entry.name));
-    }
-    for (const PlannedEntry &entry : std::as_const(plan)) {
-        if (!entry.isFolder && folders.contains(entry.path))
-            return unexpected(BackupError::unsafeEntry(entry.name));
+    {
+        SafeExtraction::Budget planned(limits);
+        for (const PlannedEntry &entry : std::as_const(plan)) {
+            if (planned.admit(entry.declaredSize) != SafeExtraction::Budget::Verdict::fits)
+                return unexpected(pastExpansion(entry.name));
+        }
     }
     const auto isRecord = [&](const PlannedEntry &entry) {
         return rewriteRecord && !entry.isFolder && entry.pieces.size() > 2
@@ -514,22 +489,32 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
 
     // Large reads and writes: a page's file goes through in one or two.
     std::vector<char> buffer(static_cast<std::size_t>(chunkSize));
-    qint64 unpacked = 0;
+    SafeExtraction::Budget budget(limits);
     qint64 sinceSpaceCheck = 0;
-    // Every name below the staging folder is made here, by this unpacking,
-    // from pieces checked one by one, and no entry can be a link: a path is
-    // confined by its pieces alone, without looking at the disk again for
-    // each entry, and each folder is made once.
+    // Every folder is opened from its parent without following a link, and
+    // every file made anew without following one, below the staging folder
+    // held open: nothing lands outside it, also when a link is swapped in
+    // meanwhile.
     const QString root = QFileInfo(staging).canonicalFilePath();
-    if (root.isEmpty())
+    std::unique_ptr<SafeExtraction::FolderWriter> openedRoot;
+    if (!root.isEmpty()) {
+        if (auto opened = SafeExtraction::FolderWriter::open(root))
+            openedRoot = std::move(*opened);
+    }
+    if (!openedRoot)
         return unexpected(BackupError::file(QStringLiteral("cannot create %1").arg(staging)));
-    QSet<QString> madeFolders;
+    SafeExtraction::FolderWriter &writer = *openedRoot;
+    const auto diskFailure = [](const SafeExtraction::Refusal &refusal) {
+        return refusal.kind == SafeExtraction::Refusal::Kind::unsafeEntry ? BackupError::unsafeEntry(refusal.entry)
+                                                                          : BackupError::file(refusal.message);
+    };
     // Records are rewritten and written on other threads, a slice at a time,
     // while the unpacking goes on. Each slice is bounded in records and
     // bytes, and only a few are under way: memory stays small however many
     // records the archive holds.
     struct PendingRecord {
         QString target;
+        QList<QByteArray> pieces; // below the staging folder
         QString folder;
         QByteArray bytes;
     };
@@ -554,14 +539,14 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         if (pending.isEmpty())
             return;
         pendingBytes = 0;
-        writing.append(QtConcurrent::run([records = std::exchange(pending, {}), &rewriteRecord]() -> std::optional<BackupError> {
+        writing.append(QtConcurrent::run([records = std::exchange(pending, {}), &rewriteRecord, root = writer.root(),
+                                          diskFailure]() -> std::optional<BackupError> {
             for (const PendingRecord &record : records) {
                 const QByteArray rewritten = rewriteRecord(record.folder, record.bytes);
-                const int fd = ::open(QFile::encodeName(record.target).constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-                if (fd < 0)
-                    return BackupError::file(QStringLiteral("cannot create %1: %2")
-                                                 .arg(record.target, QString::fromLocal8Bit(strerror(errno))));
+                const auto made = SafeExtraction::createFileBeneath(root, record.pieces, 0644);
+                if (!made)
+                    return diskFailure(made.error());
+                const int fd = *made;
                 auto put = writeWhole(fd, rewritten.constData(), rewritten.size(), record.target);
                 ::close(fd);
                 if (!put)
@@ -611,13 +596,14 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         if (index > 0)
             passed(index - 1);
         const PlannedEntry &entry = plan.at(index);
-        if (!std::all_of(entry.pieces.cbegin(), entry.pieces.cend(), SafePath::isSafeComponent))
-            return unexpected(BackupError::unsafeEntry(entry.name));
         const QString target = root + QLatin1Char('/') + entry.path;
-        auto made = makeFolders(root, entry.pieces, entry.isFolder ? entry.pieces.size() : entry.pieces.size() - 1,
-                                madeFolders);
-        if (!made)
-            return unexpected(BackupError::file(made.error()));
+        QList<QByteArray> parts = entry.nativePieces();
+        const QByteArray fileName = entry.isFolder ? QByteArray() : parts.takeLast();
+        const auto parent = writer.folder(parts);
+        if (!parent)
+            return unexpected(diskFailure(parent.error()));
+        if (budget.admit(entry.declaredSize) != SafeExtraction::Budget::Verdict::fits)
+            return unexpected(pastExpansion(entry.name));
         if (entry.isFolder)
             continue;
         ZipFilePtr file(zip_fopen_index(archive, entry.index, 0));
@@ -625,12 +611,13 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
             return unexpected(BackupError::file(QStringLiteral("%1: %2").arg(entry.name, zipMessage(zip_get_error(archive)))));
         // A record's file is made where it is written.
         const bool record = isRecord(entry);
-        const int fd = record ? -1
-                              : ::open(QFile::encodeName(target).constData(),
-                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (!record && fd < 0)
-            return unexpected(BackupError::file(
-                QStringLiteral("cannot create %1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
+        int fd = -1;
+        if (!record) {
+            const auto made = writer.createFile(*parent, fileName, 0644, false);
+            if (!made)
+                return unexpected(diskFailure(made.error()));
+            fd = *made;
+        }
         const auto closeFile = qScopeGuard([fd] {
             if (fd >= 0)
                 ::close(fd);
@@ -639,16 +626,19 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         qint64 written = 0;
         zip_int64_t got;
         while ((got = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) {
-            written += got;
-            unpacked += got;
             sinceSpaceCheck += got;
             // libzip compares the size only once the entry has ended.
-            if (written > entry.declaredSize)
+            switch (budget.add(written, got)) {
+            case SafeExtraction::Budget::Verdict::fits:
+                break;
+            case SafeExtraction::Budget::Verdict::pastDeclared:
                 return unexpected(
                     refused(QT_TRANSLATE_NOOP("BackupError", "entry larger than it declares: %1"), entry.name));
-            if (unpacked > expansionLimit)
-                return unexpected(refused(
-                    QT_TRANSLATE_NOOP("BackupError", "unpacks to far more than the archive's size at %1"), entry.name));
+            case SafeExtraction::Budget::Verdict::tooManyEntries:
+            case SafeExtraction::Budget::Verdict::tooManyBytes:
+                return unexpected(pastExpansion(entry.name));
+            }
+            written += got;
             // Others write to the volume too: the space counted at the start
             // may be gone by now.
             if (sinceSpaceCheck >= spaceCheckInterval) {
@@ -673,7 +663,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
             const QString folder = entry.parent();
             if (itemsUnpacked)
                 recordSliceOf.insert(folder, writing.size());
-            pending.append({target, folder, std::move(recordBytes)});
+            pending.append({target, entry.nativePieces(), folder, std::move(recordBytes)});
             // The first slices are smaller: their items are the first a
             // merge can apply, and it waits for them.
             const qsizetype sliceRecords = itemsUnpacked && writing.size() < 3 ? recordSlice >> (3 - writing.size())

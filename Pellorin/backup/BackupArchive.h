@@ -58,14 +58,15 @@ Expected<bool, QString> saveCopy(const QString &source, const QString &target);
 // and at most the manifest entry (at most 1 MiB of it).
 Expected<BackupManifest, BackupError> readManifest(const QString &zipPath);
 
-// Unpacks the ZIP into `staging` (created), refusing the whole archive before
-// anything is written when an entry could leave the folder or is no plain
-// file or folder, when two entries name one path, a file's path is used as
-// a folder, the declared sizes do not fit on the volume or pass the
-// expansion limit; an entry that grows past its declared size, bytes written
-// past the expansion limit, or free space falling under the margin stop the
-// unpacking. The caller removes
-// `staging` after a failure.
+// Unpacks the ZIP into `staging` (created) by the rule every outside archive
+// is unpacked by (SafeExtraction), under `limits`: the whole archive is
+// refused before anything is written when an entry could leave the folder
+// or is no plain file or folder, when two entries name one path, a file's
+// path is used as a folder, the declared sizes do not fit on the volume or
+// pass the expansion limit; an entry that grows past its declared size,
+// bytes written past the expansion limit, or free space falling under the
+// margin stop the unpacking. Every folder is opened from its parent without
+// following a link. The caller removes `staging` after a failure.
 // With `rewriteRecord`, each item record (an entry "Archiv/…/meta.json" of
 // at most `recordLimit` bytes) is written as it returns it for its folder
 // (below `staging`, "Archiv/…") and the bytes in the archive, and every
@@ -81,8 +82,6 @@ using RecordRewrite = std::function<QByteArray(const QString &folder, const QByt
 // unpacking has ended: an archive whose item folders are interleaved hands
 // them over late or at the end, never early.
 using ItemsUnpacked = std::function<void(const QStringList &folders, qint64 records)>;
-Expected<bool, BackupError> extract(const QString &zipPath, const QString &staging,
-                                    const RecordRewrite &rewriteRecord = {}, const ItemsUnpacked &itemsUnpacked = {});
 
 // Sizes the extraction refuses: more entries than this, or declared bytes
 // beyond the free space less `freeSpaceMargin`.
@@ -95,6 +94,17 @@ constexpr qint64 chunkSize = 1 << 20;
 // least `expansionFloor`.
 constexpr qint64 maxExpansion = 200;
 constexpr qint64 expansionFloor = 10 * 1024 * 1024;
+// What one unpacking may write at most: `maxEntries` entries, and
+// `maxExpansion` times the archive's size but at least `expansionFloor`.
+struct UnpackLimits {
+    qint64 maxEntries = BackupArchive::maxEntries;
+    qint64 maxExpansion = BackupArchive::maxExpansion;
+    qint64 expansionFloor = BackupArchive::expansionFloor;
+};
+Expected<bool, BackupError> extract(const QString &zipPath, const QString &staging,
+                                    const RecordRewrite &rewriteRecord = {}, const ItemsUnpacked &itemsUnpacked = {},
+                                    const UnpackLimits &limits = {});
+
 // How often the free space is looked at again while unpacking.
 constexpr qint64 spaceCheckInterval = 16 * 1024 * 1024;
 

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -53,7 +54,8 @@ public:
         CollectionManager *collections = nullptr;      // the process's when none
         SyncChangeRecorder *recorder = nullptr;        // the process's when none
         Corlith::SearchIndexManager *searchIndex = nullptr; // the process's when none
-        // The applier of one merge; the library's own restore applier when empty.
+        // The applier of one merge (the program installs sync's); a merge is
+        // refused without one.
         BackupItemApplierFactory applierFactory;
         // Offers the library to sync again after a restore (force: everything).
         std::function<void(bool force)> reseed;
@@ -164,10 +166,29 @@ public:
     static constexpr int maxListedDepth = 11;
 
 private:
+    // The steps of an import, in the order they run.
+    struct ImportRun;
     QCoro::Task<Expected<BackupImportCounts, BackupError>> runImport(QString zipPath, BackupImportMode mode,
                                                                      std::optional<LibraryStoreControl> store,
                                                                      std::shared_ptr<ModelContainer> container,
                                                                      Progress progress);
+    Expected<std::unique_ptr<ImportRun>, BackupError> beginImport(QString zipPath, BackupImportMode mode,
+                                                                  const std::optional<LibraryStoreControl> &store,
+                                                                  std::shared_ptr<ModelContainer> container,
+                                                                  Progress progress) const;
+    QCoro::Task<Expected<BackupImportCounts, BackupError>> mergeWhileUnpacking(ImportRun *run);
+    QCoro::Task<Expected<bool, BackupError>> unpackWhole(ImportRun *run);
+    QCoro::Task<Expected<BackupImportCounts, BackupError>> mergeUnpacked(ImportRun *run);
+    QCoro::Task<> endImport(ImportRun *run);
+    // The steps of a merge, in the order they run.
+    bool startMerge(MergeState *state, const QString &staging, std::shared_ptr<ModelContainer> container,
+                    Progress progress, std::shared_ptr<BackupItemApplier> applier);
+    QCoro::Task<bool> applyHandedOver(MergeState *state, std::shared_ptr<MergeFeed> feed,
+                                      std::shared_ptr<const UnpackedRecords> unpacked, QSet<QString> *taken);
+    QCoro::Task<> takeRestOfStaged(MergeState *state, std::shared_ptr<const UnpackedRecords> unpacked,
+                                   QSet<QString> taken);
+    QCoro::Task<> landRemaining(MergeState *state, bool unpackedWhole);
+    QCoro::Task<> settleMemberships(MergeState *state);
     QCoro::Task<> prepareMerge(MergeState *state, bool membershipsRead);
     QCoro::Task<> listMembersAhead(MergeState *state);
     void makeParentFolders(MergeState *state, const QString &relative);

@@ -6,6 +6,7 @@
 #include "Tarvane/journal/PrivateFiles.h"
 #include "platform/core/LocalCacheFiles.h"
 #include "platform/core/Log.h"
+#include "platform/core/SafeExtraction.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -159,19 +160,22 @@ Expected<QStringList, Error> checkedEntryPath(archive_entry *entry)
     const char *raw = archive_entry_pathname(entry);
     const QString path = utf8 ? QString::fromUtf8(utf8) : QFile::decodeName(raw ? raw : "");
     const auto refuse = [&] { return unexpected(Error(Kind::unsafeEntry, lastComponent(path))); };
-    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
+    if (!SafeExtraction::isPlainType(archive_entry_filetype(entry)) || archive_entry_hardlink(entry)
+        || archive_entry_symlink(entry))
         return refuse();
-    const mode_t type = archive_entry_filetype(entry);
-    if ((type != AE_IFREG && type != AE_IFDIR) || archive_entry_hardlink(entry) || archive_entry_symlink(entry))
+    // A type the archive leaves unsaid is no plain file either.
+    if (archive_entry_filetype(entry) == 0)
         return refuse();
-    QStringList components;
-    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String(".."))
-            return refuse();
-        if (part != QLatin1String("."))
-            components.append(part);
-    }
-    return components;
+    const std::optional<QStringList> pieces = SafeExtraction::entryPieces(path);
+    if (!pieces)
+        return refuse();
+    return *pieces;
+}
+
+Error refusedBy(const SafeExtraction::Refusal &refusal)
+{
+    return refusal.kind == SafeExtraction::Refusal::Kind::unsafeEntry ? Error(Kind::unsafeEntry, refusal.entry)
+                                                                      : Error(Kind::io, refusal.message);
 }
 
 // Where an archive's bytes come from: a file, or bytes held in memory (which
@@ -206,61 +210,59 @@ Error pastLimits(const UnpackLimits &limits)
 }
 
 // What an archive's entries add up to, kept alike by the check of an
-// archive bound for an existing folder and by the unpacking itself. Every
-// entry but the archive's own top counts once. A file counts the most of the
-// size its header declares, the furthest byte its data reaches and the bytes
-// decoded for it: a hole, leading or trailing, takes no room in the archive
-// but becomes a file that every later reader (a backup, a mirror, a hash)
-// reads in full.
+// archive bound for an existing folder and by the unpacking itself, by the
+// rule every unpacking of outside archives keeps; every path is used once.
+// Every entry but the archive's own top counts once.
 class UnpackBudget {
 public:
     explicit UnpackBudget(const UnpackLimits &limits)
         : m_limits(limits)
+        , m_budget(SafeExtraction::Limits { limits.maxBytes, limits.maxEntries })
     {
     }
 
-    // A new entry; `entry` is refused when it cannot fit as declared.
-    Expected<bool, Error> admit(archive_entry *entry)
+    // A new entry at `components`; `entry` is refused when its path clashes
+    // with an earlier entry's or it cannot fit as declared.
+    Expected<bool, Error> admit(archive_entry *entry, const QStringList &components)
     {
-        settle();
-        m_declared = archive_entry_size_is_set(entry) ? std::max<qint64>(0, archive_entry_size(entry)) : 0;
-        if (archive_entry_filetype(entry) == AE_IFDIR)
-            m_declared = 0;
-        if (++m_entries > m_limits.maxEntries)
-            return unexpected(pastLimits(m_limits));
-        return check();
+        const bool folder = archive_entry_filetype(entry) == AE_IFDIR;
+        const QString path = components.join(QLatin1Char('/'));
+        if (const auto blamed = m_names.admit(components, folder, path))
+            return unexpected(Error(Kind::unsafeEntry, lastComponent(*blamed)));
+        m_current = components.constLast();
+        const std::optional<qint64> declared = folder ? std::optional<qint64>(0)
+            : archive_entry_size_is_set(entry)        ? std::optional<qint64>(archive_entry_size(entry))
+                                                      : std::nullopt;
+        return verdict(m_budget.admit(declared));
     }
 
     // One block of the current entry's data: `length` bytes at `offset`.
     Expected<bool, Error> add(la_int64_t offset, size_t length)
     {
-        if (offset < 0 || qint64(length) > m_limits.maxBytes || offset > m_limits.maxBytes - qint64(length))
+        if (length > size_t(m_limits.maxBytes))
             return unexpected(pastLimits(m_limits));
-        m_reach = std::max<qint64>(m_reach, offset + qint64(length));
-        m_decoded += qint64(length);
-        return check();
+        return verdict(m_budget.add(offset, qint64(length)));
     }
 
 private:
-    qint64 current() const { return std::max({ m_declared, m_reach, m_decoded }); }
-    Expected<bool, Error> check() const
+    Expected<bool, Error> verdict(SafeExtraction::Budget::Verdict verdict) const
     {
-        if (current() > m_limits.maxBytes - m_settled)
-            return unexpected(pastLimits(m_limits));
-        return true;
-    }
-    void settle()
-    {
-        m_settled += current();
-        m_declared = m_reach = m_decoded = 0;
+        switch (verdict) {
+        case SafeExtraction::Budget::Verdict::fits:
+            return true;
+        case SafeExtraction::Budget::Verdict::pastDeclared:
+            return unexpected(Error(Kind::archiveFailed, QStringLiteral("entry larger than it declares: %1").arg(m_current)));
+        case SafeExtraction::Budget::Verdict::tooManyEntries:
+        case SafeExtraction::Budget::Verdict::tooManyBytes:
+            break;
+        }
+        return unexpected(pastLimits(m_limits));
     }
 
     const UnpackLimits m_limits;
-    qint64 m_entries = 0;
-    qint64 m_settled = 0; // entries done
-    qint64 m_declared = 0; // the current entry's
-    qint64 m_reach = 0;
-    qint64 m_decoded = 0;
+    SafeExtraction::Budget m_budget;
+    SafeExtraction::NameLedger m_names;
+    QString m_current;
 };
 
 // Reads every header and every data block once, writing nothing, so that a
@@ -285,7 +287,7 @@ Expected<bool, Error> inspect(const ArchiveSource &source, const UnpackLimits &l
             return unexpected(components.error());
         if (components->isEmpty())
             continue;
-        if (auto admitted = budget.admit(entry); !admitted)
+        if (auto admitted = budget.admit(entry, *components); !admitted)
             return admitted;
         const void *block = nullptr;
         size_t length = 0;
@@ -302,106 +304,6 @@ Expected<bool, Error> inspect(const ArchiveSource &source, const UnpackLimits &l
     }
 }
 
-// Writes entries below one folder held open, never by path from the top:
-// each folder is opened from its parent without following a link, and each
-// file is made anew without following one. A link already in the
-// destination, or one swapped in while unpacking, is never written through.
-// The folders of the current entry's path stay open for the next entry,
-// which (entries come sorted) mostly shares them.
-class FolderWriter {
-public:
-    explicit FolderWriter(int root)
-        : m_root(root)
-    {
-    }
-    ~FolderWriter()
-    {
-        closeFrom(0);
-        ::close(m_root);
-    }
-    FolderWriter(const FolderWriter &) = delete;
-    FolderWriter &operator=(const FolderWriter &) = delete;
-
-    // The folder at `parts` below the root, made when missing.
-    Expected<int, Error> folder(const QList<QByteArray> &parts)
-    {
-        qsizetype shared = 0;
-        while (shared < qsizetype(m_chain.size()) && shared < parts.size() && m_chain[shared].name == parts[shared])
-            ++shared;
-        closeFrom(shared);
-        for (qsizetype i = shared; i < parts.size(); ++i) {
-            const int parent = i == 0 ? m_root : m_chain.back().fd;
-            const char *name = parts[i].constData();
-            if (::mkdirat(parent, name, 0755) != 0 && errno != EEXIST)
-                return unexpected(systemError(parts[i], "cannot create folder"));
-            const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0) {
-                // Something other than a folder took the name: a link or a file.
-                if (errno == ELOOP || errno == ENOTDIR)
-                    return unexpected(Error(Kind::unsafeEntry, QFile::decodeName(parts[i])));
-                return unexpected(systemError(parts[i], "cannot open folder"));
-            }
-            m_chain.push_back({ parts[i], fd });
-        }
-        return parts.isEmpty() ? m_root : m_chain.back().fd;
-    }
-
-    // A new file `name` in `folder`, replacing a file of that name (never
-    // a folder, never what a link there points to).
-    Expected<int, Error> createFile(int folder, const QByteArray &name, mode_t mode)
-    {
-        const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-        int fd = ::openat(folder, name.constData(), flags, mode);
-        if (fd < 0 && errno == EEXIST && ::unlinkat(folder, name.constData(), 0) == 0)
-            fd = ::openat(folder, name.constData(), flags, mode);
-        if (fd < 0)
-            return unexpected(systemError(name, "cannot create file"));
-        return fd;
-    }
-
-    void noteFolderTime(const QList<QByteArray> &parts, const timespec &mtime)
-    {
-        m_folderTimes.push_back({ parts, mtime });
-    }
-
-    // Folder times go last: writing into a folder moves its time.
-    Expected<bool, Error> setFolderTimes()
-    {
-        for (const auto &[parts, mtime] : m_folderTimes) {
-            auto fd = folder(parts);
-            if (!fd)
-                return unexpected(fd.error());
-            const timespec times[2] = { { 0, UTIME_OMIT }, mtime };
-            if (::futimens(*fd, times) != 0)
-                return unexpected(systemError(parts.isEmpty() ? QByteArray() : parts.last(), "cannot set the time of"));
-        }
-        return true;
-    }
-
-    static Error systemError(const QByteArray &name, const char *what)
-    {
-        return Error(Kind::io,
-            QStringLiteral("%1 %2: %3").arg(QLatin1String(what), QFile::decodeName(name), PrivateFiles::lastSystemError()));
-    }
-
-private:
-    void closeFrom(qsizetype depth)
-    {
-        while (qsizetype(m_chain.size()) > depth) {
-            ::close(m_chain.back().fd);
-            m_chain.pop_back();
-        }
-    }
-
-    struct Open {
-        QByteArray name;
-        int fd = -1;
-    };
-    const int m_root;
-    std::vector<Open> m_chain;
-    std::vector<std::pair<QList<QByteArray>, timespec>> m_folderTimes;
-};
-
 // Writes one file entry's data at its offsets (an archive may leave holes).
 Expected<bool, Error> writeFileData(archive *reader, int fd, const QByteArray &name, qint64 size, UnpackBudget &budget)
 {
@@ -417,20 +319,13 @@ Expected<bool, Error> writeFileData(archive *reader, int fd, const QByteArray &n
             return unexpected(Error(Kind::archiveFailed, archiveError(reader, "damaged archive")));
         if (auto counted = budget.add(offset, length); !counted)
             return counted;
-        const char *bytes = static_cast<const char *>(block);
-        for (size_t done = 0; done < length;) {
-            const ssize_t put = ::pwrite(fd, bytes + done, length - done, offset + la_int64_t(done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                return unexpected(FolderWriter::systemError(name, "cannot write"));
-            done += size_t(put);
-        }
+        if (auto put = SafeExtraction::writeAt(fd, static_cast<const char *>(block), qint64(length), offset, name); !put)
+            return unexpected(refusedBy(put.error()));
         end = std::max<qint64>(end, offset + qint64(length));
     }
     // The budget has counted the declared size already.
     if (end < size && ::ftruncate(fd, size) != 0)
-        return unexpected(FolderWriter::systemError(name, "cannot write"));
+        return unexpected(refusedBy(SafeExtraction::systemError(name, "cannot write")));
     return true;
 }
 
@@ -444,11 +339,11 @@ Expected<bool, Error> extract(const ArchiveSource &source, const QString &destin
     auto reader = openArchive(source);
     if (!reader)
         return unexpected(reader.error());
-    const int root = ::open(QFile::encodeName(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (root < 0)
+    auto opened = SafeExtraction::FolderWriter::open(destination);
+    if (!opened)
         return unexpected(Error(Kind::io,
             QStringLiteral("cannot open folder %1: %2").arg(destination, PrivateFiles::lastSystemError())));
-    FolderWriter writer(root);
+    SafeExtraction::FolderWriter &writer = **opened;
     archive_entry *entry = nullptr;
     for (;;) {
         const int status = archive_read_next_header(reader->get(), &entry);
@@ -461,7 +356,7 @@ Expected<bool, Error> extract(const ArchiveSource &source, const QString &destin
             return unexpected(components.error());
         if (components->isEmpty())
             continue;
-        if (auto admitted = budget.admit(entry); !admitted)
+        if (auto admitted = budget.admit(entry, *components); !admitted)
             return admitted;
         QList<QByteArray> parts;
         parts.reserve(components->size());
@@ -472,7 +367,7 @@ Expected<bool, Error> extract(const ArchiveSource &source, const QString &destin
         const bool timed = archive_entry_mtime_is_set(entry);
         if (folder) {
             if (auto made = writer.folder(parts); !made)
-                return unexpected(made.error());
+                return unexpected(refusedBy(made.error()));
             if (timed)
                 writer.noteFolderTime(parts, mtime);
             continue;
@@ -483,23 +378,25 @@ Expected<bool, Error> extract(const ArchiveSource &source, const QString &destin
         const QByteArray name = parts.takeLast();
         auto parent = writer.folder(parts);
         if (!parent)
-            return unexpected(parent.error());
-        auto file = writer.createFile(*parent, name, normalisedMode(false, archive_entry_perm(entry)));
+            return unexpected(refusedBy(parent.error()));
+        auto file = writer.createFile(*parent, name, normalisedMode(false, archive_entry_perm(entry)), true);
         if (!file)
-            return unexpected(file.error());
+            return unexpected(refusedBy(file.error()));
         const qint64 size = archive_entry_size_is_set(entry) ? std::max<qint64>(0, archive_entry_size(entry)) : 0;
         auto done = writeFileData(reader->get(), *file, name, size, budget);
         if (done && timed) {
             const timespec times[2] = { { 0, UTIME_OMIT }, mtime };
             if (::futimens(*file, times) != 0)
-                done = unexpected(FolderWriter::systemError(name, "cannot set the time of"));
+                done = unexpected(refusedBy(SafeExtraction::systemError(name, "cannot set the time of")));
         }
         if (::close(*file) != 0 && done)
-            done = unexpected(FolderWriter::systemError(name, "cannot write"));
+            done = unexpected(refusedBy(SafeExtraction::systemError(name, "cannot write")));
         if (!done)
             return done;
     }
-    return writer.setFolderTimes();
+    if (auto timed = writer.setFolderTimes(); !timed)
+        return unexpected(refusedBy(timed.error()));
+    return true;
 }
 
 // Everything below the destination must be a real entry inside it.

@@ -65,7 +65,7 @@ MirrorMaintainer::Environment environmentFor(std::shared_ptr<SyncTransport> tran
                                              const QString &folder, AppState &state,
                                              std::shared_ptr<SyncClock> clock)
 {
-    MirrorMaintainer::Environment env = MirrorMaintainer::programEnvironment(
+    MirrorMaintainer::Environment env = ProgramSync::mirrorEnvironment(
         std::move(transport), key, folder, state.appStateCore().lifecycleManager().modelContainer());
     env.clock = std::move(clock);
     env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
@@ -605,7 +605,7 @@ TEST_F(Mirror, TheProgramsMirrorRunsAPassAndRestoresThroughTheManagersCalls)
     };
     const auto environment = [this] {
         MirrorMaintainer::Environment env
-            = MirrorMaintainer::programEnvironment(transport, QStringLiteral("key"), openFolder, container());
+            = ProgramSync::mirrorEnvironment(transport, QStringLiteral("key"), openFolder, container());
         env.clock = clock;
         env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
         env.log = [this](const QString &line) { lines.append(line); };

@@ -183,6 +183,12 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
             m_env.transport->prefetch(*remote);
     }
 
+    // Only the program's applier decides what a restore brings in.
+    if (!m_env.applierFactory) {
+        log(QStringLiteral("⚠️ Restore: no item applier is installed; nothing was restored"));
+        counts.failed = int(names.size());
+        return counts;
+    }
     std::unique_ptr<BackupItemApplier> applier
         = MirrorThreads::onMain([this] { return m_env.applierFactory(m_env.container); });
     // Crawl folders are confined below Archiv, which a library that has

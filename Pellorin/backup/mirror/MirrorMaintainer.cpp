@@ -3,7 +3,6 @@
 
 #include "MirrorThreads.h"
 
-#include "Pellorin/backup/LibraryRestoreApplier.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Tarvane/journal/JournalJson.h"
 #include "Tarvane/packaging/ItemPackager.h"
@@ -71,25 +70,11 @@ bool collectFiles(const QString &folder, const QString &relative, QList<MirrorPo
 
 } // namespace
 
-MirrorMaintainer::Environment MirrorMaintainer::programEnvironment(std::shared_ptr<SyncTransport> transport,
-                                                                   const QString &stateKey, const QString &libraryRoot,
-                                                                   std::shared_ptr<ModelContainer> container)
-{
-    Environment environment;
-    environment.transport = std::move(transport);
-    environment.stateURL = libraryRoot + QStringLiteral("/Database/mirror-state-") + stateKey + QStringLiteral(".json");
-    environment.stagingDirectory = libraryRoot + QStringLiteral("/Database/sync-outbox");
-    environment.container = std::move(container);
-    return environment;
-}
-
 MirrorMaintainer::MirrorMaintainer(Environment environment)
     : m_env(std::move(environment))
 {
     if (!m_env.clock)
         m_env.clock = SyncClock::system();
-    if (!m_env.applierFactory)
-        m_env.applierFactory = LibraryRestoreApplier::factory();
     m_worker.setMaxThreadCount(1);
     m_worker.setExpiryTimeout(-1);
     m_packers.setMaxThreadCount(packingThreads);

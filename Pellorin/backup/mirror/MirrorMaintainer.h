@@ -60,7 +60,7 @@ public:
         std::function<std::optional<QString>()> deviceID = [] { return std::optional<QString>(); };
         std::function<QString()> hostName; // empty: the system's host name
         LibraryServices library;
-        BackupItemApplierFactory applierFactory; // empty: the library's own restore applier
+        BackupItemApplierFactory applierFactory; // the program installs sync's; a restore fails without one
         std::function<void(const QString &)> log; // empty: the console
         // A pass saves its state after this many changes or `stateSaveInterval`
         // seconds, whichever comes first, and when it ends: a pass cut short
@@ -110,13 +110,6 @@ public:
     static constexpr qint64 stateSaveInterval = 10;
     // How many items are packed side by side ahead of a pass's uploads.
     static constexpr int packingThreads = 2;
-
-    // The program's set-up for a library and a sync state key: the state file
-    // "mirror-state-<key>.json" and the staging folder "sync-outbox" (the
-    // one the sync engine stages in), both in the library's Database folder.
-    // The device identity is the caller's to fill in.
-    static Environment programEnvironment(std::shared_ptr<SyncTransport> transport, const QString &stateKey,
-                                          const QString &libraryRoot, std::shared_ptr<ModelContainer> container);
 
     explicit MirrorMaintainer(Environment environment);
     ~MirrorMaintainer();

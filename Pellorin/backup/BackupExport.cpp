@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "LibraryBackupService.h"
+
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "platform/core/AtomicFile.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroFuture>
+#include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QSet>
+#include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+QString LibraryBackupService::backupFileName(const QDate &date)
+{
+    return QStringLiteral("Pellorin-Backup-") + QLocale().toString(date, QStringLiteral("yyyy-MM-dd"))
+        + QStringLiteral(".zip");
+}
+
+// --- Export ---
+
+QCoro::Task<Expected<QString, BackupError>> LibraryBackupService::exportBackup(Progress progress)
+{
+    const std::optional<QString> root = layout().libraryRootURL();
+    if (!root)
+        co_return unexpected(BackupError(BackupError::Kind::libraryNotAvailable));
+    const QString folder = temporaryDirectory();
+    const QString version = QCoreApplication::applicationVersion();
+    const QString appVersion = version.isEmpty() ? QStringLiteral("?") : version;
+    const std::function<QDateTime()> clock =
+        m_environment.clock ? m_environment.clock : std::function<QDateTime()>(&QDateTime::currentDateTimeUtc);
+    const QString libraryRoot = *root;
+    const std::function<void()> listed = m_environment.exportListed;
+
+    auto writing = QtConcurrent::run([=]() -> Expected<QString, BackupError> {
+        const QString target = folder + QLatin1Char('/') + backupFileName(clock().toLocalTime().date());
+        QFile::remove(target);
+        BackupArchive::Collected collected = BackupArchive::collect(libraryRoot);
+        if (listed)
+            listed();
+        BackupManifest manifest;
+        manifest.version = 1;
+        manifest.appVersion = appVersion;
+        manifest.exportedAt = clock();
+        manifest.itemCount = collected.itemCount;
+        const QString manifestFile = folder + QStringLiteral("/backup-manifest-")
+            + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".json");
+        const auto dropManifest = qScopeGuard([&] { QFile::remove(manifestFile); });
+        // Items deleted while the archive is written (sync, a crawl, the user)
+        // are left out; the manifest then counts only what the archive holds,
+        // which takes one more pass without them. Each pass loses only what
+        // was deleted during it, so this ends.
+        for (;;) {
+            if (auto written = writeFileAtomically(manifestFile, manifest.encode()); !written)
+                return unexpected(BackupError::file(written.error()));
+            QStringList leftOut;
+            if (auto archived = BackupArchive::write(target, manifestFile, collected.entries, progress, &leftOut);
+                !archived)
+                return unexpected(archived.error());
+            const auto records = std::count_if(leftOut.cbegin(), leftOut.cend(), [](const QString &path) {
+                return path.endsWith(QLatin1String("/meta.json"));
+            });
+            if (records == 0)
+                return target;
+            const QSet<QString> gone(leftOut.cbegin(), leftOut.cend());
+            collected.entries.removeIf([&](const BackupArchive::Entry &entry) { return gone.contains(entry.path); });
+            manifest.itemCount -= records;
+        }
+    });
+    co_return co_await writing;
+}
