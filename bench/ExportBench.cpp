@@ -147,6 +147,8 @@ DocsCrawl *crawl()
 
 double combinedPDFSeconds = 0;
 double alonePDFSeconds = 0;
+double combinedWARCSeconds = 0;
+double foldersOnceSeconds = 0;
 
 void BM_CombinedPDF(benchmark::State &state)
 {
@@ -207,11 +209,14 @@ void BM_CombinedWARC(benchmark::State &state)
     }
     CrawlExportService service(docs->environment);
     const QString out = docs->folder.filePath(QStringLiteral("docs.warc"));
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         const auto result = await(service.exportCombinedWARC(docs->items, out));
         if (!result)
             state.SkipWithError(qPrintable(result.error().message()));
     }
+    combinedWARCSeconds = double(timer.nsecsElapsed()) / 1e9 / double(state.iterations());
     state.counters["MB_file"] = double(QFileInfo(out).size()) / 1e6;
     state.counters["MB_peak_rss"] = peakMegabytes();
 }
@@ -224,6 +229,8 @@ void BM_FoldersReadAndWrittenOnce(benchmark::State &state)
         return;
     }
     const QString out = docs->folder.filePath(QStringLiteral("plain.bytes"));
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         QFile file(out);
         file.open(QIODevice::WriteOnly);
@@ -236,6 +243,7 @@ void BM_FoldersReadAndWrittenOnce(benchmark::State &state)
                 file.write(bytes);
         }
     }
+    foldersOnceSeconds = double(timer.nsecsElapsed()) / 1e9 / double(state.iterations());
 }
 
 BENCHMARK(BM_CombinedPDF)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
@@ -257,5 +265,10 @@ int main(int argc, char **argv)
         std::printf("combined PDF of %d pages: %.1f s, one offscreen page printing them in turn: %.1f s, ratio %.2fx "
                     "(goal: 1.5x or less)\n",
                     pageCount, combinedPDFSeconds, alonePDFSeconds, combinedPDFSeconds / alonePDFSeconds);
+    if (combinedWARCSeconds > 0 && foldersOnceSeconds > 0)
+        std::printf("combined WARC of %d pages: %.0f ms, their folders read and written once: %.0f ms, ratio %.2fx "
+                    "(goal: 2x or less)\n",
+                    pageCount, combinedWARCSeconds * 1000, foldersOnceSeconds * 1000,
+                    combinedWARCSeconds / foldersOnceSeconds);
     return 0;
 }

@@ -191,6 +191,13 @@ QRect WindowPlacement::centredRect(const QSize &size, const QRect &over, const Q
 void WindowPlacement::show(QWidget *opener, QWidget *owner)
 {
     QWidget *window = m_window;
+    const bool ownedDialog = owner && owner != window && owner->isWindow();
+    // A dialog's flags first: Qt keeps the window's place through the change
+    // as a move of its frame, and the desktop would then take the inner
+    // corner placed below for the frame's, a title bar higher.
+    if (ownedDialog && window->windowType() == Qt::Window && !window->testAttribute(Qt::WA_WState_Created))
+        window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     if (!window->isVisible()) {
         if (!m_restored)
             restore();
@@ -206,13 +213,10 @@ void WindowPlacement::show(QWidget *opener, QWidget *owner)
             m_restored = true;
         }
     }
-    if (owner && owner != window && owner->isWindow()) {
+    if (ownedDialog) {
         // A window the desktop keeps above the library window: a click there
         // brings the library forward, never over this one. The desktop keeps
         // only a dialog's owner: the window is one, framed, titled and listed.
-        if (window->windowType() == Qt::Window && !window->testAttribute(Qt::WA_WState_Created))
-            window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         window->winId();
         owner->winId();
         if (window->windowHandle() && owner->windowHandle())
@@ -450,12 +454,22 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
             if (m_corrections++ >= 2 || m_window->geometry().topLeft() == wanted.topLeft())
                 m_pending.reset();
             else {
+                // Put right by its inner rectangle, as it was placed: a move
+                // of the frame is taken by the desktop for the frame's corner
+                // from then on, while the program goes on counting the inner
+                // one, and the window would come back a title bar off.
                 const QScopedValueRollback placing(m_placing, true);
-                m_window->move(m_window->pos() + (wanted.topLeft() - m_window->geometry().topLeft()));
+                m_window->setGeometry(QRect(wanted.topLeft(), m_window->size()));
             }
             break;
         }
         save();
+        break;
+    case QEvent::WindowActivate:
+        // Framed where it was wanted without a move to tell of it: it stands
+        // in place, and the user's next move is the user's.
+        if (m_pending && drawnFrame(m_window) && m_window->geometry().topLeft() == m_pending->topLeft())
+            m_pending.reset();
         break;
     case QEvent::Resize:
     case QEvent::WindowStateChange:

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -41,6 +42,9 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(CrawlExportService)
 };
+
+// How long a combined WARC writes before it lets the event loop run.
+constexpr qint64 yieldEveryMs = 50;
 
 // One page in the combined document's outline.
 struct OutlineEntry {
@@ -306,9 +310,9 @@ QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedPDF(It
     co_return failed;
 }
 
-Expected<CrawlExportService::WARCPage, CrawlExportError> CrawlExportService::collectWARCPage(const Item &item) const
+Expected<CrawlExportService::WARCPage, CrawlExportError>
+CrawlExportService::collectWARCPage(const Item &item, const std::optional<QString> &folder) const
 {
-    const std::optional<QString> folder = itemDirectory(item);
     if (!folder)
         return unexpected(CrawlExportError(CrawlExportError::noSavedContent, item.title()));
     const QString address = item.url();
@@ -391,19 +395,20 @@ QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedWARC(I
     QStringList failed;
     int written = 0;
     QHash<QString, QHash<QString, QUrl>> assetAddresses; // by crawl folder
+    QElapsedTimer sinceYield;
+    sinceYield.start();
     for (const std::shared_ptr<Item> &item : pages) {
         if (m_isCancelled)
             break;
-        auto page = collectWARCPage(*item);
+        const std::optional<QString> folder = itemDirectory(*item);
+        auto page = collectWARCPage(*item, folder);
         if (!page) {
             failed.append(item->title());
         } else {
-            if (const auto folder = itemDirectory(*item)) {
-                const QString crawlFolder = QFileInfo(*folder).path();
-                if (!assetAddresses.contains(crawlFolder))
-                    assetAddresses.insert(crawlFolder, crawlAssetAddresses(crawlFolder));
-                restoreAssetAddresses(*page, assetAddresses.value(crawlFolder));
-            }
+            const QString crawlFolder = QFileInfo(*folder).path();
+            if (!assetAddresses.contains(crawlFolder))
+                assetAddresses.insert(crawlFolder, crawlAssetAddresses(crawlFolder));
+            restoreAssetAddresses(*page, assetAddresses.value(crawlFolder));
             const qint64 start = file->handle->pos();
             auto done = WARCWriter::writePageRecords(page->url, page->html, page->resources, file->warcinfoID,
                                                      file->date, *file);
@@ -418,9 +423,14 @@ QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedWARC(I
             ++written;
         }
         recordPageProcessed();
-        // Lets the progress view repaint between pages; a zero wait is enough
-        // for that, where a millisecond a page would add seconds to a large crawl.
-        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        // Lets the progress view repaint and Cancel be heard a few times a
+        // second. Not after every page: each turn of the event loop hands the
+        // processor to whatever else waits there, and on a busy machine the
+        // export would wait its turn once a page instead of writing.
+        if (sinceYield.elapsed() >= yieldEveryMs) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+            sinceYield.restart();
+        }
     }
 
     finishExport(failed);

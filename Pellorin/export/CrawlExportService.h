@@ -96,7 +96,8 @@ public:
         QString html;
         QMap<QUrl, QByteArray> resources;
     };
-    Expected<WARCPage, CrawlExportError> collectWARCPage(const Item &item) const;
+    // `folder` is the item's folder, looked up once by the caller; none when it has none.
+    Expected<WARCPage, CrawlExportError> collectWARCPage(const Item &item, const std::optional<QString> &folder) const;
 
     void beginExport(int totalPages);
     void recordPageProcessed();

@@ -9,7 +9,10 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <openssl/evp.h>
+
 #include <cerrno>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 
@@ -23,6 +26,25 @@ QString WARCError::message() const
 
 namespace {
 constexpr char crlf[] = "\r\n";
+
+// The SHA-256 of the parts one after another.
+QByteArray sha256(const QList<QByteArray> &parts)
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    bool done = context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1;
+    for (const QByteArray &part : parts)
+        done = done && EVP_DigestUpdate(context.get(), part.constData(), size_t(part.size())) == 1;
+    done = done && EVP_DigestFinal_ex(context.get(), digest, &size) == 1;
+    if (done)
+        return QByteArray(reinterpret_cast<const char *>(digest), int(size));
+    // Only when OpenSSL cannot allocate its context: Qt's own gives the same digest.
+    QCryptographicHash fallback(QCryptographicHash::Sha256);
+    for (const QByteArray &part : parts)
+        fallback.addData(part);
+    return fallback.result();
+}
 }
 
 Expected<bool, QString> WARCWriter::CombinedFile::write(const QByteArray &bytes)
@@ -152,11 +174,9 @@ Expected<bool, WARCError> WARCWriter::emitRecord(const QString &type, const QStr
     const std::optional<QString> &warcinfoID, const Sink &sink)
 {
     qint64 length = 0;
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    for (const QByteArray &part : block) {
+    for (const QByteArray &part : block)
         length += part.size();
-        digest.addData(part);
-    }
+    const QByteArray digest = sha256(block);
     QString header = QStringLiteral("WARC/1.1\r\nWARC-Type: %1\r\nWARC-Record-ID: %2\r\nWARC-Date: %3\r\n")
                          .arg(type, recordID, date);
     if (targetURI)
@@ -165,7 +185,7 @@ Expected<bool, WARCError> WARCWriter::emitRecord(const QString &type, const QStr
         header += QStringLiteral("WARC-Warcinfo-ID: ") + *warcinfoID + QStringLiteral("\r\n");
     header += QStringLiteral("Content-Length: %1\r\nContent-Type: %2\r\nWARC-Block-Digest: sha256:%3\r\n\r\n")
                   .arg(length)
-                  .arg(contentType, QString::fromLatin1(digest.result().toHex()));
+                  .arg(contentType, QString::fromLatin1(digest.toHex()));
 
     const auto send = [&sink](const QByteArray &bytes) -> Expected<bool, WARCError> {
         auto sent = sink(bytes);

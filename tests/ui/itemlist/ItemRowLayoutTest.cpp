@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QListView>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -322,6 +324,119 @@ TEST(ItemRowLayout, ASnippetCutAfterTwoLinesEndsInAnEllipsisAtTheLanguagesEnd)
             else
                 EXPECT_LT(*shown.ellipsisX, c.width * 0.4);
         }
+    }
+}
+
+// Where a title line's ink ends, from left and right: over its whole height,
+// and over its lower part only (from half the x-height above the baseline
+// down), which every letter, digit and stop reaches and a quote never does.
+struct TitleInk {
+    int left = INT_MAX;
+    int right = -1;
+    int lowLeft = INT_MAX;
+    int lowRight = -1;
+};
+
+TitleInk titleInk(const QImage &picture, const QRect &band, int lowFrom)
+{
+    const qreal scale = picture.devicePixelRatio();
+    const QRgb ground = picture.pixel(int(band.left() * scale), int(band.top() * scale));
+    TitleInk ink;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const QColor seen = picture.pixelColor(int(x * scale), int(y * scale));
+            const QColor bare = QColor::fromRgb(ground);
+            // Anti-aliased edges count as ink once they are plainly darker or lighter.
+            if (std::abs(seen.lightness() - bare.lightness()) < 60)
+                continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            if (y >= lowFrom) {
+                ink.lowLeft = std::min(ink.lowLeft, x);
+                ink.lowRight = std::max(ink.lowRight, x);
+            }
+        }
+    }
+    return ink;
+}
+
+// In an Arabic window each title reads in its own direction: a Latin one left
+// to right, its closing quote at its right end; an Arabic one right to left,
+// its closing quote at its left end. Both stand at the row's leading (right)
+// edge. Checked on the pixels the list draws, beside the same title without
+// the quote: the quote is a mark that stands high only, so at the end where it
+// is, the line's ink runs a few pixels further past the ink of its lower part
+// than the bare title's does; at the other end, no further.
+TEST(ItemRowLayout, InARightToLeftWindowEachTitleTakesItsOwnDirection)
+{
+    struct Case {
+        const char *name;
+        QString title; // ends in a closing quote
+        bool quoteAtRight; // where it must stand; otherwise at the left
+    };
+    const Case cases[] = {
+        {"latin", QString::fromUtf8("What is the sea telling us?': Māori'"), true},
+        {"arabic", QString::fromUtf8("ماذا يقول لنا البحر؟'"), false},
+    };
+    ListSetup setup;
+    std::vector<TestItem> items;
+    for (const Case &c : cases) {
+        for (const QString &title : {c.title, c.title.chopped(1)}) {
+            TestItem item = plainItem(int(items.size()) + 1);
+            item.title = title;
+            item.read = true;
+            items.push_back(item);
+        }
+    }
+    setup.library.addAll(items);
+    setup.open();
+    setup.view->setLayoutDirection(Qt::RightToLeft);
+    setup.view->resize(640, 600);
+    setup.view->show();
+    ASSERT_TRUE(setup.settle());
+    QListView &list = *setup.view->listView();
+    ASSERT_TRUE(laidOutAt(list, list.viewport()->width()));
+    QApplication::processEvents();
+    const QImage picture = list.viewport()->grab().toImage();
+    saveScreenshot(*setup.view, QStringLiteral("item-list-arabic-titles"));
+
+    QFont headline = list.font();
+    headline.setBold(true);
+    const QFontMetrics metrics(headline);
+    const auto inkOf = [&](const QString &title) -> std::optional<TitleInk> {
+        for (int i = 0; i < list.model()->rowCount(); ++i) {
+            const ItemListRow *shown = setup.model().listRow(i);
+            if (!shown || setup.model().kind(i) != ItemListModel::RowKind::item || shown->item().title != title)
+                continue;
+            const QRect rect = list.visualRect(list.model()->index(i, 0));
+            // The title's line below the row's top padding; the icon column at
+            // the trailing (left) edge left out.
+            const QRect band(rect.left() + 40, rect.top() + 6, rect.width() - 50, metrics.height());
+            return titleInk(picture, band, band.top() + metrics.ascent() - metrics.xHeight() / 2);
+        }
+        return std::nullopt;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<TitleInk> quoted = inkOf(c.title);
+        const std::optional<TitleInk> bare = inkOf(c.title.chopped(1));
+        ASSERT_TRUE(quoted && bare);
+        ASSERT_GE(quoted->right, 0) << "no title drawn";
+        ASSERT_GE(bare->right, 0) << "no title drawn";
+        // At the row's leading edge, the right in an Arabic window.
+        const int leadingEdge = list.viewport()->width() - 10;
+        EXPECT_GT(quoted->right, leadingEdge - 30) << "the title stands away from the leading edge";
+        EXPECT_GT(bare->right, leadingEdge - 30) << "the title stands away from the leading edge";
+        const int pastRight = quoted->right - quoted->lowRight;
+        const int pastLeft = quoted->lowLeft - quoted->left;
+        const int barePastRight = bare->right - bare->lowRight;
+        const int barePastLeft = bare->lowLeft - bare->left;
+        const int quoteEnd = c.quoteAtRight ? pastRight - barePastRight : pastLeft - barePastLeft;
+        const int otherEnd = c.quoteAtRight ? pastLeft - barePastLeft : pastRight - barePastRight;
+        EXPECT_GE(quoteEnd, 2) << "the quote is not at the " << (c.quoteAtRight ? "right" : "left") << " end";
+        EXPECT_LE(otherEnd, 1) << "the quote stands at the " << (c.quoteAtRight ? "left" : "right") << " end";
+        // The quote widens the title's ink by its own width and the gap before it.
+        EXPECT_GE((quoted->right - quoted->left) - (bare->right - bare->left), 2);
     }
 }
 

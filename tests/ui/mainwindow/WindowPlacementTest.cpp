@@ -381,6 +381,8 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     emit columns->splitterMoved(260, 1);
     const QList<int> leftWidths = columns->sizes().mid(0, 2);
 
+    // Opened for the first time: the place an earlier test left it in is forgotten.
+    Settings::shared().remove(WindowPlacement::frameKey(QStringLiteral("quickcapture")));
     app().openWindow(QStringLiteral("quickcapture"));
     QWidget *capture = app().window(QStringLiteral("quickcapture"));
     ASSERT_TRUE(waitUntil([&] { return isActive(capture); }, 10000));
@@ -429,6 +431,98 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     EXPECT_TRUE(waitUntil([&] { return main->isMaximized(); }, 5000));
     main->showNormal();
     EXPECT_TRUE(waitUntil([&] { return main->geometry() == QRect(60, 50, 1100, 760); }, 5000)) << main->geometry().x();
+}
+
+// The frame as the X server has it on the screen, whatever the program
+// believes of its window's place.
+QRect screenFrame(const QWidget *window)
+{
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    const auto field = [&info](const char *name) {
+        static const QRegularExpression number(QStringLiteral("(-?\\d+)"));
+        const qsizetype at = info.indexOf(QLatin1String(name));
+        return at < 0 ? 0 : number.match(info, at + qsizetype(qstrlen(name))).captured(1).toInt();
+    };
+    const QList<int> extents = frameExtents(window);
+    const QRect client(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+                       field("Height:"));
+    return extents.isEmpty() ? client : client.adjusted(-extents[0], -extents[2], extents[1], extents[3]);
+}
+
+// The user drags a window by its title bar, through the window manager.
+void dragTitleBar(const QWidget *window, const QPoint &by)
+{
+    const QRect frame = screenFrame(window);
+    const QList<int> extents = frameExtents(window);
+    // The title bar's middle, clear of its buttons.
+    const QPoint grab(frame.left() + frame.width() / 3, frame.top() + std::max(2, extents.value(2) / 2));
+    const QPoint drop = grab + by;
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(grab.x()), QString::number(grab.y()),
+                                    QStringLiteral("mousedown"), QStringLiteral("1")});
+    // In steps, as a hand moves: the window manager starts a move once the pointer has left its first place.
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = grab + by * step / 4;
+        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    }
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(drop.x()), QString::number(drop.y()),
+                                    QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+// A window moved by the user, closed and opened again in the same run of the
+// program, comes back with its frame where it was left, to the pixel, each
+// time it is opened again.
+TEST_F(WindowPlacementTest, AReopenedWindowComesBackWhereItWasLeft)
+{
+    NEEDS_DESKTOP();
+    QMainWindow *main = launch();
+    main->setGeometry(120, 90, 1180, 820);
+    ASSERT_TRUE(waitUntil([&] { return main->geometry() == QRect(120, 90, 1180, 820); }, 5000));
+
+    for (const char *id : {"quickcapture", "crawler", "settings"}) {
+        SCOPED_TRACE(id);
+        main->activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return isActive(main); }, 5000));
+        app().openWindow(QString::fromLatin1(id));
+        QWidget *window = app().window(QString::fromLatin1(id));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return isActive(window) && !frameExtents(window).isEmpty(); }, 10000));
+        // Settled where the desktop put it first.
+        QRect before;
+        waitUntil([&] {
+            const QRect now = screenFrame(window);
+            const bool still = now == before;
+            before = now;
+            return still;
+        }, 3000);
+
+        const QPoint by(-70, 55);
+        const QRect start = screenFrame(window);
+        dragTitleBar(window, by);
+        ASSERT_TRUE(waitUntil([&] { return screenFrame(window).topLeft() == start.topLeft() + by; }, 5000))
+            << "the drag left the window at " << screenFrame(window).x() << "," << screenFrame(window).y()
+            << ", from " << start.x() << "," << start.y();
+
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            const QRect left = screenFrame(window);
+            window->activateWindow();
+            ASSERT_TRUE(waitUntil([&] { return isActive(window); }, 5000));
+            pressKey(QStringLiteral("Escape"));
+            ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << "Escape left it open";
+            main->activateWindow();
+            ASSERT_TRUE(waitUntil([&] { return isActive(main); }, 5000));
+            app().openWindow(QString::fromLatin1(id));
+            ASSERT_TRUE(waitUntil([&] { return isActive(window) && !frameExtents(window).isEmpty(); }, 10000));
+            QRect shown;
+            EXPECT_TRUE(waitUntil([&] {
+                shown = screenFrame(window);
+                return shown.topLeft() == left.topLeft();
+            }, 5000)) << "left with its frame at " << left.x() << "," << left.y() << ", back at " << shown.x() << ","
+                      << shown.y();
+        }
+        window->close();
+        ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000));
+    }
 }
 
 // Which of the main window's places holds `widget`: "sidebar", "list",
