@@ -11,7 +11,9 @@
 // page on a local fixture server, and the time from the second launch's
 // start to the page's first request reaching the server is printed beside
 // the hand-over's own time: the first link after the library is ready (the
-// capture's browser not yet used) and later ones.
+// capture's browser not yet used) and later ones. PELLORIN_BENCH_SETTLE_MS
+// hands the first link over that long after the library is ready, as to a
+// program that has been open a while (15000 for the figures compared).
 #include "BusyMachine.h"
 #include "FixtureServer.h"
 #include "SecondLaunch.h"
@@ -112,6 +114,16 @@ public:
         }
         return true;
     }
+    // Reads what the program prints for `ms` milliseconds.
+    void readFor(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(int(std::max<qint64>(1, ms - clock.elapsed())));
+            m_output += m_process.readAll();
+        }
+    }
     void readSome()
     {
         m_output += m_process.readAll();
@@ -190,7 +202,7 @@ void BM_HandedOverPageStartsLoading(benchmark::State &state)
     // PELLORIN_BENCH_SETTLE_MS: the first link comes this long after the
     // library is ready, as when the program has been open a while.
     if (const int settle = qEnvironmentVariableIntValue("PELLORIN_BENCH_SETTLE_MS"); settle > 0)
-        program.waitFor("\x01never printed", settle);
+        program.readFor(settle);
     std::unique_ptr<BusyMachine> busy;
     if (loaded)
         busy = std::make_unique<BusyMachine>();
