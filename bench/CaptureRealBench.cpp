@@ -2,12 +2,19 @@
 // Five pages built like slow real-world ones (lazy galleries, a news front
 // with many slow scripts and a request that hangs, a long reference article,
 // a scroll-animated blog with a large trickling hero image, a portal that
-// fills itself by script and polls), served on 127.0.0.1 and captured three
-// times each on a cold program (the browser started for the capture) and a
-// warm one (the browser already running). Prints the figures per page and
-// every capture wait that ended on its time-out, by name.
+// fills itself by script and polls) and a page with frames of two origins,
+// served on 127.0.0.1 (and 127.0.0.2) and captured three times each on a
+// cold program (the browser started for the capture) and a warm one (the
+// browser already running), then again with the machine loaded on purpose
+// (busy threads, twice the cores, started by the bench; run those alone
+// with --benchmark_filter=loaded). Prints the figures per page, every capture
+// wait that ended on its time-out, by name, and per load: the pages dropped,
+// loaded again and the frames lost, the slowest page, and a second launch's
+// hand-over of a link beside the same idle.
 #include "BenchWait.h"
+#include "BusyMachine.h"
 #include "FixtureServer.h"
+#include "SecondLaunch.h"
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
@@ -22,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,28 +161,85 @@ void addPages(FixtureServer &server)
           " setInterval(() => fetch('/portal/poll').catch(() => {}), 1000);</script></body></html>"});
 }
 
+// Frames of another origin come from here.
+FixtureServer &otherOrigin()
+{
+    static FixtureServer *made = new FixtureServer({}, "127.0.0.2");
+    return *made;
+}
+
+// Words only the frames of the frames page hold: each one missing from a saved page is a frame lost.
+const char *const frameWords[] = {"samefrogframe", "otherheronframe", "nestedlynxframe"};
+
+void addFramesPage(FixtureServer &server)
+{
+    const auto html = [](const std::string &body) {
+        return Response{200, "<!doctype html><html><head><meta charset=utf-8><title>Frames</title></head><body>" + body
+                                 + "</body></html>"};
+    };
+    const std::string other = otherOrigin().origin().toStdString();
+    server.respond("/frames/same.html", html("<p>samefrogframe</p>" + paragraphs(3, "Frame")));
+    otherOrigin().respond("/frames/other.html", html("<p>otherheronframe</p>" + paragraphs(3, "Frame")));
+    otherOrigin().respond("/frames/inner.html", html("<p>nestedlynxframe</p>"));
+    server.respond("/frames/outer.html",
+                   html("<p>outer frame</p><iframe src='" + other + "/frames/inner.html' width=300 height=80></iframe>"));
+    server.respond("/frames.html",
+                   html("<h1>Frames</h1>" + paragraphs(10, "Frames")
+                        + "<iframe src='/frames/same.html' width=400 height=200></iframe>"
+                          "<iframe src='" + other + "/frames/other.html' width=400 height=200></iframe>"
+                          "<iframe src='/frames/outer.html' width=400 height=200></iframe>"));
+}
+
 FixtureServer &server()
 {
     static FixtureServer *made = [] {
         auto *s = new FixtureServer;
         addPages(*s);
+        addFramesPage(*s);
         return s;
     }();
     return *made;
 }
 
+enum class Mode { cold, warm, loaded };
+
+const char *modeName(Mode mode)
+{
+    return mode == Mode::cold ? "cold" : mode == Mode::warm ? "warm" : "loaded";
+}
+
 struct PageFigures {
     std::vector<double> cold;
     std::vector<double> warm;
+    std::vector<double> loaded;
     std::map<std::string, int> timedOutWaits;
     std::map<std::string, double> phaseSeconds; // summed over the captures
     int captures = 0;
+};
+
+// What went wrong, idle (cold and warm) and loaded apart.
+struct LoadFigures {
+    int captures = 0;
+    std::vector<std::string> dropped;  // page: why
+    std::vector<std::string> reloaded; // page: how many loads of its document
+    std::vector<std::string> framesLost;
+    std::string slowestPage;
+    double slowestSeconds = 0;
+    std::optional<double> handOverMedianMs;
+    double handOverSlowestMs = 0;
 };
 
 std::map<std::string, PageFigures> &figures()
 {
     static std::map<std::string, PageFigures> all;
     return all;
+}
+
+LoadFigures &loadFigures(bool loaded)
+{
+    static LoadFigures idle;
+    static LoadFigures busy;
+    return loaded ? busy : idle;
 }
 
 double median(std::vector<double> values)
@@ -186,16 +251,35 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void capturePage(benchmark::State &state, const std::string &page, bool cold)
+// Hand-overs of a link by a second launch, timed, with the machine as it is now.
+void measureHandOver(LoadFigures &into)
+{
+    SecondLaunch second;
+    if (!second.isListening())
+        return;
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        if (const std::optional<double> ms = second.handOver())
+            times.push_back(*ms);
+    }
+    if (times.empty() || second.linksReceived() != second.linksSent())
+        return;
+    into.handOverMedianMs = median(times);
+    into.handOverSlowestMs = *std::max_element(times.begin(), times.end());
+}
+
+void capturePage(benchmark::State &state, const std::string &page, Mode mode)
 {
     SingleFileCaptureService::registerSettingDefaults();
     SingleFileCaptureService service;
     SingleFileCaptureService::RunOptions options;
-    options.urlString = server().url(QString::fromStdString("/" + page + ".html")).toString();
+    const std::string path = "/" + page + ".html";
+    options.urlString = server().url(QString::fromStdString(path)).toString();
     // As a quick capture asks: the setting's default wait for dynamic content.
     options.dynamicContentWaitTime = 8;
     options.preserveScripts = false;
     PageFigures &mine = figures()[page];
+    LoadFigures &load = loadFigures(mode == Mode::loaded);
     // PELLORIN_BENCH_TRACE=1 shows every step's line, timed, to find where a slow page waits.
     const bool traced = qEnvironmentVariableIntValue("PELLORIN_BENCH_TRACE") > 0;
     QElapsedTimer sinceStart;
@@ -210,50 +294,97 @@ void capturePage(benchmark::State &state, const std::string &page, bool cold)
         name = name.left(name.indexOf(QStringLiteral(" ended")));
         ++mine.timedOutWaits[name.toStdString()];
     });
-    if (!cold) {
+    if (mode != Mode::cold) {
         // Warm: the browser runs already and has loaded a page once.
         const auto warmup = benchWait(service.capturePageContent(options, nullptr, nullptr));
         (void)warmup;
     }
+    // The load runs for the captures only, and ends with them.
+    std::unique_ptr<BusyMachine> busy;
+    if (mode == Mode::loaded)
+        busy = std::make_unique<BusyMachine>();
     for (auto _ : state) {
-        if (cold) {
+        if (mode == Mode::cold) {
             state.PauseTiming();
             CdpBrowser::sharedWithNetwork().stop();
             state.ResumeTiming();
         }
+        const int documentLoadsBefore = server().requestCount(path);
         QElapsedTimer timer;
         timer.start();
         const auto result = benchWait(service.capturePageContent(options, nullptr, nullptr));
         const double seconds = timer.nsecsElapsed() / 1e9;
+        ++load.captures;
+        const int documentLoads = server().requestCount(path) - documentLoadsBefore;
+        if (documentLoads > 1)
+            load.reloaded.push_back(page + " (" + modeName(mode) + "): its document loaded " + std::to_string(documentLoads)
+                                    + " times");
         if (!result) {
-            state.SkipWithError(result.error().message().toUtf8().constData());
-            break;
+            load.dropped.push_back(page + " (" + modeName(mode) + "): " + result.error().message().toStdString());
+            continue;
         }
-        (cold ? mine.cold : mine.warm).push_back(seconds);
+        if (page == "frames") {
+            for (const char *word : frameWords) {
+                if (!result->html.contains(QLatin1String(word)))
+                    load.framesLost.push_back(page + " (" + modeName(mode) + "): the frame of " + word);
+            }
+        }
+        if (seconds > load.slowestSeconds) {
+            load.slowestSeconds = seconds;
+            load.slowestPage = page + " (" + modeName(mode) + ")";
+        }
+        (mode == Mode::cold ? mine.cold : mode == Mode::warm ? mine.warm : mine.loaded).push_back(seconds);
         ++mine.captures;
         for (const auto &[name, phase] : service.phaseLog().phaseTimings())
             mine.phaseSeconds[name.toStdString()] += phase;
     }
     CaptureDiagnostics::setObserver({});
-    const std::vector<double> &taken = cold ? mine.cold : mine.warm;
+    // The hand-over once per load, with the machine as the captures had it.
+    if (!load.handOverMedianMs)
+        measureHandOver(load);
+    busy.reset();
+    const std::vector<double> &taken = mode == Mode::cold ? mine.cold : mode == Mode::warm ? mine.warm : mine.loaded;
     state.counters["median_s"] = median(taken);
     state.counters["max_s"] = taken.empty() ? 0 : *std::max_element(taken.begin(), taken.end());
 }
 
-const char *const pages[] = {"gallery", "news", "wiki", "blog", "portal"};
+const char *const pages[] = {"gallery", "news", "wiki", "blog", "portal", "frames"};
+
+void printLoad(const char *title, const LoadFigures &load)
+{
+    if (load.captures == 0)
+        return;
+    std::printf("%s, %d captures:\n", title, load.captures);
+    std::printf("  pages dropped: %zu (goal 0)\n", load.dropped.size());
+    for (const std::string &line : load.dropped)
+        std::printf("    %s\n", line.c_str());
+    std::printf("  pages loaded again: %zu (goal 0)\n", load.reloaded.size());
+    for (const std::string &line : load.reloaded)
+        std::printf("    %s\n", line.c_str());
+    std::printf("  frames lost: %zu (goal 0)\n", load.framesLost.size());
+    for (const std::string &line : load.framesLost)
+        std::printf("    %s\n", line.c_str());
+    std::printf("  slowest page: %s, %.2f s\n", load.slowestPage.c_str(), load.slowestSeconds);
+    if (load.handOverMedianMs)
+        std::printf("  second launch hand-over of a link: median %.0f ms, slowest %.0f ms\n", *load.handOverMedianMs,
+                    load.handOverSlowestMs);
+    else
+        std::printf("  second launch hand-over of a link: not measured (a launch failed)\n");
+}
 
 void printSummary()
 {
     std::vector<double> all;
-    std::printf("\nbench_capture_real: seconds per capture (3 cold, 3 warm per page)\n");
-    std::printf("%-10s %10s %10s %10s\n", "page", "cold med", "warm med", "max");
+    std::printf("\nbench_capture_real: seconds per capture (3 cold, 3 warm, 3 loaded per page)\n");
+    std::printf("%-10s %10s %10s %10s %10s\n", "page", "cold med", "warm med", "loaded med", "max");
     for (const char *page : pages) {
         const PageFigures &f = figures()[page];
-        std::vector<double> both = f.cold;
-        both.insert(both.end(), f.warm.begin(), f.warm.end());
-        all.insert(all.end(), both.begin(), both.end());
-        const double max = both.empty() ? 0 : *std::max_element(both.begin(), both.end());
-        std::printf("%-10s %10.2f %10.2f %10.2f\n", page, median(f.cold), median(f.warm), max);
+        std::vector<double> every = f.cold;
+        every.insert(every.end(), f.warm.begin(), f.warm.end());
+        every.insert(every.end(), f.loaded.begin(), f.loaded.end());
+        all.insert(all.end(), every.begin(), every.end());
+        const double max = every.empty() ? 0 : *std::max_element(every.begin(), every.end());
+        std::printf("%-10s %10.2f %10.2f %10.2f %10.2f\n", page, median(f.cold), median(f.warm), median(f.loaded), max);
     }
     std::printf("median of all captures: %.2f s\n", median(all));
     std::printf("where the time went (mean seconds per capture, phases over 0.2 s):\n");
@@ -278,6 +409,10 @@ void printSummary()
     }
     if (!any)
         std::printf("  none\n");
+    printLoad("idle (cold and warm)", loadFigures(false));
+    char loadedTitle[96];
+    std::snprintf(loadedTitle, sizeof loadedTitle, "machine loaded (%u busy threads, 2x the cores)", BusyMachine::twiceTheCores());
+    printLoad(loadedTitle, loadFigures(true));
 }
 
 } // namespace
@@ -286,11 +421,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (const char *page : pages) {
-        for (const bool cold : {true, false}) {
-            const std::string name = std::string("BM_CaptureReal/") + page + (cold ? "/cold" : "/warm");
-            benchmark::RegisterBenchmark(name.c_str(), [page = std::string(page), cold](benchmark::State &state) {
-                capturePage(state, page, cold);
+    for (const Mode mode : {Mode::cold, Mode::warm, Mode::loaded}) {
+        for (const char *page : pages) {
+            const std::string name = std::string("BM_CaptureReal/") + page + "/" + modeName(mode);
+            benchmark::RegisterBenchmark(name.c_str(), [page = std::string(page), mode](benchmark::State &state) {
+                capturePage(state, page, mode);
             })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
         }
     }

@@ -289,9 +289,16 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     // Reading the saved cookies starts the web engine (a profile and a page
     // process): it waits until the library is on screen, which needs neither.
     // Captures read the cookies on demand; this only has them ready sooner.
+    // The capture's off-screen browser, started cold, would hold the first
+    // capture back by seconds (more on a busy machine): it starts in the
+    // background once the library is on screen and waits idle for the first one.
+    const auto warmUp = [&capture] {
+        ProgramCapture::readSavedCookies();
+        capture.startBrowser();
+    };
     QObject::connect(&DataLoadingService::shared(), &DataLoadingService::libraryLoaded, &pellorin,
-                     [] { QTimer::singleShot(0, &ProgramCapture::readSavedCookies); }, Qt::SingleShotConnection);
-    QTimer::singleShot(cookieWarmUpLatest, &pellorin, &ProgramCapture::readSavedCookies);
+                     [warmUp] { QTimer::singleShot(0, warmUp); }, Qt::SingleShotConnection);
+    QTimer::singleShot(cookieWarmUpLatest, &pellorin, warmUp);
     if (pellorin.appState().isInitialized())
         QTimer::singleShot(0, &pellorin, handleWaitingLinks);
     const int status = app.exec();

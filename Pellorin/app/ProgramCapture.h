@@ -19,6 +19,9 @@ public:
     // Starts the one full read of the saved cookies, so that the first
     // capture with saved cookies finds them mirrored.
     static void readSavedCookies();
+    // Starts the capture's off-screen browser in the background when it is
+    // not up, so that the first capture loads its page at once.
+    void startBrowser() { m_service.prepareToCapture(); }
 
 private:
     SingleFileCaptureService m_service;

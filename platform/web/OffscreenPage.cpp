@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QPointer>
 
+#include <qcoro/qcorosignal.h>
+
 namespace {
 
 // The bridge installed in each messaging world; it lists exactly the handlers
@@ -158,6 +160,14 @@ OffscreenPage::OffscreenPage(Options options, QObject *parent, CdpBrowser *brows
 OffscreenPage::~OffscreenPage()
 {
     close();
+}
+
+bool OffscreenPage::isContextGone(const CdpError &error)
+{
+    return error.kind == CdpError::Protocol
+        && (error.message.contains(QLatin1String("Cannot find context with specified id"))
+            || error.message.contains(QLatin1String("Execution context was destroyed"))
+            || error.message.contains(QLatin1String("Cannot find default execution context")));
 }
 
 WebError OffscreenPage::errorFrom(const CdpError &error)
@@ -516,10 +526,12 @@ void OffscreenPage::onEvent(const QString &method, const QJsonObject &params)
         const QJsonObject context = params.value(QStringLiteral("context")).toObject();
         const QJsonObject aux = context.value(QStringLiteral("auxData")).toObject();
         const bool isolated = aux.value(QStringLiteral("type")).toString() == QLatin1String("isolated");
-        m_contexts.insert(context.value(QStringLiteral("id")).toInt(),
-                          Context{aux.value(QStringLiteral("frameId")).toString(),
-                                  isolated ? context.value(QStringLiteral("name")).toString() : QString(),
-                                  aux.value(QStringLiteral("isDefault")).toBool()});
+        const Context created{aux.value(QStringLiteral("frameId")).toString(),
+                              isolated ? context.value(QStringLiteral("name")).toString() : QString(),
+                              aux.value(QStringLiteral("isDefault")).toBool()};
+        m_contexts.insert(context.value(QStringLiteral("id")).toInt(), created);
+        if (created.isDefault && created.frameId == m_mainFrameId)
+            emit documentContextCreated();
     } else if (method == QLatin1String("Runtime.executionContextDestroyed")) {
         m_contexts.remove(params.value(QStringLiteral("executionContextId")).toInt());
     } else if (method == QLatin1String("Runtime.executionContextsCleared")) {
@@ -859,16 +871,38 @@ QCoro::Task<OffscreenPage::Value> OffscreenPage::runScript(QString method, QJson
         co_return unexpected(isReady.error());
     if (!self || m_closed)
         co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
-    const std::optional<int> context = co_await contextFor(worldName);
-    if (!self || m_sessionId.isEmpty())
-        co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
     const bool isCall = method == QLatin1String("Runtime.callFunctionOn");
-    if (context)
-        params.insert(isCall ? QStringLiteral("executionContextId") : QStringLiteral("contextId"), *context);
-    else if (isCall || !worldName.isEmpty())
-        // Without a context an expression runs in the main frame's own world; nothing else can.
-        co_return unexpected(WebError{WebError::ScriptException, QStringLiteral("The page has no document to run scripts in")});
-    const CdpReply reply = co_await m_browser->send(method, params, m_sessionId);
+    // A page that replaces its document (a refresh, a script that changes
+    // its address) takes the context the script was sent to with it: the
+    // script runs again in the new document, a few times at most.
+    CdpReply reply = unexpected(CdpError{CdpError::Protocol, QString()});
+    for (int attempt = 0; attempt < contextAttempts; ++attempt) {
+        const std::optional<int> context = co_await contextFor(worldName);
+        if (!self || m_sessionId.isEmpty())
+            co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
+        if (context)
+            params.insert(isCall ? QStringLiteral("executionContextId") : QStringLiteral("contextId"), *context);
+        else if (isCall || !worldName.isEmpty())
+            // Without a context an expression runs in the main frame's own world; nothing else can.
+            co_return unexpected(WebError{WebError::ScriptException, QStringLiteral("The page has no document to run scripts in")});
+        else
+            params.remove(QStringLiteral("contextId"));
+        reply = co_await m_browser->send(method, params, m_sessionId);
+        if (!self || m_sessionId.isEmpty())
+            co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
+        if (reply || !isContextGone(reply.error()))
+            break;
+        if (context)
+            m_contexts.remove(*context);
+        // The new document's context, unless it is already there.
+        bool hasDocument = false;
+        for (auto it = m_contexts.cbegin(); it != m_contexts.cend(); ++it)
+            hasDocument = hasDocument || (it->frameId == m_mainFrameId && it->isDefault);
+        if (!hasDocument)
+            co_await qCoro(this, &OffscreenPage::documentContextCreated, newDocumentWait);
+        if (!self || m_closed)
+            co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
+    }
     if (!reply)
         co_return unexpected(errorFrom(reply.error()));
     if (reply->contains(QStringLiteral("exceptionDetails")))

@@ -198,6 +198,9 @@ signals:
     // A page that watches the network: a request began, received data or
     // ended, the document was parsed or the network went idle.
     void networkActivity();
+    // The main frame has a new document to run scripts in (after a
+    // navigation of its own, a refresh or a script's change of address).
+    void documentContextCreated();
 
 private:
     struct Context {
@@ -212,6 +215,11 @@ private:
     };
 
     QCoro::Task<> setUp();
+    // The script ran in a context the page has since replaced.
+    static bool isContextGone(const CdpError &error);
+    static constexpr int contextAttempts = 4;
+    // How long a script waits for the document that replaced its own.
+    static constexpr std::chrono::milliseconds newDocumentWait{10000};
     void onEvent(const QString &method, const QJsonObject &params);
     void configure(const QString &method, const QJsonObject &params);
     void updateMessagingShim(const QString &world);

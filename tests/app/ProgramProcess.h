@@ -77,6 +77,7 @@ public:
     }
 
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
 
     // Lets a program stopped at a pause point go on.
     void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }

@@ -10,13 +10,17 @@
 #include "Pellorin/app/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -279,6 +283,64 @@ TEST(TwoPrograms, ARelaunchedProgramWaitsForTheOneItReplaces)
         relaunched.kill();
         relaunched.waitForFinished(2000);
     }
+}
+
+// The processes below `root` (children, theirs and so on) whose command line holds `text`.
+QList<qint64> descendantsRunning(qint64 root, const QByteArray &text)
+{
+    QHash<qint64, qint64> parents;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // The name in parentheses may hold spaces: the fields start after its end.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            parents.insert(pid, fields.at(1).toLongLong());
+    }
+    QList<qint64> found;
+    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+        qint64 up = it.value();
+        for (int depth = 0; depth < 16 && up > 1 && up != root; ++depth)
+            up = parents.value(up, 0);
+        if (up != root)
+            continue;
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(it.key()));
+        if (command.open(QIODevice::ReadOnly) && command.readAll().contains(text))
+            found.append(it.key());
+    }
+    return found;
+}
+
+TEST(TwoPrograms, TheCaptureBrowserIsUpBeforeTheFirstLinkComes)
+{
+    // A handed-over page starts loading at once: the capture's browser starts
+    // in the background once the library is ready, before any capture asks.
+    TempFolder home;
+    ProgramProcess program(programEnvironment(home.path()));
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForOutput("items ready", 120000)) << program.output().constData();
+    const QByteArray captureBrowser = "--remote-debugging-pipe";
+    EXPECT_TRUE(waitUntil([&] { return !descendantsRunning(program.processId(), captureBrowser).isEmpty(); }, 60000))
+        << program.output().constData();
+    EXPECT_FALSE(program.output().contains("quickCaptureURL")) << program.output().constData();
+    // It ends with the program.
+    const QList<qint64> browsers = descendantsRunning(program.processId(), captureBrowser);
+    program.terminate();
+    EXPECT_TRUE(waitUntil([&] {
+        return std::none_of(browsers.cbegin(), browsers.cend(), [](qint64 pid) {
+            // A process that ended and is not yet reaped stays as a zombie ("Z").
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray line = stat.readAll();
+            return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+        });
+    }, 20000));
 }
 
 TEST(TwoPrograms, TheRunningProgramHandlesWhatTheSecondHandsOver)

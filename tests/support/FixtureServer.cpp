@@ -274,6 +274,32 @@ void FixtureServer::handle(const httplib::Request &req, httplib::Response &res)
         }
         return;
     }
+    if ((response.holdOpen || (response.chunked && response.chunkDelayMs > 0)) && req.method != "HEAD") {
+        auto body = std::make_shared<std::string>(std::move(response.body));
+        const int delay = response.chunkDelayMs;
+        const bool holdOpen = response.holdOpen;
+        // A compressor would keep the pieces until the end: each is to reach the client when it is written.
+        const_cast<httplib::Request &>(req).headers.erase("Accept-Encoding");
+        res.set_chunked_content_provider(response.contentType,
+                                         [this, body, delay, holdOpen](size_t offset, httplib::DataSink &sink) {
+                                             if (offset > 0 && delay > 0 && offset < body->size())
+                                                 sleepUnless(m_stopping, delay);
+                                             if (m_stopping)
+                                                 return false;
+                                             if (offset >= body->size()) {
+                                                 if (!holdOpen) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 // The body is all there, the response never says so.
+                                                 sleepUnless(m_stopping, 120000);
+                                                 return false;
+                                             }
+                                             return sink.write(body->data() + offset,
+                                                               std::min<size_t>(1024, body->size() - offset));
+                                         });
+        return;
+    }
     if (response.chunkDelayMs > 0 && !response.body.empty()) {
         auto body = std::make_shared<std::string>(std::move(response.body));
         const int delay = response.chunkDelayMs;

@@ -42,7 +42,9 @@ public:
         int delayMs = 0;        // wait before answering
         int chunkDelayMs = 0;   // send the body in pieces this far apart
         bool stall = false;     // send headers and then nothing until the server stops
-        bool chunked = false;   // send the body in chunks (compressed as the client accepts)
+        bool chunked = false;   // send the body in chunks (compressed as the client accepts); with
+                                // chunkDelayMs, pieces that far apart and no Content-Length
+        bool holdOpen = false;  // chunked: once the body is sent the response never ends (until the server stops)
         // > 0: a body of this many bytes, made while it is sent (the body text
         // repeated); < 0: a body that never ends. Neither is held in memory.
         long long generatedBytes = 0;

@@ -278,8 +278,8 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
         std::function<void()> reportTick;
         std::function<void()> quietTick;
         std::chrono::milliseconds waited{0};
-        // How long nothing has moved while only frames were left to parse.
-        std::chrono::milliseconds framesQuiet{0};
+        // How long nothing has moved while documents that have arrived were left to parse.
+        std::chrono::milliseconds quietFor{0};
     };
     const auto watch = std::make_shared<LoadWatch>();
     QPointer<OffscreenPage> view = m_webView;
@@ -304,12 +304,28 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
             // Frames that have their document but stay unparsed while nothing
             // moves are waited for longer than the quiet span, not for ever:
             // a frame that never ends its document costs the page nothing.
-            const bool framesGivenUp = view->isDocumentParsed() && watching->framesQuiet + loadQuietLimit >= frameDocumentQuietLimit;
-            if (!parsed && !nothingOpen && !framesGivenUp) {
-                if (view->isDocumentParsed()) {
-                    watching->framesQuiet += loadQuietLimit;
+            const bool quietLongEnough = watching->quietFor + loadQuietLimit >= frameDocumentQuietLimit;
+            const bool framesGivenUp = view->isDocumentParsed() && quietLongEnough;
+            // The same for the main document itself: its answer came, its
+            // request is still open and nothing has come since; the body
+            // may be all there with the response never ended.
+            const bool documentGivenUp = view->documentResponse() && !view->isDocumentParsed() && quietLongEnough;
+            if (!parsed && !nothingOpen && !framesGivenUp && !documentGivenUp) {
+                if (view->documentResponse()) {
+                    watching->quietFor += loadQuietLimit;
                     watching->quiet->start(loadQuietLimit, watching->quietTick);
                 }
+                return;
+            }
+            if (documentGivenUp && !nothingOpen) {
+                CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: stopped waiting for the rest of the document: "
+                                                         "its answer came, %1 requests are still open and nothing moved for %2 s")
+                                              .arg(view->openRequestCount()).arg(frameDocumentQuietLimit.count() / 1000));
+                // Stopping ends the open requests, and the parser takes what has come.
+                QTimer::singleShot(0, self, [self, pending] {
+                    if (pending())
+                        self->endNavigationWithTheDocument();
+                });
                 return;
             }
             if (!parsed && framesGivenUp)
@@ -340,7 +356,7 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
                 endNavigationWithTheDocument();
                 return;
             }
-            watching->framesQuiet = std::chrono::milliseconds(0);
+            watching->quietFor = std::chrono::milliseconds(0);
             watching->quiet->start(loadQuietLimit, watching->quietTick);
         });
         watching->quietTick = quietEnd;

@@ -89,7 +89,10 @@ public:
     QCoro::Task<DoneResult> navigate(QString address);
     static constexpr std::chrono::milliseconds loadQuietLimit{3000};
     // Frames whose document has arrived are waited for until parsed, or
-    // until nothing has moved for this long.
+    // until nothing has moved for this long; so is the main document whose
+    // answer has come and whose body stops coming with its request still
+    // open (a server that never ends the response): it is then taken as far
+    // as it came.
     static constexpr std::chrono::milliseconds frameDocumentQuietLimit{15000};
     static constexpr std::chrono::milliseconds loadReportInterval{2000};
     void resumeNavigation(DoneResult result);

@@ -73,6 +73,14 @@ void SingleFileCaptureService::debug(const QString &line) const
 
 // ----- the capture view and the serialiser -----
 
+void SingleFileCaptureService::prepareToCapture()
+{
+    // A browser started cold takes seconds, the longer the busier the
+    // machine: it comes up while the pipeline looks the address up.
+    if (CdpBrowser *browser = m_session.browser())
+        browser->startInBackground();
+}
+
 OffscreenPage *SingleFileCaptureService::createCaptureWebView(bool useBrowserCookies, bool installObserverHook)
 {
     return m_session.open(useBrowserCookies, installObserverHook);

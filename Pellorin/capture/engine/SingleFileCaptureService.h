@@ -105,6 +105,8 @@ public:
     void cancelCapture() override;
     // Saves the page of the run in progress as it stands (CaptureEngine).
     void finishCaptureNow() override;
+    // Starts the capture browser in the background when it is not up.
+    void prepareToCapture() override;
     // From this many elements on a page is serialised in compatibility mode at once.
     static constexpr qint64 largeDocumentElements = 20000;
     void resetCaptureState();

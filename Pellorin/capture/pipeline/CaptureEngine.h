@@ -42,4 +42,7 @@ public:
     // hand. It fails when nothing of the page has arrived. An engine that
     // cannot cut its run short goes on as it was.
     virtual void finishCaptureNow() { }
+    // A capture is about to start: the engine may get ready for it (start
+    // its browser) while the pipeline does its own checks first.
+    virtual void prepareToCapture() { }
 };

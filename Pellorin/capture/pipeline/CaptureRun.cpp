@@ -262,6 +262,9 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
         }
     }
     m_queue.updateStatus(id, CaptureStatus::checkingDuplicates);
+    // The engine gets ready (its browser up) while the address is looked up.
+    if (m_engine)
+        m_engine->prepareToCapture();
 
     // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
     QCoro::Task<QUrl> lookup = resolveRedirect(request.url, task);

@@ -328,6 +328,14 @@ QCoro::Task<CdpReply> CdpBrowser::send(QString method, QJsonObject params, QStri
     co_return co_await reply;
 }
 
+void CdpBrowser::startInBackground()
+{
+    if (isRunning() || m_starting)
+        return;
+    // A command's answer comes once the browser has come up: the cheapest one.
+    post(QStringLiteral("Browser.getVersion"));
+}
+
 void CdpBrowser::post(const QString &method, const QJsonObject &params, const QString &sessionId)
 {
     [](CdpBrowser *self, QString method, QJsonObject params, QString sessionId) -> QCoro::Task<> {

@@ -98,6 +98,10 @@ public:
     int generation() const { return m_generation; }
     // Ends the browser (used on exit, and by tests to check the restart).
     void stop();
+    // Starts the browser when it neither runs nor is starting, so that the
+    // next page finds it up; nothing waits for it. A browser that cannot
+    // start logs why, as at any start.
+    void startInBackground();
 
 signals:
     void browserEvent(const QString &method, const QJsonObject &params);

@@ -85,6 +85,14 @@ public:
         ++cancelCount;
         m_cancelled = true;
     }
+    // How often it was told to get ready, and how many captures it had been asked for then.
+    int prepared = 0;
+    qsizetype callsWhenPrepared = -1;
+    void prepareToCapture() override
+    {
+        ++prepared;
+        callsWhenPrepared = calls.size();
+    }
 
 private:
     bool m_cancelled = false;
@@ -875,6 +883,23 @@ TEST_F(CapturePipelineTest, HeadThatAnswersTooLateFallsBackToTheSubmittedAddress
     const auto created = run(requestFor(url));
     ASSERT_TRUE(created);
     EXPECT_EQ((*created)->canonicalUrl(), url.toString());
+}
+
+TEST_F(CapturePipelineTest, TheEngineGetsReadyWhileTheAddressIsLookedUp)
+{
+    // The engine's browser starts beside the lookup, not after it.
+    server.stall("/slow");
+    pipeline->setRedirectTimeoutMs(1500);
+    const QUrl url = server.url(QStringLiteral("/slow"));
+    auto enqueued = pipeline->enqueue(requestFor(url), context());
+    ASSERT_TRUE(enqueued);
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount("/slow") > 0; }, 5000));
+    EXPECT_EQ(engine.prepared, 1);
+    EXPECT_EQ(engine.callsWhenPrepared, 0);
+    EXPECT_TRUE(engine.calls.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }, 10000));
+    EXPECT_TRUE(*enqueued->task->result());
+    EXPECT_EQ(engine.calls.size(), 1);
 }
 
 TEST_F(CapturePipelineTest, UniqueTitles)
