@@ -278,6 +278,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         server.clearRequests();
         const double idleBefore = residentMegabytes();
         const double anonymousBefore = residentMegabytes("RssAnon:");
+        const AllocatorArenas::Figures heapBefore = AllocatorArenas::figures();
         server.clearBodyBytesSent();
         resetPeakMemory();
         // Our crawl flushes the file system; wget never does. Neither should
@@ -317,6 +318,17 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         FreeMemory::release();
         const double idleAfter = residentMegabytes();
         const double anonymousAfter = residentMegabytes("RssAnon:");
+        // Where the difference lies: blocks still allocated (live caches and
+        // state), or memory the allocator keeps free.
+        const AllocatorArenas::Figures heapAfter = AllocatorArenas::figures();
+        if (heapAfter.known)
+            std::fprintf(stderr,
+                "heap after the crawl / before it: allocated %.1f MB / %.1f MB, kept free %.1f MB / %.1f MB "
+                "(page heap %.1f MB, caches %.1f MB)\n",
+                heapAfter.allocated / 1e6, heapBefore.allocated / 1e6,
+                (heapAfter.pageHeapFree + heapAfter.cachesFree) / 1e6,
+                (heapBefore.pageHeapFree + heapBefore.cachesFree) / 1e6, heapAfter.pageHeapFree / 1e6,
+                heapAfter.cachesFree / 1e6);
         const QSet<QString> ourAssets = requestedAssets(server, site);
         const double ourWire = double(server.bodyBytesSent()) / 1e6;
         QSet<QString> ourPages;

@@ -4,6 +4,7 @@
 #include "PathText.h"
 #include "SearchFold.h"
 #include "StoredValue.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/Log.h"
 
 #include <SQLiteCpp/Database.h>
@@ -115,6 +116,10 @@ Expected<std::shared_ptr<StoreConnection>, ObjectStoreError> StoreConnection::op
             // A large save touches every index of the item table; SQLite's
             // default page cache (2 MiB) spills them at a few thousand rows.
             connection->m_db->exec("PRAGMA cache_size=-16384");
+            // That cache stays full of what a crawl or an import wrote for as
+            // long as the connection is open: a finished job empties it.
+            sqlite3 *handle = connection->m_db->getHandle();
+            connection->m_cacheReleaser = FreeMemory::addCacheReleaser([handle] { sqlite3_db_release_memory(handle); });
         }
         sqlite3_create_function_v2(connection->m_db->getHandle(), "pellorin_fold", 1,
             SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction, nullptr, nullptr, nullptr);
@@ -132,6 +137,8 @@ Expected<std::shared_ptr<StoreConnection>, ObjectStoreError> StoreConnection::op
 
 StoreConnection::~StoreConnection()
 {
+    if (m_cacheReleaser)
+        FreeMemory::removeCacheReleaser(m_cacheReleaser);
     // Statements go before the database they belong to.
     m_statements.clear();
     m_rawStatements.clear();
