@@ -43,8 +43,9 @@ Figures figures()
     now.known = true;
     now.allocated = property("generic.current_allocated_bytes");
     now.pageHeapFree = property("tcmalloc.pageheap_free_bytes");
-    now.cachesFree = property("tcmalloc.current_total_thread_cache_bytes")
-        + property("tcmalloc.central_cache_free_bytes") + property("tcmalloc.transfer_cache_free_bytes");
+    now.threadCachesFree = property("tcmalloc.current_total_thread_cache_bytes");
+    now.transferCachesFree = property("tcmalloc.transfer_cache_free_bytes");
+    now.cachesFree = now.threadCachesFree + property("tcmalloc.central_cache_free_bytes") + now.transferCachesFree;
 #endif
     return now;
 }

@@ -34,7 +34,9 @@ struct Figures {
     bool known = false;
     double allocated = 0;
     double pageHeapFree = 0;
-    double cachesFree = 0;
+    double cachesFree = 0;       // all the caches together
+    double threadCachesFree = 0; // of which the threads' own
+    double transferCachesFree = 0; // and the batches between threads and spans
 };
 Figures figures();
 }
