@@ -42,6 +42,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -278,6 +280,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         server.clearRequests();
         const double idleBefore = residentMegabytes();
         const double anonymousBefore = residentMegabytes("RssAnon:");
+        const AllocatorArenas::Figures heapBefore = AllocatorArenas::figures();
         server.clearBodyBytesSent();
         resetPeakMemory();
         // Our crawl flushes the file system; wget never does. Neither should
@@ -314,9 +317,29 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         // the pool is done and the allocator has handed back what it kept.
         QThreadPool::globalInstance()->waitForDone();
         const double idleKept = residentMegabytes();
+        const double sqliteKept = double(sqlite3_memory_used()) / 1e6;
         FreeMemory::release();
+        const double sqliteAfter = double(sqlite3_memory_used()) / 1e6;
         const double idleAfter = residentMegabytes();
         const double anonymousAfter = residentMegabytes("RssAnon:");
+        // Where the difference lies: blocks still allocated (live caches and
+        // state), or memory the allocator keeps free.
+        const AllocatorArenas::Figures heapAfter = AllocatorArenas::figures();
+        if (heapAfter.known)
+            std::fprintf(stderr,
+                "heap after the crawl / before it: allocated %.1f MB / %.1f MB, kept free %.1f MB / %.1f MB "
+                "(page heap %.1f MB, caches %.1f MB, of which the threads' %.1f MB and the transfer caches' %.1f MB)\n",
+                heapAfter.allocated / 1e6, heapBefore.allocated / 1e6,
+                (heapAfter.pageHeapFree + heapAfter.cachesFree) / 1e6,
+                (heapBefore.pageHeapFree + heapBefore.cachesFree) / 1e6, heapAfter.pageHeapFree / 1e6,
+                heapAfter.cachesFree / 1e6, heapAfter.threadCachesFree / 1e6,
+                heapAfter.transferCachesFree / 1e6);
+        // For a heap profiler: what is still allocated at this moment is what
+        // it reports as never freed.
+        if (qEnvironmentVariableIsSet("PELLORIN_BENCH_EXIT_WHEN_IDLE"))
+            std::_Exit(0);
+        std::fprintf(stderr, "SQLite's memory after the crawl: %.1f MB, %.1f MB once the finished crawl emptied the caches\n",
+            sqliteKept, sqliteAfter);
         const QSet<QString> ourAssets = requestedAssets(server, site);
         const double ourWire = double(server.bodyBytesSent()) / 1e6;
         QSet<QString> ourPages;

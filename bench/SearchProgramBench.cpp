@@ -14,6 +14,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "platform/objectstore/ModelContext.h"
+#include "platform/objectstore/SearchFold.h"
 #include "searchindex/SearchIndexManager.h"
 #include "searchindex/SearchQueryBuilder.h"
 #include "searchindex/WordTokenizer.h"
@@ -171,8 +172,9 @@ public:
         const QByteArray attach = "ATTACH DATABASE '" + library().index().toUtf8() + "' AS idx";
         if (sqlite3_exec(m_db, attach.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
             std::abort();
-        const char *where = " FROM \"Item\" WHERE (\"title\" LIKE ?1 ESCAPE '\\' OR \"domain\" LIKE ?1 ESCAPE '\\'"
-                            " OR \"tags\" LIKE ?1 ESCAPE '\\' OR \"uuid\" IN (SELECT item_uuid FROM idx.search_index"
+        // Titles, domains and tags are matched in the store's own folded copy of them.
+        const char *where = " FROM \"Item\" WHERE (\"Item\".\"_pk\" IN (SELECT \"_pk\" FROM \"Item_search\""
+                            " WHERE instr(\"text\", ?1) > 0) OR \"uuid\" IN (SELECT item_uuid FROM idx.search_index"
                             " WHERE search_index MATCH ?2)) AND (?3 IS NULL OR \"physicalFolderPath\" = ?3)";
         const QByteArray page = QByteArray("SELECT \"uuid\", \"url\", \"title\", \"domain\", \"capturedAt\", \"tags\", "
                                            "\"sizeBytes\", \"physicalFolderPath\", \"collections\"")
@@ -194,11 +196,7 @@ public:
     // Rows of the first page and the count.
     std::pair<int, qint64> run(const Search &search)
     {
-        QString pattern = search.text;
-        pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-            .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-            .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-        const QByteArray like = ('%' + pattern + '%').toUtf8();
+        const QByteArray like = SearchFold::needle(search.text).toUtf8();
         const QByteArray match = Corlith::SearchQueryBuilder::matchExpression(search.text).toUtf8();
         const QByteArray folder = scopedFolder;
         int rows = 0;
@@ -257,25 +255,38 @@ void BM_SearchesBesideTheirFloor(benchmark::State &state)
     Floor floor;
     for (auto _ : state) {
         std::fprintf(stderr, "load average: %s\n", load().constData());
-        std::fprintf(stderr, "%-18s %10s %10s %8s %8s %8s  goal\n", "search", "list ms", "floor ms", "ratio", "rows",
-                     "count");
+        std::fprintf(stderr, "%-18s %10s %10s %8s %8s %8s %10s  goal\n", "search", "list ms", "floor ms", "ratio",
+                     "rows", "count", "whole ms");
         double worst = 0;
         for (const Search &search : searches()) {
             const ItemListRequest request = requestFor(search);
-            qsizetype listed = 0;
+            // The first page the list shows at once, and the count of all matches.
+            ItemListRequest firstPageRequest = request;
+            firstPageRequest.firstPageLimit = firstPage;
+            qint64 listed = 0;
+            qsizetype pageRows = 0;
             const double program = millisecondsOf([&] {
-                const auto result = ItemListQueryCore::run(**context, request, lib.searchIndex);
-                listed = result.rows.size();
+                const auto result = ItemListQueryCore::computeRows(**context, firstPageRequest, std::nullopt,
+                                                                   lib.searchIndex);
+                listed = result.matchedCount;
+                pageRows = result.rows.size();
             }, 5);
+            // The whole list, as the list reads it behind the first page.
+            const double whole = millisecondsOf([&] {
+                benchmark::DoNotOptimize(ItemListQueryCore::run(**context, request, lib.searchIndex).rows.size());
+            }, 3);
             std::pair<int, qint64> floorRows;
             const double bare = millisecondsOf([&] { floorRows = floor.run(search); }, 5);
             const double ratio = program / std::max(bare, 0.001);
             worst = std::max(worst, ratio);
             const bool rare = QByteArray(search.name).startsWith("rare");
             const bool met = ratio <= 2.0 && (!rare || program <= 50.0);
-            std::fprintf(stderr, "%-18s %10.2f %10.2f %7.1fx %8d %8lld  <= 2x%s: %s%s\n", search.name, program, bare,
-                         ratio, floorRows.first, qint64(listed), rare ? ", <= 50 ms" : "", met ? "met" : "NOT MET",
-                         listed == floorRows.second ? "" : " (the list's count differs from the floor's)");
+            std::fprintf(stderr, "%-18s %10.2f %10.2f %7.1fx %8lld %8lld %10.2f  <= 2x%s: %s%s\n", search.name,
+                         program, bare, ratio, qint64(pageRows), listed, whole, rare ? ", <= 50 ms" : "",
+                         met ? "met" : "NOT MET",
+                         listed == floorRows.second && pageRows == floorRows.first
+                             ? ""
+                             : " (the list's page or count differs from the floor's)");
             state.counters[std::string(search.name) + " ratio"] = ratio;
         }
         state.counters["worst_ratio"] = worst;

@@ -5,6 +5,7 @@
 #include "SearchQueryBuilder.h"
 #include "WordTokenizer.h"
 
+#include "platform/core/FreeMemory.h"
 #include "platform/core/LibraryJson.h"
 
 #include <SQLiteCpp/Database.h>
@@ -192,8 +193,21 @@ qint64 singleValue(SQLite::Database &db, const char *sql)
 
 } // namespace
 
-SearchIndexManager::SearchIndexManager() = default;
-SearchIndexManager::~SearchIndexManager() = default;
+SearchIndexManager::SearchIndexManager()
+{
+    // An index build leaves the connection's page cache full; a finished job
+    // empties it. An index busy at that moment keeps its cache: it is in use.
+    m_cacheReleaser = FreeMemory::addCacheReleaser([this] {
+        std::unique_lock lock(m_mutex, std::try_to_lock);
+        if (lock && m_connection)
+            sqlite3_db_release_memory(m_connection->getHandle());
+    });
+}
+
+SearchIndexManager::~SearchIndexManager()
+{
+    FreeMemory::removeCacheReleaser(m_cacheReleaser);
+}
 
 SearchIndexManager &SearchIndexManager::shared()
 {

@@ -112,6 +112,7 @@ private:
     std::vector<std::pair<const char *, std::unique_ptr<SQLite::Statement>>> m_statements;
     int m_transactionDepth = 0;
     bool m_replacedOlderForm = false;
+    int m_cacheReleaser = 0; // FreeMemory's ticket for the connection's page cache
 
     // The full-text rows of each item, by rowid. The item identifier is not a
     // full-text column, so finding an item's rows in SQL alone means reading

@@ -149,6 +149,9 @@ public:
         m_linkSpans.insert(itemDirName, std::move(spans));
     }
     const QHash<QString, QList<HtmlSerializer::ValueSpan>> &linkSpans() const { return m_linkSpans; }
+    // The spans, handed to the relink: it is their one reader, and the writer
+    // outlives the crawl (a megabyte or more for a large site's pages).
+    QHash<QString, QList<HtmlSerializer::ValueSpan>> takeLinkSpans() { return std::exchange(m_linkSpans, {}); }
     const std::optional<QString> &crawlFolderURL() const { return m_crawlFolderURL; }
     const QStringList &selectedAddresses() const { return m_selectedAddresses; }
     qint64 unsavedChanges() const { return m_unsavedChanges; }

@@ -476,7 +476,7 @@ QCoro::Task<> CrawlSessionController::runDownload(
         setPhase({ m_cancelRequested ? CrawlPhase::Case::cancelled : CrawlPhase::Case::finished, {} });
         co_return;
     }
-    QCoro::Task<> relinking = runRelink(writer, writer->linkSpans());
+    QCoro::Task<> relinking = runRelink(writer, writer->takeLinkSpans());
     co_await std::move(relinking);
 }
 

@@ -590,9 +590,121 @@ QHash<QString, QString> pageSnippets(const QString &searchText, const QStringLis
     }
 }
 
+std::optional<Predicate> searchPredicate(const ItemListRequest &request,
+                                         const std::optional<FullTextMatches> &fullTextMatches)
+{
+    Predicate found = Predicate::searchedTextContains(request.searchText);
+    if (fullTextMatches && !fullTextMatches->isEmpty())
+        found = found || Item::Key::uuid.in(QList<QString>(fullTextMatches->cbegin(), fullTextMatches->cend()));
+    if (request.isWholeLibrarySearch())
+        return found;
+    if (request.selectedTag)
+        return found && Item::Key::tags.contains(*request.selectedTag);
+    if (request.selectsFolder())
+        return found
+            && Item::Key::physicalFolderPath.lastPathComponentIs(
+                ItemListSelection::lastPathComponent(*request.selectedCollection));
+    if (request.selectsCollection())
+        return found && Item::Key::collections.contains(*request.selectedCollection);
+    if (request.selectedSmartCollectionID)
+        return std::nullopt;
+    switch (request.selectedFilter) {
+    case SidebarFilter::inbox:
+        return found && Item::Key::physicalFolderPath.contains(QStringLiteral("Inbox"));
+    case SidebarFilter::favorites:
+        return found && Item::Key::isFavorite == true;
+    case SidebarFilter::unread:
+        // A row without the flag is unread, as the item reads it.
+        return found && !(Item::Key::isRead == true);
+    case SidebarFilter::recent:
+    case SidebarFilter::allItems:
+        break;
+    }
+    return found;
+}
+
+namespace {
+
+// A search answered by the store: only the items that match are read (only
+// the first page of them, newest first, when the request asks for one page),
+// and the count comes from the same condition.
+Result searchRows(ModelContext &context, const ItemListRequest &request, const Predicate &found,
+                  const std::optional<FullTextMatches> &fullText, bool objects, Corlith::SearchIndexManager &searchIndex)
+{
+    FetchDescriptor<Item> descriptor;
+    descriptor.predicate = found;
+    descriptor.sortBy = {Item::Key::capturedAt.descending(), Item::Key::uuid.ascending()};
+    const bool byDate = request.sortOption == ContentSortOption::dateNewest;
+    if (byDate)
+        descriptor.limit = request.firstPageLimit;
+
+    bool sortedHere = false;
+    ListedItems read = objects ? fetchObjects(context, descriptor) : fetchColumns(context, descriptor, sortedHere);
+    ItemRefs passed = sortedHere ? newestFirst(read) : inFetchOrder(read);
+    qint64 matched = qint64(passed.size());
+    ListedItems crawlPages;
+    if (descriptor.limit) {
+        FetchDescriptor<Item> all = descriptor;
+        all.limit.reset();
+        if (qint64(passed.size()) >= *descriptor.limit) {
+            if (const auto counted = context.fetchCount(all))
+                matched = *counted;
+        }
+        // A crawl's row on the page counts and sizes all its matching pages,
+        // also those further down the list.
+        const std::optional<QString> opened = openedFolderName(request);
+        QStringList sessions;
+        QSet<QString> onPage;
+        for (const ListedItem *item : passed) {
+            onPage.insert(item->row->uuid);
+            if (request.groupCrawls && isGrouped(*item, opened) && !sessions.contains(*item->row->crawlSessionID))
+                sessions.append(*item->row->crawlSessionID);
+        }
+        if (!sessions.isEmpty() && matched > qint64(passed.size())) {
+            all.predicate = found && Item::Key::crawlSessionID.in(sessions);
+            bool pagesSortedHere = false;
+            crawlPages = objects ? fetchObjects(context, all) : fetchColumns(context, all, pagesSortedHere);
+            const ItemRefs pages = pagesSortedHere ? newestFirst(crawlPages) : inFetchOrder(crawlPages);
+            // Older than every item on the page: they follow it, in their order.
+            for (const ListedItem *page : pages) {
+                if (!onPage.contains(page->row->uuid) && isGrouped(*page, opened))
+                    passed.push_back(page);
+            }
+        }
+    }
+    if (!byDate)
+        sortItems(passed, request.sortOption);
+
+    Result result;
+    result.rows = buildRows(passed, passed, request);
+    if (request.firstPageLimit && result.rows.size() > *request.firstPageLimit)
+        result.rows.remove(*request.firstPageLimit, result.rows.size() - *request.firstPageLimit);
+    if (fullText)
+        addSnippets(result.rows, request, *fullText, searchIndex);
+    result.fetchedCount = qint64(read.size() + crawlPages.size());
+    result.matchedCount = matched;
+    return result;
+}
+
+} // namespace
+
 Result computeRows(ModelContext &context, const ItemListRequest &request, std::optional<qint64> extraLimit,
                    Corlith::SearchIndexManager &searchIndex, ReadMode mode)
 {
+    if (request.hasSearch() && !request.selectedSmartCollectionID) {
+        const bool objects = mode == ReadMode::objects || (mode == ReadMode::automatic && context.hasChanges());
+        // The status read on both sides of the index's answer: a rebuild that
+        // ran at any moment between them may have left the answer short.
+        const SearchIndexStatus::Progress before = SearchIndexStatus::shared().progress();
+        const std::optional<FullTextMatches> fullText = fullTextMatches(request, searchIndex);
+        const SearchIndexStatus::Progress after = SearchIndexStatus::shared().progress();
+        Result result = searchRows(context, request, *searchPredicate(request, fullText), fullText, objects, searchIndex);
+        result.partial = fullText && (before.rebuilding || after.rebuilding || before.generation != after.generation);
+        if (request.isRecentView() && result.rows.size() > recentRowLimit)
+            result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);
+        return result;
+    }
+
     FetchDescriptor<Item> descriptor = makeFetchDescriptor(request);
     if (extraLimit)
         descriptor.limit = extraLimit;
@@ -620,6 +732,7 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
     if (fullText)
         addSnippets(result.rows, request, *fullText, searchIndex);
     result.fetchedCount = qint64(fetched.size());
+    result.matchedCount = qint64(passed.size());
     result.partial = fullText && (before.rebuilding || after.rebuilding || before.generation != after.generation);
     if (request.isRecentView() && result.rows.size() > recentRowLimit)
         result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);

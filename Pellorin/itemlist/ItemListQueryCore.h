@@ -8,6 +8,7 @@
 #include "Pellorin/library/model/ContentSortOption.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/objectstore/FetchDescriptor.h"
+#include "platform/objectstore/Predicate.h"
 
 #include <QHash>
 #include <QList>
@@ -35,6 +36,9 @@ namespace ItemListQueryCore {
 struct Result {
     ItemListRows rows;
     qint64 fetchedCount = 0; // items the store returned, before filtering
+    // Items that pass the search and the scope: all of them, also when only
+    // the first page of rows was read (a search with `firstPageLimit`).
+    qint64 matchedCount = 0;
     // The page text was searched while the index lacked items (or while it
     // was being checked or rebuilt): the rows may be fewer than they will be.
     bool partial = false;
@@ -62,6 +66,12 @@ std::optional<QString> openedFolderName(const ItemListRequest &request);
 
 // Newest first, then uuid; the predicate and limit of the first rule that applies.
 FetchDescriptor<Item> makeFetchDescriptor(const ItemListRequest &request);
+
+// A search's condition in the store: its text in a title, domain or tag (or
+// the page text's `fullTextMatches`), within the sidebar scope. None for a
+// smart collection, whose rules only objects can answer.
+std::optional<Predicate> searchPredicate(const ItemListRequest &request,
+                                         const std::optional<QSet<QString>> &fullTextMatches);
 
 // One pass. `extraLimit` replaces the descriptor's limit; `firstPageLimit` caps it.
 Result computeRows(ModelContext &context, const ItemListRequest &request, std::optional<qint64> extraLimit,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/itemlist/ItemListSelection.h"
 
+#include "platform/objectstore/PathText.h"
+
 namespace ItemListSelection {
 namespace {
 
@@ -37,10 +39,8 @@ std::optional<QString> libraryRootOf(const std::optional<QString> &archivRootPat
 
 QString lastPathComponent(const QString &path)
 {
-    const QString trimmed = withoutTrailingSlashes(path);
-    if (trimmed == QLatin1String("/"))
-        return trimmed;
-    return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
+    // One rule for the list in memory and the store's SQL.
+    return PathText::lastPathComponent(path);
 }
 
 QString parentPath(const QString &path)

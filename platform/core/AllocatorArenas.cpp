@@ -31,4 +31,23 @@ void limit()
 #endif
 }
 
+Figures figures()
+{
+    Figures now;
+#ifdef PELLORIN_WITH_TCMALLOC
+    const auto property = [](const char *name) {
+        size_t value = 0;
+        MallocExtension_GetNumericProperty(name, &value);
+        return double(value);
+    };
+    now.known = true;
+    now.allocated = property("generic.current_allocated_bytes");
+    now.pageHeapFree = property("tcmalloc.pageheap_free_bytes");
+    now.threadCachesFree = property("tcmalloc.current_total_thread_cache_bytes");
+    now.transferCachesFree = property("tcmalloc.transfer_cache_free_bytes");
+    now.cachesFree = now.threadCachesFree + property("tcmalloc.central_cache_free_bytes") + now.transferCachesFree;
+#endif
+    return now;
+}
+
 } // namespace AllocatorArenas

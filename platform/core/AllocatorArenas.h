@@ -26,4 +26,17 @@
 // Called once, first thing in main(), before threads start.
 namespace AllocatorArenas {
 void limit();
+
+// What the heap holds now, in bytes: what the program has allocated and not
+// freed, and what the allocator keeps free for later (in its page heap, in
+// its shared and threads' caches). Unknown (false) without tcmalloc.
+struct Figures {
+    bool known = false;
+    double allocated = 0;
+    double pageHeapFree = 0;
+    double cachesFree = 0;       // all the caches together
+    double threadCachesFree = 0; // of which the threads' own
+    double transferCachesFree = 0; // and the batches between threads and spans
+};
+Figures figures();
 }

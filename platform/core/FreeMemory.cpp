@@ -4,6 +4,8 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 
 #include <malloc.h>
 
@@ -18,11 +20,47 @@ void trimCLibraryHeap()
 
 std::atomic<void (*)()> installed = &trimCLibraryHeap;
 
+struct CacheReleasers {
+    std::mutex mutex;
+    std::map<int, std::function<void()>> releasers;
+    int nextTicket = 1;
+};
+
+CacheReleasers &cacheReleasers()
+{
+    static CacheReleasers *all = new CacheReleasers; // outlives every static owner of a cache
+    return *all;
+}
+
 } // namespace
 
 void release()
 {
+    {
+        // Held while the caches are emptied: a releaser removed meanwhile
+        // waits, so none runs on an owner already gone.
+        CacheReleasers &caches = cacheReleasers();
+        std::lock_guard lock(caches.mutex);
+        for (const auto &[ticket, releaser] : caches.releasers)
+            releaser();
+    }
     installed.load()();
+}
+
+int addCacheReleaser(std::function<void()> releaser)
+{
+    CacheReleasers &caches = cacheReleasers();
+    std::lock_guard lock(caches.mutex);
+    const int ticket = caches.nextTicket++;
+    caches.releasers.emplace(ticket, std::move(releaser));
+    return ticket;
+}
+
+void removeCacheReleaser(int ticket)
+{
+    CacheReleasers &caches = cacheReleasers();
+    std::lock_guard lock(caches.mutex);
+    caches.releasers.erase(ticket);
 }
 
 void releaseInBackground()

@@ -10,6 +10,8 @@
 // index build the program sits idle holding that job's peak, so each of them
 // calls release() when it ends; the allocator layer (AllocatorArenas)
 // installs its allocator's own way of letting go.
+#include <functional>
+
 namespace FreeMemory {
 
 // Hands what the allocator keeps free back to the system now; takes as long
@@ -22,5 +24,13 @@ void releaseInBackground();
 // The allocator's way of letting go; by default the C library's
 // malloc_trim(0).
 void setReleaser(void (*releaser)());
+
+// A cache that outlives the job that filled it (a database connection's page
+// cache holds what a crawl wrote until the connection closes), emptied by
+// release() before the allocator lets go. Returns a ticket for
+// removeCacheReleaser; a releaser may run on any thread, and runs no more
+// once removed.
+int addCacheReleaser(std::function<void()> releaser);
+void removeCacheReleaser(int ticket);
 
 } // namespace FreeMemory

@@ -52,6 +52,10 @@ struct EntityDescription {
     // Indexes over several columns, each named by its attributes in order: a
     // list filtered on one column and sorted by another reads both from one index.
     QList<QStringList> compoundIndexes = {};
+    // Text and text-list attributes a case-blind search looks in
+    // (Predicate::searchedTextContains). The store keeps them folded in a
+    // table of their own, "<name>_search", in step with every write.
+    QStringList searchedAttributes = {};
 
     int attributeIndex(QStringView attribute) const;
     int relationshipIndex(QStringView relationship) const;

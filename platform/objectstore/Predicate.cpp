@@ -3,6 +3,9 @@
 
 #include "EntityDescription.h"
 #include "ModelObject.h"
+#include "PathText.h"
+#include "SchemaSetup.h"
+#include "SearchFold.h"
 #include "StoredValue.h"
 
 #include <vector>
@@ -49,6 +52,23 @@ Predicate Predicate::contains(const QString &attribute, const QString &text, Qt:
     node->name = attribute;
     node->value = text;
     node->sensitivity = sensitivity;
+    return Predicate(node);
+}
+
+Predicate Predicate::searchedTextContains(const QString &text)
+{
+    auto node = std::make_shared<Node>();
+    node->op = Op::searchedText;
+    node->value = text;
+    return Predicate(node);
+}
+
+Predicate Predicate::lastPathComponentIs(const QString &attribute, const QString &name)
+{
+    auto node = std::make_shared<Node>();
+    node->op = Op::lastPathComponent;
+    node->name = attribute;
+    node->value = name;
     return Predicate(node);
 }
 
@@ -138,6 +158,9 @@ bool Predicate::compile(const EntityDescription &entity, QString &sql, QVariantL
     return compileInto(m_node, entity, sql, bindings, error);
 }
 
+// Above this many values an in-set goes to SQL as one bound array.
+constexpr qsizetype manyValues = 100;
+
 static const char *comparison(Predicate::Op op)
 {
     switch (op) {
@@ -203,6 +226,39 @@ static bool compileInto(const std::shared_ptr<const Predicate::Node> &node, cons
         }
         return true;
     }
+    case Op::searchedText: {
+        if (entity.searchedAttributes.isEmpty()) {
+            error = QStringLiteral("%1 has no searched attributes").arg(entity.name);
+            return false;
+        }
+        const QString needle = SearchFold::needle(node->value.toString());
+        if (!needle.contains(SearchFold::separator)) {
+            // The search table answers with one instr() per row of folded texts.
+            sql += StoredValue::quoted(entity.name) + QLatin1Char('.')
+                + StoredValue::quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)) + QLatin1String(" IN (SELECT ")
+                + StoredValue::quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)) + QLatin1String(" FROM ")
+                + StoredValue::quoted(SchemaSetup::searchTableName(entity))
+                + QLatin1String(" WHERE instr(\"text\", ?) > 0)");
+            bindings.append(needle);
+            return true;
+        }
+        // A searched text holding the table's separator is matched text by text.
+        QString kinds;
+        QString columns;
+        for (const QString &name : entity.searchedAttributes) {
+            const int index = entity.attributeIndex(name);
+            if (index < 0) {
+                error = QStringLiteral("%1 has no attribute %2").arg(entity.name, name);
+                return false;
+            }
+            kinds += entity.attributes[index].type == AttributeType::textList ? QLatin1Char('l') : QLatin1Char('t');
+            columns += QLatin1String(", ") + StoredValue::quoted(name);
+        }
+        sql += QLatin1String("pellorin_search_contains('") + kinds + QLatin1String("', ?") + columns
+            + QLatin1Char(')');
+        bindings.append(node->value.toString());
+        return true;
+    }
     default:
         break;
     }
@@ -222,9 +278,34 @@ static bool compileInto(const std::shared_ptr<const Predicate::Node> &node, cons
     case Op::isNotNull:
         sql += column + QLatin1String(" IS NOT NULL");
         return true;
+    case Op::lastPathComponent: {
+        if (attribute.type != AttributeType::text) {
+            error = QStringLiteral("%1.%2 is not a text").arg(entity.name, attribute.name);
+            return false;
+        }
+        // The path holds its last component: instr() passes over most rows
+        // before the function is called.
+        sql += QLatin1String("(instr(") + column + QLatin1String(", ?) > 0 AND pellorin_last_path_component(")
+            + column + QLatin1String(") = ?)");
+        bindings.append(node->value.toString());
+        bindings.append(node->value.toString());
+        return true;
+    }
     case Op::in: {
         if (node->values.isEmpty()) {
             sql += QLatin1String("0");
+            return true;
+        }
+        if (node->values.size() > manyValues && attribute.type == AttributeType::text) {
+            // Thousands of values (the items a page-text search found) would
+            // pass SQLite's limit of bound parameters, and each length would
+            // be a statement of its own: they go as one bound JSON array.
+            QStringList texts;
+            texts.reserve(node->values.size());
+            for (const QVariant &value : node->values)
+                texts.append(value.toString());
+            sql += column + QLatin1String(" IN (SELECT value FROM json_each(?))");
+            bindings.append(QString::fromUtf8(StoredValue::encodeTextList(texts)));
             return true;
         }
         sql += column + QLatin1String(" IN (");
@@ -303,6 +384,22 @@ static bool evaluateNode(const Predicate::Node &node, const ModelObject &object)
             return *current == *target;
         return node.objectRowId > 0 && current->persistentModelID().rowId == node.objectRowId;
     }
+    case Op::searchedText: {
+        const QString searched = node.value.toString();
+        for (const QString &name : object.entity().searchedAttributes) {
+            const int index = object.entity().attributeIndex(name);
+            if (index < 0)
+                continue;
+            const QVariant value = object.value(index);
+            const QStringList texts = object.entity().attributes[index].type == AttributeType::textList
+                ? value.toStringList()
+                : QStringList { value.toString() };
+            for (const QString &text : texts)
+                if (value.isValid() && SearchFold::contains(text, searched))
+                    return true;
+        }
+        return false;
+    }
     default:
         break;
     }
@@ -316,6 +413,8 @@ static bool evaluateNode(const Predicate::Node &node, const ModelObject &object)
         return !stored.isValid();
     case Op::isNotNull:
         return stored.isValid();
+    case Op::lastPathComponent:
+        return stored.isValid() && PathText::lastPathComponent(stored.toString()) == node.value.toString();
     case Op::in:
         for (const auto &v : node.values)
             if (stored.isValid() && StoredValue::compare(stored, StoredValue::toStored(attribute.type, v)) == 0)

@@ -32,6 +32,8 @@ public:
         isNull,
         isNotNull,
         relatedTo,
+        searchedText,
+        lastPathComponent,
         conjunction,
         disjunction,
         negation
@@ -43,6 +45,11 @@ public:
     // Text attribute: holds `text` as a substring. Text-list attribute: holds an element equal to `text`.
     static Predicate contains(
         const QString &attribute, const QString &text, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
+    // One of the entity's searched attributes (EntityDescription::searchedAttributes)
+    // holds `text` ignoring case and composition (SearchFold::contains).
+    static Predicate searchedTextContains(const QString &text);
+    // Text attribute: a path whose last component (PathText::lastPathComponent) is `name`.
+    static Predicate lastPathComponentIs(const QString &attribute, const QString &name);
     static Predicate isNull(const QString &attribute);
     static Predicate isNotNull(const QString &attribute);
     // The to-one `relationship` points at `object` (or at nothing, for a null object).
@@ -117,6 +124,11 @@ template <typename T> struct AttributeKey {
         requires(std::is_same_v<T, QString> || std::is_same_v<T, QStringList>)
     {
         return Predicate::contains(attribute(), text, sensitivity);
+    }
+    Predicate lastPathComponentIs(const QString &name) const
+        requires(std::is_same_v<T, QString>)
+    {
+        return Predicate::lastPathComponentIs(attribute(), name);
     }
     SortDescriptor ascending() const { return { attribute(), true }; }
     SortDescriptor descending() const { return { attribute(), false }; }

@@ -7,6 +7,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <QHash>
 #include <QSet>
 #include <QUuid>
 
@@ -40,7 +41,85 @@ int majorVersion(const QString &version)
     return version.section(QLatin1Char('.'), 0, 0).toInt();
 }
 
+QString searchSignatureKey(const EntityDescription &entity)
+{
+    return QStringLiteral("searchedAttributes.") + entity.name;
+}
+
+// The search table of `entity` and the triggers that keep it in step with
+// the entity's table on every insert, update and delete, whoever writes. The
+// table is filled from the rows when it is missing, when the searched
+// attributes changed, or when it lost step (a file written without the
+// triggers). Returns the signature to record, or an empty text when the
+// recorded one stands.
+Expected<QString, ObjectStoreError> prepareSearchTable(StoreConnection &connection, const EntityDescription &entity,
+    const QSet<QString> &tables, const QHash<QString, QString> &storedMetadata)
+{
+    using Code = ObjectStoreError::Code;
+    QString kinds;
+    QStringList newValues;
+    QStringList rowValues;
+    QStringList watched { quoted(QString::fromLatin1(rowIdColumn)) };
+    for (const QString &name : entity.searchedAttributes) {
+        const int index = entity.attributeIndex(name);
+        const AttributeType type = index < 0 ? AttributeType::integer : entity.attributes[index].type;
+        if (type != AttributeType::text && type != AttributeType::textList)
+            return unexpected(ObjectStoreError(Code::incompatibleSchema,
+                QStringLiteral("%1.%2 is searched but is neither a text nor a list of texts").arg(entity.name, name)));
+        kinds += type == AttributeType::text ? QLatin1Char('t') : QLatin1Char('l');
+        newValues.append(QLatin1String("new.") + quoted(name));
+        rowValues.append(quoted(name));
+        watched.append(quoted(name));
+    }
+    const QString signature = entity.searchedAttributes.join(QLatin1Char(','));
+    const QString table = quoted(searchTableName(entity));
+    const QString source = quoted(entity.name);
+    const QString rowId = quoted(QString::fromLatin1(rowIdColumn));
+    const QString fields = QStringLiteral("pellorin_search_fields('%1', %2)").arg(kinds);
+    const QString insertTrigger = quoted(searchTableName(entity) + QLatin1String("_insert"));
+    const QString updateTrigger = quoted(searchTableName(entity) + QLatin1String("_update"));
+    const QString deleteTrigger = quoted(searchTableName(entity) + QLatin1String("_delete"));
+
+    const bool sameAttributes = storedMetadata.value(searchSignatureKey(entity)) == signature;
+    if (!sameAttributes) {
+        for (const QString &trigger : { insertTrigger, updateTrigger, deleteTrigger })
+            connection.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger));
+        connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+    }
+    connection.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 INTEGER PRIMARY KEY, \"text\" TEXT NOT NULL)")
+                           .arg(table, rowId));
+    connection.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN "
+                                      "INSERT OR REPLACE INTO %3 (%4, \"text\") VALUES (new.%4, %5); END")
+                           .arg(insertTrigger, source, table, rowId, fields.arg(newValues.join(QLatin1String(", ")))));
+    connection.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %2 ON %3 BEGIN "
+                                      "DELETE FROM %4 WHERE %5 = old.%5; "
+                                      "INSERT OR REPLACE INTO %4 (%5, \"text\") VALUES (new.%5, %6); END")
+                           .arg(updateTrigger, watched.join(QLatin1String(", ")), source, table, rowId,
+                               fields.arg(newValues.join(QLatin1String(", ")))));
+    connection.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER DELETE ON %2 BEGIN "
+                                      "DELETE FROM %3 WHERE %4 = old.%4; END")
+                           .arg(deleteTrigger, source, table, rowId));
+
+    bool inStep = sameAttributes && tables.contains(searchTableName(entity));
+    if (inStep) {
+        SQLite::Statement counts(connection.database(),
+            QStringLiteral("SELECT (SELECT count(*) FROM %1) = (SELECT count(*) FROM %2)").arg(source, table).toStdString());
+        inStep = counts.executeStep() && counts.getColumn(0).getInt() == 1;
+    }
+    if (!inStep) {
+        connection.execute(QStringLiteral("DELETE FROM %1").arg(table));
+        connection.execute(QStringLiteral("INSERT INTO %1 (%2, \"text\") SELECT %2, %3 FROM %4")
+                               .arg(table, rowId, fields.arg(rowValues.join(QLatin1String(", "))), source));
+    }
+    return sameAttributes ? QString() : signature;
+}
+
 } // namespace
+
+QString searchTableName(const EntityDescription &entity)
+{
+    return entity.name + QLatin1String("_search");
+}
 
 QString selectColumns(const EntityDescription &entity)
 {
@@ -75,11 +154,13 @@ Expected<QString, ObjectStoreError> prepare(StoreConnection &connection, const S
 
         QString storeIdentifier;
         QString storedVersion;
+        QHash<QString, QString> storedMetadata;
         {
             SQLite::Statement read(connection.database(), ("SELECT key, value FROM " + quoted(metadata)).toStdString());
             while (read.executeStep()) {
                 const QString key = QString::fromUtf8(read.getColumn(0).getText());
                 const QString value = QString::fromUtf8(read.getColumn(1).getText());
+                storedMetadata.insert(key, value);
                 if (key == QLatin1String("storeIdentifier"))
                     storeIdentifier = value;
                 else if (key == QLatin1String("schemaVersion"))
@@ -181,6 +262,15 @@ Expected<QString, ObjectStoreError> prepare(StoreConnection &connection, const S
         // nothing, so its open neither grows the log nor sets off a checkpoint
         // of what an earlier run left in it.
         std::vector<std::pair<QString, QString>> changed;
+        for (const EntityDescription *entity : schema.entities()) {
+            if (entity->searchedAttributes.isEmpty())
+                continue;
+            const auto kept = prepareSearchTable(connection, *entity, tables, storedMetadata);
+            if (!kept)
+                return unexpected(kept.error());
+            if (!kept->isEmpty())
+                changed.emplace_back(searchSignatureKey(*entity), *kept);
+        }
         if (storedVersion != schema.version())
             changed.emplace_back(QStringLiteral("schemaVersion"), schema.version());
         if (storeIdentifier.isEmpty()) {

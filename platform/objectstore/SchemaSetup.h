@@ -21,6 +21,10 @@ inline constexpr const char *metadataTable = "_metadata";
 // Returns the store's identifier (made once, kept in the file).
 Expected<QString, ObjectStoreError> prepare(StoreConnection &connection, const Schema &schema);
 
+// The table that keeps `entity`'s searched attributes folded, one row per
+// row of the entity under the same row id (EntityDescription::searchedAttributes).
+QString searchTableName(const EntityDescription &entity);
+
 // The column list for SELECTs of `entity`: row id, attributes, relationships.
 QString selectColumns(const EntityDescription &entity);
 

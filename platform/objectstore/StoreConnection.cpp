@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "StoreConnection.h"
 
+#include "PathText.h"
+#include "SearchFold.h"
+#include "StoredValue.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/Log.h"
 
 #include <SQLiteCpp/Database.h>
@@ -21,6 +25,74 @@ void foldFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
     const int size = sqlite3_value_bytes(argv[0]);
     const QByteArray folded = QString::fromUtf8(text, size).toCaseFolded().toUtf8();
     sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+// The texts of `argc` values whose kinds `kinds` names one letter each: 't' a
+// text, 'l' a list of texts as stored. A null value holds no text.
+QStringList searchedTexts(const char *kinds, int argc, sqlite3_value **argv)
+{
+    QStringList texts;
+    for (int i = 0; i < argc && kinds[i]; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            continue;
+        const QString value = QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_value_text(argv[i])), sqlite3_value_bytes(argv[i]));
+        if (kinds[i] == 'l')
+            texts.append(StoredValue::decodeTextList(value));
+        else
+            texts.append(value);
+    }
+    return texts;
+}
+
+const char *kindsOf(sqlite3_value *value)
+{
+    const auto *kinds = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return kinds ? kinds : "";
+}
+
+// pellorin_search_fields(kinds, value...): what a row's search table keeps of
+// its searched attributes (SearchFold::fieldsText).
+void searchFieldsFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (argc < 1) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray text = SearchFold::fieldsText(searchedTexts(kindsOf(argv[0]), argc - 1, argv + 1)).toUtf8();
+    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+// pellorin_search_contains(kinds, searched, value...): whether one of the
+// texts holds the searched text (SearchFold::contains), for the searched
+// texts the search table cannot answer.
+void searchContainsFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (argc < 2 || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    const QString searched = QString::fromUtf8(
+        reinterpret_cast<const char *>(sqlite3_value_text(argv[1])), sqlite3_value_bytes(argv[1]));
+    for (const QString &text : searchedTexts(kindsOf(argv[0]), argc - 2, argv + 2)) {
+        if (SearchFold::contains(text, searched)) {
+            sqlite3_result_int(context, 1);
+            return;
+        }
+    }
+    sqlite3_result_int(context, 0);
+}
+
+// pellorin_last_path_component(path): PathText::lastPathComponent.
+void lastPathComponentFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray last = PathText::lastPathComponent(QString::fromUtf8(
+        reinterpret_cast<const char *>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]))).toUtf8();
+    sqlite3_result_text(context, last.constData(), int(last.size()), SQLITE_TRANSIENT);
 }
 
 } // namespace
@@ -44,9 +116,19 @@ Expected<std::shared_ptr<StoreConnection>, ObjectStoreError> StoreConnection::op
             // A large save touches every index of the item table; SQLite's
             // default page cache (2 MiB) spills them at a few thousand rows.
             connection->m_db->exec("PRAGMA cache_size=-16384");
+            // That cache stays full of what a crawl or an import wrote for as
+            // long as the connection is open: a finished job empties it.
+            sqlite3 *handle = connection->m_db->getHandle();
+            connection->m_cacheReleaser = FreeMemory::addCacheReleaser([handle] { sqlite3_db_release_memory(handle); });
         }
         sqlite3_create_function_v2(connection->m_db->getHandle(), "pellorin_fold", 1,
             SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(connection->m_db->getHandle(), "pellorin_last_path_component", 1,
+            SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, lastPathComponentFunction, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(connection->m_db->getHandle(), "pellorin_search_fields", -1,
+            SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, searchFieldsFunction, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(connection->m_db->getHandle(), "pellorin_search_contains", -1,
+            SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, searchContainsFunction, nullptr, nullptr, nullptr);
     } catch (const std::exception &e) {
         return unexpected(errorFrom(e, ObjectStoreError::Code::openFailed, where));
     }
@@ -55,6 +137,8 @@ Expected<std::shared_ptr<StoreConnection>, ObjectStoreError> StoreConnection::op
 
 StoreConnection::~StoreConnection()
 {
+    if (m_cacheReleaser)
+        FreeMemory::removeCacheReleaser(m_cacheReleaser);
     // Statements go before the database they belong to.
     m_statements.clear();
     m_rawStatements.clear();

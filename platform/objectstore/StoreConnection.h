@@ -94,6 +94,7 @@ private:
     };
     std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> m_rawStatements;
     int m_activeLeases = 0;
+    int m_cacheReleaser = 0; // FreeMemory's ticket for this connection's page cache
     std::recursive_mutex m_mutex;
 };
 

@@ -358,6 +358,9 @@ TEST(CrawlSessionController, DownloadsTheChosenPagesInDiscoveryOrderAndRelinksTh
     // The home page's link to c.html now leads to c's saved copy; b was not saved.
     const QString home = readFile(session.crawlFolder() + u'/' + manifest.pages[0].itemDirName + u"/snapshot.html"_qs);
     EXPECT_TRUE(home.contains(u"../"_qs + manifest.pages[1].itemDirName + u"/snapshot.html"_qs)) << home.toStdString();
+    // Where the links lay went to the relink: the writer, kept after the crawl, holds none.
+    ASSERT_TRUE(controller.writer());
+    EXPECT_TRUE(controller.writer()->linkSpans().isEmpty());
 
     auto items = session.library.context().fetch(
         FetchDescriptor<Item> { Item::Key::crawlSessionID == *controller.sessionID() });

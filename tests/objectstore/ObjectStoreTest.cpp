@@ -3,10 +3,12 @@
 
 #include "TestHelpers.h"
 
+#include "platform/core/FreeMemory.h"
 #include "platform/objectstore/StoreConnection.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <QSignalSpy>
 #include <QThread>
@@ -691,4 +693,24 @@ TEST(ObjectStore, TextListsKeepEveryText)
     ASSERT_EQ(notes->size(), lists.size());
     for (size_t i = 0; i < lists.size(); ++i)
         EXPECT_EQ((*notes)[i]->value(Note::labels).toStringList(), lists[i]) << i;
+}
+
+// What a large save or read left in a connection's page cache is handed back
+// when a job ends (FreeMemory::release), while the connection stays open.
+TEST(ObjectStore, FinishedJobEmptiesThePageCacheOfOpenConnections)
+{
+    TempFolder folder;
+    auto container = ModelContainer::open(testSchema(), ModelConfiguration::file(folder.filePath("Model.sqlite")));
+    ASSERT_TRUE(container);
+    ModelContext &context = (*container)->mainContext();
+    for (int i = 0; i < 3000; ++i)
+        context.insert(std::make_shared<Note>(QStringLiteral("n%1").arg(i), QString(400, QLatin1Char('x')), i));
+    ASSERT_TRUE(context.save());
+    ASSERT_EQ(context.fetchCount(FetchDescriptor<Note> {}).value_or(0), 3000);
+    const sqlite3_int64 filled = sqlite3_memory_used();
+    FreeMemory::release();
+    const sqlite3_int64 emptied = sqlite3_memory_used();
+    // The notes take well over a megabyte of pages.
+    EXPECT_GT(filled - emptied, 1000000) << filled << " -> " << emptied;
+    EXPECT_EQ(context.fetchCount(FetchDescriptor<Note> {}).value_or(0), 3000);
 }

@@ -21,6 +21,7 @@ const EntityDescription &Note::entityDescription()
         QStringLiteral("key"),
         [] { return std::make_shared<Note>(); },
         { { QStringLiteral("score"), QStringLiteral("flag") } },
+        { QStringLiteral("title"), QStringLiteral("labels"), QStringLiteral("comment") },
     };
     return d;
 }

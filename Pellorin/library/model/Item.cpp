@@ -51,6 +51,8 @@ const EntityDescription &Item::entityDescription()
         // A folder's newest page: the folder is matched on the index's own
         // copy of the path, and only the rows shown are read from the table.
         { { QStringLiteral("capturedAt"), QStringLiteral("physicalFolderPath") } },
+        // What the item list's search matches besides the page text.
+        { QStringLiteral("title"), QStringLiteral("domain"), QStringLiteral("tags") },
     };
     return description;
 }
