@@ -11,6 +11,8 @@
 #include "Pellorin/library/folders/ArchivFolderName.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/search/SearchIndexStatus.h"
+#include "Pellorin/viewer/views/ItemContentTabView.h"
+#include "Pellorin/viewer/views/ItemDetailViewModel.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
@@ -20,8 +22,15 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QWebEngineScript>
+#include <QWebEngineView>
 
 #include <unistd.h>
 
@@ -95,6 +104,142 @@ std::optional<QString> answerLocalAddressQuestion(const QString &buttonText)
     }
     return QStringLiteral("no local-address question is shown");
 }
+
+// The content area of the main window showing `uuid`, if any.
+ItemContentTabView *contentShowing(const QString &uuid)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        for (ItemContentTabView *tabs : widget->findChildren<ItemContentTabView *>()) {
+            if (tabs->item() && tabs->item()->uuid().compare(uuid, Qt::CaseInsensitive) == 0)
+                return tabs;
+        }
+    }
+    return nullptr;
+}
+
+// Opens an item's tab in the main window, lets the page's links be clicked
+// by script once it is loaded, and reports what the page became. Its own
+// object, since the answer comes long after the command line.
+class ViewProbe : public QObject
+{
+public:
+    ViewProbe(QString uuid, QString address, QString tabName, SnapshotType tab)
+        : QObject(qApp), m_uuid(std::move(uuid)), m_address(std::move(address)), m_tabName(std::move(tabName)), m_tab(tab)
+    {
+        m_clock.start();
+        NotificationCenter::shared().post(QStringLiteral("ShowExistingItem"), {{QStringLiteral("object"), m_uuid}});
+        connect(&m_poll, &QTimer::timeout, this, &ViewProbe::poll);
+        m_poll.start(250);
+    }
+
+private:
+    static constexpr qint64 giveUpAfterMs = 60000;
+    // Time the page's own timers and refreshes get after the clicks.
+    static constexpr int settleMs = 3000;
+
+    // The tab's web view: the one on show, else (an error or a loading
+    // panel in front of it) the one behind.
+    QWebEngineView *webView() const
+    {
+        ItemContentTabView *tabs = contentShowing(m_uuid);
+        QWidget *viewer = tabs ? tabs->viewer(m_tab) : nullptr;
+        if (!viewer)
+            return nullptr;
+        const QList<QWebEngineView *> views = viewer->findChildren<QWebEngineView *>();
+        for (QWebEngineView *view : views) {
+            if (view->isVisibleTo(viewer))
+                return view;
+        }
+        return views.isEmpty() ? nullptr : views.constLast();
+    }
+
+    void poll()
+    {
+        if (m_busy)
+            return;
+        if (m_clock.elapsed() > giveUpAfterMs) {
+            m_poll.stop();
+            ItemContentTabView *tabs = contentShowing(m_uuid);
+            QWebEngineView *view = webView();
+            Log::info(QStringLiteral("view %1 of %2: not shown (item %3, tab %4, web view at %5)")
+                          .arg(m_tabName, m_address, tabs ? QStringLiteral("shown") : QStringLiteral("not shown"),
+                               tabs ? rawValue(tabs->model()->selectedFormat()) : QString(),
+                               view ? view->url().toString() : QStringLiteral("none")));
+            deleteLater();
+            return;
+        }
+        ItemContentTabView *tabs = contentShowing(m_uuid);
+        if (!tabs)
+            return;
+        if (tabs->model()->selectedFormat() != m_tab)
+            tabs->model()->setSelectedFormat(m_tab);
+        QWebEngineView *view = webView();
+        if (!view || view->url().scheme() != QLatin1String("pellorin-item"))
+            return;
+        m_busy = true;
+        QPointer<QWebEngineView> guarded = view;
+        // Our own world: it runs whether the page's scripts may or not.
+        view->page()->runJavaScript(QStringLiteral("document.readyState"), QWebEngineScript::ApplicationWorld,
+                                    [this, guarded](const QVariant &state) {
+            m_busy = false;
+            if (!guarded || state.toString() != QLatin1String("complete"))
+                return;
+            m_poll.stop();
+            // The generated documents must tell a script's click from a
+            // person's. The saved page's views take a click while its own
+            // scripts are off for a person's, so none is made there.
+            if (m_tab != SnapshotType::html)
+                guarded->page()->runJavaScript(
+                    QStringLiteral("document.querySelectorAll('a').forEach(function (a) { a.click(); }); true"),
+                    QWebEngineScript::ApplicationWorld);
+            QTimer::singleShot(settleMs, this, &ViewProbe::report);
+        });
+    }
+
+    void report()
+    {
+        QWebEngineView *view = webView();
+        if (!view) {
+            Log::info(QStringLiteral("view %1 of %2: not shown (the tab has no web view)").arg(m_tabName, m_address));
+            deleteLater();
+            return;
+        }
+        const QString shown = view->url().toString();
+        const bool visible = view->isVisible();
+        QPointer<QWebEngineView> guarded = view;
+        // What the page's own scripts left in their world; nothing comes
+        // back from a world whose scripts are off.
+        view->page()->runJavaScript(QStringLiteral("typeof window.pwned"), QWebEngineScript::MainWorld,
+                                    [this, guarded, shown, visible](const QVariant &pwned) {
+            if (!guarded) {
+                Log::info(QStringLiteral("view %1 of %2: not shown (the web view went)").arg(m_tabName, m_address));
+                deleteLater();
+                return;
+            }
+            const QString mark = pwned.isValid() ? pwned.toString() : QStringLiteral("page scripts off");
+            guarded->page()->runJavaScript(
+                QStringLiteral("JSON.stringify({location: String(location.href), title: document.title,"
+                               " text: document.documentElement ? document.documentElement.outerHTML : ''})"),
+                QWebEngineScript::ApplicationWorld, [this, shown, visible, mark](const QVariant &value) {
+                    QJsonObject answer = QJsonDocument::fromJson(value.toString().toUtf8()).object();
+                    answer.insert(QStringLiteral("pwned"), mark);
+                    answer.insert(QStringLiteral("shown"), shown);
+                    answer.insert(QStringLiteral("visible"), visible);
+                    Log::info(QStringLiteral("view %1 of %2: %3")
+                                  .arg(m_tabName, m_address, QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact))));
+                    deleteLater();
+                });
+        });
+    }
+
+    QString m_uuid;
+    QString m_address;
+    QString m_tabName;
+    SnapshotType m_tab;
+    QElapsedTimer m_clock;
+    QTimer m_poll;
+    bool m_busy = false;
+};
 
 } // namespace
 
@@ -186,6 +331,19 @@ std::optional<QString> ProgramCommandHook::run(AppState &appState, const QString
                       .arg(words.at(1))
                       .arg(found)
                       .arg(result.partial ? SearchIndexStatus::shared().partialNotice() : QString()));
+        return std::nullopt;
+    }
+    if (verb == QLatin1String("view") && argumentCount(2)) {
+        const auto found = item(words.at(1));
+        if (!found)
+            return QStringLiteral("no item at ") + words.at(1);
+        static const QHash<QString, SnapshotType> tabs{{QStringLiteral("saved"), SnapshotType::html},
+                                                       {QStringLiteral("reader"), SnapshotType::article},
+                                                       {QStringLiteral("markdown"), SnapshotType::markdown}};
+        const auto tab = tabs.constFind(words.at(2));
+        if (tab == tabs.cend())
+            return QStringLiteral("no tab ") + words.at(2);
+        new ViewProbe(found->uuid(), words.at(1), words.at(2), *tab);
         return std::nullopt;
     }
     return QStringLiteral("not a command: ") + line;

@@ -28,6 +28,19 @@ class QSocketNotifier;
 //                              'search "<text>" found <n> items; notice: "<notice>"'
 //   answer <button>            presses "Capture" or "Cancel" on the local-address
 //                              question on screen (needs no library)
+//   view <address> <tab>       opens the item in the main window as a
+//                              notification's Open does and picks its tab
+//                              ("saved", "reader" or "markdown"); once the
+//                              tab's page is loaded, has every link of a
+//                              reader or Markdown page clicked by script
+//                              (never a person's click there), and 3 s later prints
+//                              'view <tab> of <address>: <JSON>' with the
+//                              page's address, title and markup, the type of
+//                              the page's own `window.pwned` ("page scripts
+//                              off" when its scripts cannot run), the
+//                              address the view shows and whether the page
+//                              is on show
+//                              (or 'view <tab> of <address>: not shown')
 // Unset, nothing reads the input.
 class ProgramCommandHook : public QObject
 {

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/viewer/CompressedArchiveHTMLExtractor.h"
 
+#include "Pellorin/library/disk/CompressedSnapshot.h"
 #include "platform/web/ContentRuleList.h"
 #include "platform/web/OffscreenPage.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QFuture>
 #include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
 
 namespace {
 
@@ -24,6 +30,9 @@ QString ReaderDecompressionError::message() const
         return QCoreApplication::translate("ReaderDecompressionError", "Timed out while expanding compressed archive HTML");
     case invalidResponse:
         return QCoreApplication::translate("ReaderDecompressionError", "Invalid response while expanding compressed archive HTML");
+    case needsScripts:
+        return QCoreApplication::translate("ReaderDecompressionError",
+                                           "This compressed page can only be expanded by its own scripts, which are not allowed on this device");
     case web:
         break;
     }
@@ -62,10 +71,30 @@ QCoro::Task<Expected<QString, ReaderDecompressionError>> CompressedArchiveHTMLEx
     m_result = result;
     m_deadline.start(m_timeLimit);
 
-    // The loader is the saved page's own script: it runs, in the sealed
-    // browser, where nothing it does can leave the machine.
+    if (!m_pageScripts) {
+        // Without this device's yes the loader's script never runs; our own
+        // bounded unpacking reads every payload form the loader reads.
+        QPointer<CompressedArchiveHTMLExtractor> self = this;
+        QFuture<std::optional<QString>> unpacking = QtConcurrent::run(QThreadPool::globalInstance(), [html] {
+            return unpackLoaderPayload(html);
+        });
+        const std::optional<QString> unpacked = co_await unpacking;
+        if (!self)
+            co_return unexpected(ReaderDecompressionError{ReaderDecompressionError::web,
+                                                          WebError{WebError::Closed, QStringLiteral("The expansion was cancelled")}});
+        if (unpacked) {
+            finish(*unpacked);
+            co_return co_await result;
+        }
+        if (result.isResolved())
+            co_return co_await result;
+    }
+
+    // With consent the loader is the saved page's own script: it runs, in
+    // the sealed browser, where nothing it does can leave the machine.
+    // Without, the page is only shown, its scripts off.
     OffscreenPage::Options options;
-    options.pageScripts = true;
+    options.pageScripts = m_pageScripts;
     m_page = std::make_unique<OffscreenPage>(options);
     if (auto rules = ContentRuleList::parse(QByteArray(blockEverything)))
         m_page->setContentRules(*rules);
@@ -83,6 +112,11 @@ QCoro::Task<Expected<QString, ReaderDecompressionError>> CompressedArchiveHTMLEx
             co_return;
         if (!written) {
             self->finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::web, written.error()}));
+            co_return;
+        }
+        // With its scripts off the document is final once written.
+        if (!self->m_pageScripts) {
+            self->check(Trigger::load);
             co_return;
         }
         // Loads before this were the blank page being made ready.
@@ -106,7 +140,7 @@ QCoro::Task<> CompressedArchiveHTMLExtractor::check(Trigger trigger)
         script.chop(1);
         script = QStringLiteral("(document.readyState !== 'complete' || !document.documentElement) ? null : ") + script;
     }
-    QCoro::Task<OffscreenPage::Value> evaluating = m_page->evaluate(script);
+    QCoro::Task<OffscreenPage::Value> evaluating = m_page->evaluate(script, probeWorld());
     const OffscreenPage::Value value = co_await std::move(evaluating);
     if (!self || !m_result || m_result->isResolved())
         co_return;
@@ -125,9 +159,18 @@ QCoro::Task<> CompressedArchiveHTMLExtractor::check(Trigger trigger)
         finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::invalidResponse, {}}));
         co_return;
     }
-    if (stillLoader.toBool())
+    if (stillLoader.toBool()) {
+        // Nothing will replace a loader whose script may not run.
+        if (!m_pageScripts && trigger == Trigger::load)
+            finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::needsScripts, {}}));
         co_return;
+    }
     finish(html.toString());
+}
+
+QString CompressedArchiveHTMLExtractor::probeWorld() const
+{
+    return m_pageScripts ? QString() : QStringLiteral("pellorin-expansion");
 }
 
 void CompressedArchiveHTMLExtractor::finish(Expected<QString, ReaderDecompressionError> result)

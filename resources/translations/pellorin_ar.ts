@@ -4560,6 +4560,10 @@ Capture this page?</source>
         <source>Invalid response while expanding compressed archive HTML</source>
         <translation>استجابة غير صالحة أثناء فكّ ضغط HTML للأرشيف المضغوط</translation>
     </message>
+    <message>
+        <source>This compressed page can only be expanded by its own scripts, which are not allowed on this device</source>
+        <translation>لا يمكن فك هذه الصفحة المضغوطة إلا بواسطة نصوصها البرمجية الخاصة، وهي غير مسموح بها على هذا الجهاز</translation>
+    </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>

@@ -4416,6 +4416,10 @@ Diese Seite erfassen?</translation>
         <source>Invalid response while expanding compressed archive HTML</source>
         <translation>Ungültige Antwort beim Entpacken des komprimierten Archiv-HTML</translation>
     </message>
+    <message>
+        <source>This compressed page can only be expanded by its own scripts, which are not allowed on this device</source>
+        <translation>Diese komprimierte Seite kann nur von ihren eigenen Skripten entpackt werden, die auf diesem Gerät nicht erlaubt sind</translation>
+    </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>

@@ -4416,6 +4416,10 @@ Capture this page?</source>
         <source>Invalid response while expanding compressed archive HTML</source>
         <translation>Respuesta no válida al descomprimir el HTML del archivo comprimido</translation>
     </message>
+    <message>
+        <source>This compressed page can only be expanded by its own scripts, which are not allowed on this device</source>
+        <translation>Esta página comprimida solo puede expandirse con sus propios scripts, que no están permitidos en este dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>

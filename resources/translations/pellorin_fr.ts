@@ -4416,6 +4416,10 @@ Capturer cette page ?</translation>
         <source>Invalid response while expanding compressed archive HTML</source>
         <translation>Réponse non valide lors de la décompression du HTML de l’archive compressée</translation>
     </message>
+    <message>
+        <source>This compressed page can only be expanded by its own scripts, which are not allowed on this device</source>
+        <translation>Cette page compressée ne peut être décompressée que par ses propres scripts, qui ne sont pas autorisés sur cet appareil</translation>
+    </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>

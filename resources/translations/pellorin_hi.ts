@@ -4416,6 +4416,10 @@ Capture this page?</source>
         <source>Invalid response while expanding compressed archive HTML</source>
         <translation>संपीड़ित आर्काइव HTML खोलते समय अमान्य प्रतिक्रिया</translation>
     </message>
+    <message>
+        <source>This compressed page can only be expanded by its own scripts, which are not allowed on this device</source>
+        <translation>यह संपीड़ित पेज केवल अपनी स्क्रिप्ट से ही खोला जा सकता है, जिनकी इस डिवाइस पर अनुमति नहीं है</translation>
+    </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>

@@ -4380,6 +4380,10 @@ Capture this page?</source>
         <source>Invalid response while expanding compressed archive HTML</source>
         <translation>圧縮されたアーカイブ HTML の展開中に無効な応答を受け取りました</translation>
     </message>
+    <message>
+        <source>This compressed page can only be expanded by its own scripts, which are not allowed on this device</source>
+        <translation>この圧縮ページは自身のスクリプトでしか展開できませんが、このデバイスではスクリプトが許可されていません</translation>
+    </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>

@@ -4416,6 +4416,10 @@ Capturar esta página?</translation>
         <source>Invalid response while expanding compressed archive HTML</source>
         <translation>Resposta inválida ao descompactar o HTML do arquivo compactado</translation>
     </message>
+    <message>
+        <source>This compressed page can only be expanded by its own scripts, which are not allowed on this device</source>
+        <translation>Esta página compactada só pode ser expandida pelos seus próprios scripts, que não são permitidos neste dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>

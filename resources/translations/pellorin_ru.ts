@@ -4452,6 +4452,10 @@ Capture this page?</source>
         <source>Invalid response while expanding compressed archive HTML</source>
         <translation>Недопустимый ответ при распаковке сжатого HTML архива</translation>
     </message>
+    <message>
+        <source>This compressed page can only be expanded by its own scripts, which are not allowed on this device</source>
+        <translation>Эту сжатую страницу могут распаковать только её собственные скрипты, а на этом устройстве они не разрешены</translation>
+    </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>

@@ -4380,6 +4380,10 @@ Bu sayfa yakalansın mı?</translation>
         <source>Invalid response while expanding compressed archive HTML</source>
         <translation>Sıkıştırılmış arşiv HTML&apos;si açılırken geçersiz yanıt alındı</translation>
     </message>
+    <message>
+        <source>This compressed page can only be expanded by its own scripts, which are not allowed on this device</source>
+        <translation>Bu sıkıştırılmış sayfa yalnızca kendi betikleriyle açılabilir ve bu cihazda betiklere izin verilmiyor</translation>
+    </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>

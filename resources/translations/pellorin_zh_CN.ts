@@ -4380,6 +4380,10 @@ Capture this page?</source>
         <source>Invalid response while expanding compressed archive HTML</source>
         <translation>解压存档 HTML 时收到无效的响应</translation>
     </message>
+    <message>
+        <source>This compressed page can only be expanded by its own scripts, which are not allowed on this device</source>
+        <translation>此压缩页面只能由其自身的脚本展开，而这些脚本在此设备上未被允许</translation>
+    </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-// Compressed pages expanded by their own script in headless Chromium.
+// Compressed pages expanded by their own script in headless Chromium when
+// this device allowed it, and by our own unpacking, no script running, when not.
 #include "Pellorin/capture/postprocess/CompressedLoaderPage.h"
 #include "Pellorin/capture/postprocess/SnapshotCompressor.h"
 #include "Pellorin/library/disk/CompressedSnapshot.h"
 #include "Pellorin/viewer/CompressedArchiveHTMLExtractor.h"
 
 #include "../web/AwaitTask.h"
+#include "../web/HostilePage.h"
 #include "FixtureServer.h"
 #include "QtPrinters.h"
 #include "TestHelpers.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -43,10 +49,12 @@ protected:
                                                                QStringLiteral("Saved"));
     }
 
-    static Result extract(const QString &html, std::chrono::milliseconds limit = CompressedArchiveHTMLExtractor::defaultTimeLimit)
+    static Result extract(const QString &html, bool pageScripts = true,
+                          std::chrono::milliseconds limit = CompressedArchiveHTMLExtractor::defaultTimeLimit)
     {
         CompressedArchiveHTMLExtractor extractor;
         extractor.setTimeLimit(limit);
+        extractor.setPageScripts(pageScripts);
         const auto result = awaitTask(extractor.start(html, QUrl::fromLocalFile(QStringLiteral("/lib/Archiv/item/snapshot.html"))));
         EXPECT_TRUE(result) << "the extraction never ended";
         return result.value_or(unexpected(ReaderDecompressionError{ReaderDecompressionError::web, {}}));
@@ -83,9 +91,69 @@ TEST_F(CompressedArchiveHTMLExtractorTest, PlainGzipPayloadsExpandInTheirOwnScri
 
 TEST_F(CompressedArchiveHTMLExtractorTest, PlainPagesComeBackAsTheirOwnRoot)
 {
-    const Result result = extract(QStringLiteral("<!DOCTYPE html><title>t</title><p>not compressed"));
-    ASSERT_TRUE(result);
-    EXPECT_EQ(*result, u"<html><head><title>t</title></head><body><p>not compressed</p></body></html>"_qs);
+    for (const bool pageScripts : {true, false}) {
+        const Result result = extract(QStringLiteral("<!DOCTYPE html><title>t</title><p>not compressed"), pageScripts);
+        ASSERT_TRUE(result) << pageScripts;
+        EXPECT_EQ(*result, u"<html><head><title>t</title></head><body><p>not compressed</p></body></html>"_qs) << pageScripts;
+    }
+}
+
+TEST_F(CompressedArchiveHTMLExtractorTest, WithoutConsentNoScriptOfThePageRuns)
+{
+    ASSERT_FALSE(fflate.isEmpty()) << "resources/dist/fflate.min.js is built by install-deps";
+    AcceptCounter listener;
+    ASSERT_NE(listener.port(), 0);
+    const QString hostile = HostilePage::html(listener);
+    // The loader itself also tries to leave and to mark its document.
+    const QString loaderScript = QStringLiteral("<script>document.title = 'Loader' + 'Ran'; fetch('%1').catch(() => {});</script></body>")
+                                     .arg(listener.url(QStringLiteral("/loader")));
+    auto withLoaderScript = [&](QString loader) { return loader.replace(QStringLiteral("</body>"), loaderScript); };
+    auto listLoader = [&](const QJsonArray &files) {
+        const auto gz = SnapshotCompressor::gzip(QJsonDocument(files).toJson(QJsonDocument::Compact));
+        EXPECT_TRUE(gz);
+        return CompressedLoaderPage::buildCompressedLoaderHTML(fflate, QString::fromLatin1(gz->toBase64()), true, QStringLiteral("Saved"));
+    };
+    const QString inner = QString::fromLatin1(hostile.toUtf8().toBase64());
+    const QString unpackedText = QStringLiteral("<p id=\"text\">") + HostilePage::untouchedText() + QStringLiteral("</p>");
+
+    struct Case {
+        const char *name;
+        QString html;
+        bool expands; // else it stays a loader, which only its script could replace
+    };
+    // Cut short: neither our unpacking nor the loader's would inflate it.
+    const auto whole = SnapshotCompressor::gzip(hostile.toUtf8());
+    ASSERT_TRUE(whole);
+    const QString brokenPayload = CompressedLoaderPage::buildCompressedLoaderHTML(
+        fflate, QString::fromLatin1(whole->left(whole->size() / 2).toBase64()), true, QStringLiteral("Saved"));
+    const Case cases[] = {
+        {"plain payload, rendered in place", withLoaderScript(loaderPage(hostile, true, true)), true},
+        {"plain payload, opened as a blob", withLoaderScript(loaderPage(hostile, true, false)), true},
+        {"file list of two, the page second",
+         withLoaderScript(listLoader(QJsonArray{QJsonObject{{"name", "style.css"}, {"data", "Ym9keXt9"}},
+                                                QJsonObject{{"name", "index.html"}, {"data", inner}}})),
+         true},
+        {"a page that is no loader", hostile, true},
+        {"a payload that does not inflate", withLoaderScript(brokenPayload), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QByteArrayView(c.name) != "a page that is no loader")
+            ASSERT_FALSE(unpackCompressedSnapshot(c.html)) << "the strict unpacker must refuse this fixture";
+        const Result result = extract(c.html, false);
+        if (!c.expands) {
+            ASSERT_FALSE(result) << result->left(3000).toStdString();
+            EXPECT_EQ(result.error().kind, ReaderDecompressionError::needsScripts);
+            EXPECT_FALSE(result.error().message().isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(result) << result.error().message().toStdString();
+        EXPECT_TRUE(result->contains(unpackedText)) << "the page's text as saved, no script having changed it";
+        EXPECT_TRUE(result->contains(QLatin1String("<p id=\"handler\">-</p>"))) << "no handler attribute ran";
+        EXPECT_FALSE(result->contains(QLatin1String("LoaderRan")));
+        EXPECT_FALSE(result->contains(QLatin1String("fflate.gunzipSync")));
+    }
+    EXPECT_EQ(listener.accepted(), 0) << "nothing connected to the listener";
 }
 
 TEST_F(CompressedArchiveHTMLExtractorTest, TheSavedPagesScriptsFindNoPeerConnection)
@@ -108,7 +176,7 @@ TEST_F(CompressedArchiveHTMLExtractorTest, LoadersThatNeverLeaveTimeOut)
     // loader whose payload is broken (it shows its error inside #wait).
     const QString broken = QString(loaderPage(QStringLiteral("<p>x</p>"), true)).replace(QStringLiteral("atob(\""), QStringLiteral("atob(\"!!"));
     for (const QString &html : {QStringLiteral("<div id=\"wait\">forever</div>"), broken}) {
-        const Result result = extract(html, 1500ms);
+        const Result result = extract(html, true, 1500ms);
         ASSERT_FALSE(result);
         EXPECT_EQ(result.error().kind, ReaderDecompressionError::timeout);
         EXPECT_EQ(result.error().message(), u"Timed out while expanding compressed archive HTML"_qs);

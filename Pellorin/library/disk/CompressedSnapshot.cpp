@@ -147,3 +147,46 @@ std::optional<QString> unpackCompressedSnapshot(const QString &pageText)
         return std::nullopt;
     return page;
 }
+
+std::optional<QString> unpackLoaderPayload(const QString &pageText)
+{
+    const QLatin1String opening("atob(\"");
+    qsizetype from = 0;
+    std::optional<QByteArray> inflated;
+    while (!inflated) {
+        const qsizetype start = pageText.indexOf(opening, from);
+        if (start < 0)
+            return std::nullopt;
+        const qsizetype begin = start + opening.size();
+        const qsizetype end = pageText.indexOf(QLatin1Char('"'), begin);
+        if (end < 0)
+            return std::nullopt;
+        from = end + 1;
+        if (end - begin < minimumPayloadLength)
+            continue;
+        inflated = gunzipData(QByteArray::fromBase64(QStringView(pageText).mid(begin, end - begin).toLatin1()));
+    }
+
+    // The loader decodes as a browser does: a broken sequence becomes a
+    // replacement character, it does not fail the page.
+    QString text = QString::fromUtf8(*inflated);
+    if (!text.startsWith(QLatin1Char('[')))
+        return text;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(*inflated, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isArray())
+        return text;
+    for (const QJsonValue &entry : document.array()) {
+        const QJsonObject file = entry.toObject();
+        if (file.value(QStringLiteral("name")).toString() != QLatin1String("index.html"))
+            continue;
+        const QString data = file.value(QStringLiteral("data")).toString();
+        if (data.isEmpty())
+            break;
+        const auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            break;
+        return QString::fromUtf8(*decoded);
+    }
+    return text;
+}

@@ -16,6 +16,15 @@ inline constexpr qint64 maxInflatedBytes = 256LL * 1024 * 1024;
 // The inner page's text of a loader page, or nothing.
 std::optional<QString> unpackCompressedSnapshot(const QString &pageText);
 
+// The page a loader page's own script would show, read by this code the way
+// that script reads its payload: the first "atob(" payload of at least 100
+// characters that inflates, taken as the page's text, or, when it is a JSON
+// list of files, the first entry named "index.html" that has data. Broader
+// than unpackCompressedSnapshot, which only opens the form the capture
+// writes; used where the loader's script may not run. Bounded by
+// `maxInflatedBytes` like every inflation here.
+std::optional<QString> unpackLoaderPayload(const QString &pageText);
+
 // The inflated bytes of exactly one gzip member, or nothing.
 std::optional<QByteArray> gunzipData(const QByteArray &data);
 

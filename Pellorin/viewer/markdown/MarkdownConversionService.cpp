@@ -149,7 +149,9 @@ QCoro::Task<Expected<SavedPageMarkdown, MarkdownConversionError>> markdownFromSa
     QElapsedTimer clock;
     clock.start();
 
-    QCoro::Task<Expected<QString, ReaderDecompressionError>> preparing = loadSavedHTMLForReader(html, baseURL);
+    // A conversion never runs a saved page's scripts: our own unpacking
+    // reads every payload a loader reads.
+    QCoro::Task<Expected<QString, ReaderDecompressionError>> preparing = loadSavedHTMLForReader(html, baseURL, false);
     const Expected<QString, ReaderDecompressionError> prepared = co_await std::move(preparing);
     const QString page = prepared ? *prepared : html;
 

@@ -202,7 +202,7 @@ ReaderPreparedText prepareSavedHTMLForReader(const QString &html)
     return {cleaned, true};
 }
 
-QCoro::Task<Expected<QString, ReaderDecompressionError>> loadSavedHTMLForReader(QString html, QUrl fileURL)
+QCoro::Task<Expected<QString, ReaderDecompressionError>> loadSavedHTMLForReader(QString html, QUrl fileURL, bool pageScripts)
 {
     // Named: gcc 12 mishandles temporaries that live across a suspension.
     QFuture<ReaderPreparedText> preparing = QtConcurrent::run(QThreadPool::globalInstance(), [html = std::move(html)] {
@@ -212,6 +212,7 @@ QCoro::Task<Expected<QString, ReaderDecompressionError>> loadSavedHTMLForReader(
     if (!prepared.needsExpansion)
         co_return prepared.html;
     CompressedArchiveHTMLExtractor extractor;
+    extractor.setPageScripts(pageScripts);
     QCoro::Task<Expected<QString, ReaderDecompressionError>> expanding = extractor.start(prepared.html, fileURL);
     co_return co_await std::move(expanding);
 }

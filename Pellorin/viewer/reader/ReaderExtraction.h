@@ -81,7 +81,9 @@ QString sanitizeHTMLForExtraction(const QString &html);
 // a self-extracting compressed page, the page it carries. Runs the text work
 // on a pool thread and only the fallback expansion on the main thread; call
 // from the main thread. Fails only when a compressed page cannot be expanded.
-QCoro::Task<Expected<QString, ReaderDecompressionError>> loadSavedHTMLForReader(QString html, QUrl fileURL);
+// `pageScripts`: whether this device allowed the item's scripts, the only
+// case in which the expansion may run the loader's own script.
+QCoro::Task<Expected<QString, ReaderDecompressionError>> loadSavedHTMLForReader(QString html, QUrl fileURL, bool pageScripts);
 // The part of the above that needs no browser: the prepared text, or nothing
 // when the page is compressed and the native unpacker refused it (the
 // returned text is then the one to hand to the off-screen expansion).

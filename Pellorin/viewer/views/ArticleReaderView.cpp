@@ -6,6 +6,7 @@
 #include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/capture/pipeline/ContentHashGenerator.h"
+#include "Pellorin/viewer/ScriptConsent.h"
 #include "Pellorin/viewer/ViewerCache.h"
 #include "Pellorin/viewer/reader/ReaderExtractionService.h"
 #include "Pellorin/viewer/reader/ReaderPage.h"
@@ -181,7 +182,8 @@ QCoro::Task<> ArticleReaderView::load(qint64 generation, std::shared_ptr<Item> i
     }
 
     emit extractionStarted(item->uuid());
-    QCoro::Task<Expected<QString, ReaderDecompressionError>> preparing = loadSavedHTMLForReader(read->text, QUrl::fromLocalFile(page));
+    QCoro::Task<Expected<QString, ReaderDecompressionError>> preparing =
+        loadSavedHTMLForReader(read->text, QUrl::fromLocalFile(page), ScriptConsent::shared().allowsScripts(*item));
     const Expected<QString, ReaderDecompressionError> prepared = co_await std::move(preparing);
     if (!current())
         co_return;

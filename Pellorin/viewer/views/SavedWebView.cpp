@@ -271,6 +271,7 @@ QCoro::Task<> SavedWebView::expandAndShow(qint64 generation, QString pageFile, Q
     }
 
     m_extractor = std::make_unique<CompressedArchiveHTMLExtractor>();
+    m_extractor->setPageScripts(scriptsEnabled);
     QCoro::Task<Expected<QString, ReaderDecompressionError>> expanding = m_extractor->start(*loader);
     const Expected<QString, ReaderDecompressionError> expanded = co_await std::move(expanding);
     if (!self || m_loadGeneration != generation)

@@ -214,3 +214,33 @@ TEST(CompressedSnapshot, GzipBombIsRefusedWithinTheCap)
                              .arg(QString::fromLatin1(member(body, 4096).toBase64()));
     EXPECT_FALSE(unpackCompressedSnapshot(page));
 }
+
+TEST(CompressedSnapshot, LoaderPayloadsReadAsTheLoaderReadsThem)
+{
+    const QByteArray page = innerPage.toUtf8();
+    // Payloads under 100 characters are passed over: these are longer.
+    const QByteArray listWithoutPage = manifest({file(QStringLiteral("img.png"), pseudoRandomText(200, 26))});
+    const QByteArray brokenText = "ok \xC3\x28 fine " + pseudoRandomText(200, 26);
+    QByteArray truncated = gzip(page);
+    truncated.chop(truncated.size() / 2);
+    struct Case {
+        const char *name;
+        QString page;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"the file-list form the capture writes", loaderPage(gzip(manifest({file(QStringLiteral("index.html"), page)}))), innerPage},
+        {"a plain payload", loaderPage(gzip(page)), innerPage},
+        {"a list with the page second",
+         loaderPage(gzip(manifest({file(QStringLiteral("img.png"), "png"), file(QStringLiteral("index.html"), page)}))), innerPage},
+        {"a list without the page: its text, as the loader shows it", loaderPage(gzip(listWithoutPage)),
+         QString::fromUtf8(listWithoutPage)},
+        {"broken UTF-8 replaced, as a browser decodes", loaderPage(gzip(brokenText)),
+         QStringLiteral("ok \uFFFD( fine ") + QString::fromLatin1(brokenText.mid(11))},
+        {"a payload that does not inflate, then one that does", loaderPage(truncated) + loaderPage(gzip(page)), innerPage},
+        {"a payload that does not inflate", loaderPage(truncated), std::nullopt},
+        {"no payload", QStringLiteral("<script>fflate.gunzipSync(x)</script>"), std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(unpackLoaderPayload(c.page), c.expected) << c.name;
+}

@@ -194,7 +194,8 @@ TEST_F(ReaderExtractionServiceTest, CompressedPagesExpandNativelyAndOffScreen)
         EXPECT_EQ(unpackCompressedSnapshot(loader).has_value(), !plainGzip) << "the native unpacker opens only the file-list form";
         EXPECT_EQ(prepareSavedHTMLForReader(loader).needsExpansion, plainGzip);
 
-        const auto prepared = awaitTask(loadSavedHTMLForReader(loader, QUrl::fromLocalFile(u"/lib/Archiv/x/snapshot.html"_qs)));
+        // Consent given: the plain form expands in the page's own script.
+        const auto prepared = awaitTask(loadSavedHTMLForReader(loader, QUrl::fromLocalFile(u"/lib/Archiv/x/snapshot.html"_qs), true));
         ASSERT_TRUE(prepared && *prepared) << plainGzip;
         EXPECT_FALSE((*prepared)->contains(u"fflate.gunzipSync"_qs));
         const Result result = extract(**prepared);
@@ -204,8 +205,10 @@ TEST_F(ReaderExtractionServiceTest, CompressedPagesExpandNativelyAndOffScreen)
     }
     EXPECT_TRUE(server->requests().empty()) << server->requests().front().path;
 
-    // A text that claims to be compressed and cannot be opened fails with the expander's error.
-    const auto broken = awaitTask(loadSavedHTMLForReader(u"<html><script>fflate.gunzipSync(x)</script><div id=wait></div></html>"_qs, {}), 60000);
+    // A text that claims to be compressed and cannot be opened fails with the
+    // expander's error; without consent at once, since no script may replace it.
+    const auto broken = awaitTask(loadSavedHTMLForReader(u"<html><script>fflate.gunzipSync(x)</script><div id=wait></div></html>"_qs, {}, false), 60000);
     ASSERT_TRUE(broken);
-    EXPECT_FALSE(*broken);
+    ASSERT_FALSE(*broken);
+    EXPECT_EQ(broken->error().kind, ReaderDecompressionError::needsScripts);
 }
