@@ -20,7 +20,7 @@
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/DatabaseManager.h"
-#include "platform/core/AllocatorArenas.h"
+#include "platform/core/MemoryAllocator.h"
 #include "platform/core/FreeMemory.h"
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -452,7 +452,7 @@ BENCHMARK(BM_GeneratedSiteCrawlVersusWgetCompressingServer)
 int main(int argc, char **argv)
 {
     // As the program does at its start.
-    AllocatorArenas::limit();
+    MemoryAllocator::setUp();
     // The library's settings and logs go to a scratch home.
     QTemporaryDir home;
     useScratchHome(home);

@@ -110,8 +110,7 @@ Expected<SyncApplyResult, SyncApplyError> LibrarySyncApplier::apply(const SyncOp
                                                                    const std::optional<QString> &payloadFolder)
 {
     // A restore moving the library's folders: this waits until it is done.
-    LibrarySwapGate::shared().enterBlocking();
-    const LibrarySwapGate::Pass pass(&LibrarySwapGate::shared());
+    const LibrarySwapGate::Pass pass = LibrarySwapGate::shared().enterBlocking();
     auto result = applyOperation(op, payloadFolder);
     if (!result)
         return unexpected(applyError(result.error()));
