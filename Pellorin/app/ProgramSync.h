@@ -17,7 +17,7 @@ class ProgramSync : public QObject
     Q_OBJECT
 public:
     ProgramSync();
-    // Stops sync as the program ends, waiting a little for its threads.
+    // Stops sync as the program ends, letting its threads end for a few seconds.
     ~ProgramSync() override;
 
     // The cloud backup the sync manager drives, kept by `environment`'s maintainer.
