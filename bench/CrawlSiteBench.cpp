@@ -20,7 +20,7 @@
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/DatabaseManager.h"
-#include "platform/core/AllocatorArenas.h"
+#include "platform/core/MemoryAllocator.h"
 #include "platform/core/FreeMemory.h"
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -280,7 +280,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         server.clearRequests();
         const double idleBefore = residentMegabytes();
         const double anonymousBefore = residentMegabytes("RssAnon:");
-        const AllocatorArenas::Figures heapBefore = AllocatorArenas::figures();
+        const MemoryAllocator::Figures heapBefore = MemoryAllocator::figures();
         server.clearBodyBytesSent();
         resetPeakMemory();
         // Our crawl flushes the file system; wget never does. Neither should
@@ -324,7 +324,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         const double anonymousAfter = residentMegabytes("RssAnon:");
         // Where the difference lies: blocks still allocated (live caches and
         // state), or memory the allocator keeps free.
-        const AllocatorArenas::Figures heapAfter = AllocatorArenas::figures();
+        const MemoryAllocator::Figures heapAfter = MemoryAllocator::figures();
         if (heapAfter.known)
             std::fprintf(stderr,
                 "heap after the crawl / before it: allocated %.1f MB / %.1f MB, kept free %.1f MB / %.1f MB "
@@ -475,7 +475,7 @@ BENCHMARK(BM_GeneratedSiteCrawlVersusWgetCompressingServer)
 int main(int argc, char **argv)
 {
     // As the program does at its start.
-    AllocatorArenas::limit();
+    MemoryAllocator::setUp();
     // The library's settings and logs go to a scratch home.
     QTemporaryDir home;
     useScratchHome(home);

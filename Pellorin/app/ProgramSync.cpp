@@ -14,8 +14,10 @@
 #include "platform/identity/DeviceIdentity.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLocale>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace {
 
@@ -127,8 +129,20 @@ ProgramSync::ProgramSync()
 ProgramSync::~ProgramSync()
 {
     // A cycle or a backup pass still running would outlive the application
-    // object it posts to; the engine honours the stop, a copy in progress may not.
-    if (!SyncManager::shared().stopAndWait(std::chrono::seconds(5)))
+    // object it posts to; the engine honours the stop, a copy in progress may
+    // not. Its thread may still wait for this one (store work, library
+    // reads): the application's loop, which has ended, runs once more, on
+    // its own at the top of the program, until the last thread is joined or
+    // five seconds pass.
+    SyncManager &manager = SyncManager::shared();
+    manager.stop();
+    if (manager.hasRunningWork()) {
+        QEventLoop untilWorkEnded;
+        connect(&manager, &SyncManager::workEnded, &untilWorkEnded, &QEventLoop::quit);
+        QTimer::singleShot(std::chrono::seconds(5), &untilWorkEnded, &QEventLoop::quit);
+        untilWorkEnded.exec();
+    }
+    if (manager.hasRunningWork())
         Log::warning(QStringLiteral("ProgramSync: sync work still running at quit"));
 }
 

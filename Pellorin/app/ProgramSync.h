@@ -17,7 +17,7 @@ class ProgramSync : public QObject
     Q_OBJECT
 public:
     ProgramSync();
-    // Stops sync as the program ends, waiting a little for its threads.
+    // Stops sync as the program ends, letting its threads end for a few seconds.
     ~ProgramSync() override;
 
     // The program's set-up of a mirror for a library and a sync state key:

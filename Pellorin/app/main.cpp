@@ -13,7 +13,7 @@
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
-#include "platform/core/AllocatorArenas.h"
+#include "platform/core/MemoryAllocator.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     // A second launch that only brings a link hands it over before anything else.
     if (const auto handedOver = PellorinApp::handOverToRunningInstance(argc, argv))
         return *handedOver;
-    AllocatorArenas::limit();
+    MemoryAllocator::setUp();
     // The folder sheets are built without the program's icon set; it is handed to them here.
     FolderSheetIcons::install(&AppIcons::icon);
     MainWindow::install();

@@ -167,9 +167,3 @@ qsizetype CrawlBodyCache::count() const
     QMutexLocker lock(&m_mutex);
     return m_entries.size();
 }
-
-qint64 CrawlBodyCache::writtenBytes() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_end;
-}

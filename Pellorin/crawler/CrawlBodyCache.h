@@ -42,8 +42,6 @@ public:
     std::optional<CrawlResponse> take(const QUrl &url);
 
     qsizetype count() const;
-    // Bytes of bodies written so far, taken ones included.
-    qint64 writtenBytes() const;
 
 private:
     struct Entry {

@@ -585,8 +585,7 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
         return std::nullopt;
     // Off the restore's thread: a page waits while a restore moves the
     // folders, then finds its file in place or gone with the old library.
-    LibrarySwapGate::shared().enterBlocking();
-    const LibrarySwapGate::Pass pass(&LibrarySwapGate::shared());
+    const LibrarySwapGate::Pass pass = LibrarySwapGate::shared().enterBlocking();
     // Opened once, for its size and then its text. Files under the library
     // may come from anywhere: only a regular file is read (a FIFO named like
     // a page would never end; it is not waited for when opened).

@@ -24,12 +24,13 @@ bool LibrarySwapGate::tryEnter()
     return true;
 }
 
-void LibrarySwapGate::enterBlocking()
+LibrarySwapGate::Pass LibrarySwapGate::enterBlocking()
 {
     QMutexLocker locker(&m_lock);
     while (m_closed > 0)
         m_open.wait(&m_lock);
     ++m_writers;
+    return Pass(this);
 }
 
 void LibrarySwapGate::leave()

@@ -18,8 +18,10 @@ public:
 
     // Any thread. False while a restore holds the gate: wait for `reopened`.
     bool tryEnter();
-    // Any thread but the gate's own: waits while the gate is closed, then enters.
-    void enterBlocking();
+    class Pass;
+    // Any thread but the gate's own: waits while the gate is closed, then
+    // enters; the pass leaves when it goes.
+    [[nodiscard]] Pass enterBlocking();
     void leave();
 
     // The restore, on the gate's thread. Closing nests.

@@ -7,15 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QUuid>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <thread>
-#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -177,86 +172,6 @@ Expected<PlaceResult, QString> place(const QString &temporary, const QString &de
         return errno == EEXIST ? Expected<PlaceResult, QString>(PlaceResult::destinationExists) : failure();
     ::unlink(from.constData());
     return PlaceResult::placed;
-}
-
-Expected<bool, QString> flushFiles(const QStringList &files)
-{
-    // Threads that wait for flushes beside the calling one.
-    constexpr qsizetype maxFlushHelpers = 7;
-    // An open that follows no link and never waits: anyone who can write the
-    // shared folder may have put something else there since.
-    const auto openRegular = [](const QString &path, int &descriptor) -> QString {
-        descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0)
-            return errno == ENOENT || errno == ELOOP
-                ? QString()
-                : QStringLiteral("cannot flush %1: %2").arg(path, PrivateFiles::lastSystemError());
-        struct stat info { };
-        if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-            ::close(descriptor);
-            descriptor = -1;
-        }
-        return {};
-    };
-    // Every file's write-back is started before the first wait: the disk
-    // then takes them together, where a flush of each in turn would wait for
-    // it once per file.
-    for (const QString &path : files) {
-        int descriptor = -1;
-        if (const QString failure = openRegular(path, descriptor); !failure.isEmpty())
-            return unexpected(failure);
-        if (descriptor < 0)
-            continue;
-        ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
-        ::close(descriptor);
-    }
-    // The waits run side by side: the file system commits the flushes that
-    // wait together at once, where one after another each waits for its own.
-    std::vector<QString> failures(size_t(files.size()));
-    std::vector<char> flushedFile(size_t(files.size()), 0);
-    std::atomic<qsizetype> next = 0;
-    const auto flushSome = [&] {
-        for (qsizetype i = next++; i < files.size(); i = next++) {
-            int descriptor = -1;
-            if (QString failure = openRegular(files.at(i), descriptor); !failure.isEmpty()) {
-                failures[size_t(i)] = std::move(failure);
-                continue;
-            }
-            if (descriptor < 0)
-                continue;
-            if (::fsync(descriptor) == 0)
-                flushedFile[size_t(i)] = 1;
-            else
-                failures[size_t(i)] = QStringLiteral("cannot flush %1: %2").arg(files.at(i), PrivateFiles::lastSystemError());
-            ::close(descriptor);
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        const qsizetype helperCount = std::min<qsizetype>(maxFlushHelpers, files.size() / 8);
-        for (qsizetype n = 0; n < helperCount; ++n)
-            helpers.emplace_back(flushSome);
-        flushSome();
-    }
-    QSet<QString> folders;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (!failures[size_t(i)].isEmpty())
-            return unexpected(failures[size_t(i)]);
-        if (flushedFile[size_t(i)])
-            folders.insert(QFileInfo(files.at(i)).absolutePath());
-    }
-    // The files were moved into place: their names live in their folders.
-    for (const QString &folder : std::as_const(folders)) {
-        const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor < 0)
-            continue;
-        const bool flushed = ::fsync(descriptor) == 0;
-        const QString reason = flushed ? QString() : PrivateFiles::lastSystemError();
-        ::close(descriptor);
-        if (!flushed)
-            return unexpected(QStringLiteral("cannot flush %1: %2").arg(folder, reason));
-    }
-    return true;
 }
 
 } // namespace LocalFolderOps

@@ -59,8 +59,4 @@ enum class PlaceResult { placed, destinationExists };
 // window): destinationExists, and `temporary` is left where it was.
 Expected<PlaceResult, QString> place(const QString &temporary, const QString &destination, bool overwrite);
 
-// Makes the files and the names of `files` durable; a path where no regular
-// file is any more (removed or replaced meanwhile) is passed over.
-Expected<bool, QString> flushFiles(const QStringList &files);
-
 } // namespace LocalFolderOps

@@ -3,8 +3,6 @@
 
 #include "LocalFolderOps.h"
 
-#include "Tarvane/journal/PrivateFiles.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,7 +27,7 @@ Expected<bool, QString> DownloadStatusProvider::startDownloading(const QString &
 
 SharedFolderTransport::SharedFolderTransport(QString rootPath, double downloadTimeoutSeconds,
     std::shared_ptr<SyncClock> clock, std::shared_ptr<const DownloadStatusProvider> provider)
-    : m_root(std::move(rootPath))
+    : LocalFolderTransport(std::move(rootPath), QLatin1String(".staging-"))
     , m_downloadTimeout(downloadTimeoutSeconds)
     , m_clock(std::move(clock))
     , m_provider(provider ? std::move(provider) : std::make_shared<const DownloadStatusProvider>())
@@ -63,7 +61,7 @@ TransportCapabilities SharedFolderTransport::capabilities() const
 
 Expected<QList<RemoteEntry>, TransportError> SharedFolderTransport::list(const RemotePath &folder) const
 {
-    auto children = folderChildren(m_root, folder);
+    auto children = folderChildren(rootPath(), folder);
     if (!children)
         return unexpected(children.error());
     QMap<QString, RemoteEntry> byName;
@@ -106,9 +104,9 @@ SyncTransport::Status SharedFolderTransport::waitForDownload(
 
 Expected<QString, TransportError> SharedFolderTransport::downloaded(const RemotePath &path, std::stop_token stop) const
 {
-    if (auto missing = checkRoot(m_root))
+    if (auto missing = checkRoot(rootPath()))
         return unexpected(*missing);
-    auto location = reach(m_root, path, Reach::parentsOnly);
+    auto location = reach(rootPath(), path, Reach::parentsOnly);
     if (!location)
         return unexpected(location.error());
     if (auto ready = waitForDownload(*location, path.description(), stop); !ready)
@@ -134,86 +132,23 @@ Expected<QByteArray, TransportError> SharedFolderTransport::downloadBytes(
     return readOut(*location, maxBytes);
 }
 
-SyncTransport::Status SharedFolderTransport::upload(
-    const QString &localFile, const RemotePath &destination, bool overwrite) const
+bool SharedFolderTransport::isTaken(const QString &location) const
 {
-    return placeUpload(localFile, destination, overwrite, nullptr);
+    return exists(location) || exists(placeholderOf(location));
 }
 
-SyncTransport::Status SharedFolderTransport::uploadDeferringFlush(
-    const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush &pending) const
+TransportError SharedFolderTransport::uploadFailure(const RemotePath &destination, const QString &reason) const
 {
-    return placeUpload(localFile, destination, overwrite, &pending);
-}
-
-SyncTransport::Status SharedFolderTransport::flushPending(PendingFlush &pending) const
-{
-    if (auto flushed = flushFiles(pending.files); !flushed)
-        return unexpected(TransportError::io(flushed.error()));
-    pending.files.clear();
-    return true;
-}
-
-SyncTransport::Status SharedFolderTransport::placeUpload(
-    const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush *pending) const
-{
-    return placeWritten(
-        [&](const QString &staging) { return PrivateFiles::placeForUpload(localFile, staging, pending != nullptr); },
-        destination, overwrite, pending);
-}
-
-SyncTransport::Status SharedFolderTransport::uploadBytesDeferringFlush(const QByteArray &bytes,
-    const RemotePath &destination, bool overwrite, PendingFlush &pending, const QString &) const
-{
-    return placeWritten(
-        [&](const QString &staging) { return PrivateFiles::writeNewFile(staging, bytes); }, destination, overwrite,
-        &pending);
-}
-
-SyncTransport::Status SharedFolderTransport::placeWritten(
-    const std::function<Expected<bool, QString>(const QString &temporary)> &write, const RemotePath &destination,
-    bool overwrite, PendingFlush *pending) const
-{
-    if (auto missing = checkRoot(m_root))
-        return unexpected(*missing);
-    auto reached = reach(m_root, destination, Reach::parentsOnly);
-    if (!reached)
-        return unexpected(reached.error());
-    const QString target = *reached;
-    const QString pathText = destination.description();
-    const bool present = exists(target) || exists(placeholderOf(target));
-    if (present && !overwrite)
-        return unexpected(TransportError::conflict(pathText));
-    const auto ioFailure = [&](const QString &reason) {
-        return unexpected(TransportError::io(QStringLiteral("upload %1: %2").arg(pathText, reason)));
-    };
-    const QString folder = QFileInfo(target).absolutePath();
-    if (const auto parent = destination.parent()) {
-        if (auto created = createFoldersBelow(m_root, *parent); !created)
-            return ioFailure(created.error());
-    }
-    const QString staging = folder + QLatin1Char('/') + temporaryName(QLatin1String(".staging-"));
-    if (auto written = write(staging); !written)
-        return ioFailure(written.error());
-    auto placed = place(staging, target, overwrite);
-    if (!placed || *placed != PlaceResult::placed) {
-        (void)removeItem(staging);
-        if (!placed)
-            return ioFailure(placed.error());
-        return unexpected(TransportError::conflict(pathText));
-    }
-    if (pending)
-        pending->files.append(target);
-    return true;
+    return TransportError::io(QStringLiteral("upload %1: %2").arg(destination.description(), reason));
 }
 
 SyncTransport::Status SharedFolderTransport::remove(const RemotePath &path) const
 {
-    if (auto missing = checkRoot(m_root))
+    if (auto missing = checkRoot(rootPath()))
         return unexpected(*missing);
     if (path.isRoot())
         return unexpected(TransportError::io(QStringLiteral("delete : refusing to remove the sync folder itself")));
-    auto reached = reach(m_root, path, Reach::parentsOnly);
+    auto reached = reach(rootPath(), path, Reach::parentsOnly);
     if (!reached)
         return unexpected(reached.error());
     const QString location = *reached;
@@ -227,9 +162,9 @@ SyncTransport::Status SharedFolderTransport::remove(const RemotePath &path) cons
 
 SyncTransport::Status SharedFolderTransport::createDirectory(const RemotePath &path) const
 {
-    if (auto missing = checkRoot(m_root))
+    if (auto missing = checkRoot(rootPath()))
         return unexpected(*missing);
-    if (auto created = createFoldersBelow(m_root, path); !created)
+    if (auto created = createFoldersBelow(rootPath(), path); !created)
         return unexpected(
             TransportError::io(QStringLiteral("createFolder %1: %2").arg(path.description(), created.error())));
     return true;
@@ -237,7 +172,7 @@ SyncTransport::Status SharedFolderTransport::createDirectory(const RemotePath &p
 
 void SharedFolderTransport::prefetch(const RemotePath &path) const
 {
-    auto location = reach(m_root, path, Reach::parentsOnly);
+    auto location = reach(rootPath(), path, Reach::parentsOnly);
     if (!location)
         return;
     if (exists(*location) && m_provider->isDownloadCurrent(*location))

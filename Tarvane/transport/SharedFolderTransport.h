@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include "SyncTransport.h"
-
-#include <functional>
+#include "LocalFolderTransport.h"
 
 #include "Tarvane/journal/SyncClock.h"
 
@@ -25,13 +23,12 @@ public:
 // placeholders as their items, a download asks for the item and waits for it
 // up to `downloadTimeout`, and uploads and removals treat a placeholder as the
 // item it stands for.
-class SharedFolderTransport : public SyncTransport {
+class SharedFolderTransport : public LocalFolderTransport {
 public:
     SharedFolderTransport(QString rootPath, double downloadTimeoutSeconds,
         std::shared_ptr<SyncClock> clock = SyncClock::system(),
         std::shared_ptr<const DownloadStatusProvider> provider = {});
 
-    const QString &rootPath() const { return m_root; }
     double downloadTimeout() const { return m_downloadTimeout; }
 
     // ".x.json.icloud" for "x.json".
@@ -44,31 +41,21 @@ public:
     Status download(const RemotePath &path, const QString &localFile, std::stop_token stop = {}) const override;
     Expected<QByteArray, TransportError> downloadBytes(
         const RemotePath &path, qint64 maxBytes, const QString &scratchFile, std::stop_token stop = {}) const override;
-    Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
-    Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
-                                PendingFlush &pending) const override;
-    Status uploadBytesDeferringFlush(const QByteArray &bytes, const RemotePath &destination, bool overwrite,
-                                     PendingFlush &pending, const QString &scratchFile) const override;
-    Status flushPending(PendingFlush &pending) const override;
     Status remove(const RemotePath &path) const override;
     Status createDirectory(const RemotePath &path) const override;
     void prefetch(const RemotePath &path) const override;
 
+protected:
+    // A placeholder stands for its item.
+    bool isTaken(const QString &location) const override;
+    TransportError uploadFailure(const RemotePath &destination, const QString &reason) const override;
+
 private:
-    // Without `pending` the file is flushed before it is placed; with it, its
-    // placed path is added there for a later `flushPending`.
-    Status placeUpload(const QString &localFile, const RemotePath &destination, bool overwrite,
-                       PendingFlush *pending) const;
-    // Fills a new hidden file beside the destination with `write`, then
-    // places it as `placeUpload` does.
-    Status placeWritten(const std::function<Expected<bool, QString>(const QString &temporary)> &write,
-                        const RemotePath &destination, bool overwrite, PendingFlush *pending) const;
     Status waitForDownload(const QString &location, const QString &pathText, std::stop_token stop) const;
     // Where the file at `path` lies, once it is here and complete.
     Expected<QString, TransportError> downloaded(const RemotePath &path, std::stop_token stop) const;
     QString placeholderOf(const QString &location) const;
 
-    QString m_root;
     double m_downloadTimeout;
     std::shared_ptr<SyncClock> m_clock;
     std::shared_ptr<const DownloadStatusProvider> m_provider;

@@ -112,11 +112,23 @@ Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &c
 
 namespace {
 
-QString flush(const QString &path, int flags, int (*call)(int))
+QString flush(const QString &path, int flags, int (*call)(int), FlushTrust trust = FlushTrust::ownFiles)
 {
+    const bool folder = (flags & O_DIRECTORY) != 0;
+    if (trust == FlushTrust::othersWrite && !folder)
+        flags |= O_NOFOLLOW;
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        if (trust == FlushTrust::othersWrite && (folder || errno == ENOENT || errno == ELOOP))
+            return {};
         return QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    struct stat status {};
+    if (trust == FlushTrust::othersWrite && !folder
+        && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor);
+        return {};
+    }
     const int result = call(descriptor);
     const int error = errno;
     ::close(descriptor);
@@ -125,17 +137,13 @@ QString flush(const QString &path, int flags, int (*call)(int))
     return {};
 }
 
-} // namespace
-
-QString flushFileSystem(const QString &path)
-{
-    return flush(path, 0, ::syncfs);
-}
-
+// Flushes one file's content and size to disk; an error text, empty when done.
 QString flushFile(const QString &path)
 {
     return flush(path, 0, ::fsync);
 }
+
+} // namespace
 
 QString flushFolder(const QString &folder)
 {
@@ -245,7 +253,7 @@ bool flushesWholeFileSystem(qsizetype targets)
     return false;
 }
 
-QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
+QStringList flushEach(const QList<FlushTarget> &targets, FlushTrust trust, QThreadPool *pool)
 {
     for (const FlushTarget &target : targets) {
         if (!target.folder)
@@ -253,7 +261,8 @@ QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
     }
     QStringList errors(targets.size());
     inLanes(targets.size(), pool, [&](qsizetype i) {
-        errors[i] = targets.at(i).folder ? flushFolder(targets.at(i).path) : flushFile(targets.at(i).path);
+        const FlushTarget &target = targets.at(i);
+        errors[i] = flush(target.path, target.folder ? O_DIRECTORY : 0, ::fsync, trust);
     });
     return errors;
 }

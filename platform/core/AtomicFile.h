@@ -58,10 +58,6 @@ QStringList moveStagedFiles(const QList<StagedFile> &files);
 // A name `stageFile` gives ("." + name + "." + 32 hex digits + ".staged"):
 // what a crash between staging and commit leaves behind.
 bool isStagedFileName(const QString &name);
-// Flushes the file system that holds `path` to disk; an error text, empty when done.
-QString flushFileSystem(const QString &path);
-// Flushes one file's content and size to disk; an error text, empty when done.
-QString flushFile(const QString &path);
 // Flushes the entries of one folder (names made, moved or removed) to disk.
 QString flushFolder(const QString &folder);
 
@@ -72,11 +68,25 @@ struct FlushTarget {
 // The folders that the staged files without an error (by `moveStagedFiles`'
 // errors) went into, each once.
 QList<FlushTarget> foldersOfMoves(const QList<StagedFile> &files, const QStringList &errors);
+// Who else may write where the targets lie.
+enum class FlushTrust {
+    // Only this program: each target is what the caller made, and one that
+    // cannot be opened is an error.
+    ownFiles,
+    // Anyone who can write the folder (a shared sync folder), who may have
+    // put something else there since: no link is followed, a file target
+    // where no regular file is any more (gone, a link, a FIFO) and a folder
+    // that cannot be opened are passed over; what is there and fails to
+    // flush is an error.
+    othersWrite,
+};
 // Flushes each file's content or folder's entries to disk, side by side on
 // `pool` (a shared one when none is given) and on the calling thread: the
 // disk serves many waiting flushes at once, and no other program's writes
-// are waited for. One error text per target, in order, empty when done.
-QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool = nullptr);
+// are waited for. One error text per target, in order, empty when done (or
+// passed over).
+QStringList flushEach(const QList<FlushTarget> &targets, FlushTrust trust = FlushTrust::ownFiles,
+                      QThreadPool *pool = nullptr);
 // One flush of each file system the targets lie on: every write on it
 // reaches the disk, the targets' content and the entries below their
 // folders included. A target that cannot be opened gets its own error;

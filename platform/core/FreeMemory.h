@@ -8,7 +8,7 @@
 // its threads' caches) until asked to let go, the C library keeps the freed
 // tops and middles of its arenas. After a crawl, a restore, an export or an
 // index build the program sits idle holding that job's peak, so each of them
-// calls release() when it ends; the allocator layer (AllocatorArenas)
+// calls release() when it ends; the allocator layer (MemoryAllocator)
 // installs its allocator's own way of letting go.
 #include <functional>
 

@@ -380,3 +380,46 @@ TEST(AtomicFile, LargeBatchesFlushOnceAndStillAnswerPerFile)
     EXPECT_TRUE(mixed.at(2).isEmpty()) << mixed.at(2).toStdString();
     EXPECT_TRUE(mixed.at(3).isEmpty()) << mixed.at(3).toStdString();
 }
+
+TEST(AtomicFile, AFlushWhereOthersWritePassesOverWhatIsNoLongerThere)
+{
+    TempFolder dir;
+    const QString file = dir.filePath(QStringLiteral("placed.json"));
+    writeTestFile(file, "{}");
+    const QString link = dir.filePath(QStringLiteral("link.json"));
+    ASSERT_EQ(::symlink(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()), 0);
+    const QString fifo = dir.filePath(QStringLiteral("fifo.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString notAFolder = file;
+    const QString goneFolder = dir.filePath(QStringLiteral("gone"));
+
+    struct Case {
+        const char *what;
+        FlushTarget target;
+        bool errorForOwnFiles; // an error when the caller made every target itself
+    };
+    const Case cases[] = {
+        { "a regular file", { file, false }, false },
+        { "a folder", { dir.path(), true }, false },
+        { "a file gone", { dir.filePath(QStringLiteral("gone.json")), false }, true },
+        { "a link put in a file's place", { link, false }, false },
+        { "a FIFO put in a file's place", { fifo, false }, true },
+        { "a folder gone", { goneFolder, true }, true },
+        { "a file where a folder was", { notAFolder, true }, true },
+    };
+    QList<FlushTarget> targets;
+    for (const Case &c : cases)
+        targets.append(c.target);
+    // Nothing writes the FIFO: a flush that waited for a writer would hang here.
+    const QStringList shared = flushEach(targets, FlushTrust::othersWrite);
+    const QStringList own = flushEach(targets, FlushTrust::ownFiles);
+    ASSERT_EQ(shared.size(), targets.size());
+    ASSERT_EQ(own.size(), targets.size());
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        EXPECT_TRUE(shared.at(i).isEmpty()) << cases[i].what << ": " << shared.at(i).toStdString();
+        EXPECT_EQ(!own.at(i).isEmpty(), cases[i].errorForOwnFiles) << cases[i].what << ": " << own.at(i).toStdString();
+        if (cases[i].errorForOwnFiles) {
+            EXPECT_TRUE(own.at(i).contains(cases[i].target.path)) << cases[i].what;
+        }
+    }
+}

@@ -622,3 +622,54 @@ TEST(ApplierItem, OversizedOrBrokenTextsArriveBounded)
         c.check(*read);
     }
 }
+
+// A restore's batch: each item by the rules of a single apply, the results
+// in the batch's order, the rows saved together once the files are on disk.
+TEST(ApplierItem, ABatchAppliesEachItemByTheSingleRulesAndSavesItsRowsTogether)
+{
+    ApplierTestLibrary library;
+    TempFolder staging;
+    const QString stored = testUuid(1);
+    const QString arriving = testUuid(2);
+    const QString waiting = testUuid(3);
+    ItemMeta local = testItem(stored, base + 1);
+    local.title = QStringLiteral("local title");
+    library.addItem(local);
+
+    QList<LibrarySyncApplier::Incoming> items;
+    ItemMeta older = testItem(stored, base);
+    older.title = QStringLiteral("older title");
+    items.append({ older, std::nullopt });
+    const ItemMeta withFiles = testItem(arriving, base);
+    items.append({ withFiles, payloadFolder(staging.path(), withFiles, QStringLiteral("batchword")) });
+    ItemMeta unsafe = testItem(testUuid(4), base);
+    unsafe.uuid = QStringLiteral("../x");
+    items.append({ unsafe, std::nullopt });
+    items.append({ testItem(waiting, base), std::nullopt });
+
+    // Off the interface thread, whose calls it waits for.
+    std::optional<LibrarySyncApplier::AppliedBatch> batch;
+    std::thread worker([&] { batch = library.applier->applyItems(items); });
+    ASSERT_TRUE(waitUntil([&] { return batch.has_value(); }));
+    worker.join();
+
+    ASSERT_EQ(batch->results.size(), items.size());
+    EXPECT_TRUE(batch->saved);
+    ASSERT_TRUE(batch->results.at(0));
+    EXPECT_EQ(*batch->results.at(0), SyncApplyResult::skippedLocalNewer);
+    ASSERT_TRUE(batch->results.at(1));
+    EXPECT_EQ(*batch->results.at(1), SyncApplyResult::applied);
+    EXPECT_FALSE(batch->results.at(2)) << "a uuid that is no uuid is refused";
+    ASSERT_TRUE(batch->results.at(3));
+    EXPECT_EQ(*batch->results.at(3), SyncApplyResult::applied);
+
+    EXPECT_EQ(library.item(stored)->title(), QStringLiteral("local title"));
+    ASSERT_TRUE(library.item(arriving));
+    EXPECT_FALSE(library.item(arriving)->contentPending());
+    EXPECT_TRUE(QFileInfo::exists(library.itemFolderPath(withFiles) + QStringLiteral("/index.html")));
+    ASSERT_TRUE(library.item(waiting));
+    EXPECT_TRUE(library.item(waiting)->contentPending()) << "its files are still to come";
+    EXPECT_TRUE(library.applier->drainContentRequests().contains(waiting));
+    library.applier->waitForIndexing();
+    EXPECT_TRUE(library.searchFinds(QStringLiteral("batchword"), arriving));
+}

@@ -482,6 +482,42 @@ TEST_F(ManagerCycles, AnEraseWaitsForTheRunningCycleAndResetsTheStatus)
     EXPECT_EQ(h.engine()->erased(), 2);
 }
 
+TEST_F(ManagerCycles, AStopEndsTheRunningCycleAndTheManagerJoinsItsThreadsAsItGoes)
+{
+    configure();
+    h.engine()->hold();
+    advanceSeconds(h.clock, SyncManager::firstCycleDelay);
+    ASSERT_TRUE(waitUntil([&] { return h.engine()->started() == 1; }));
+    ASSERT_TRUE(manager->hasRunningWork());
+
+    // A stop asks the held cycle to end; its thread is joined once it has,
+    // and its result is dropped.
+    QSignalSpy ended(manager.get(), &SyncManager::workEnded);
+    QSignalSpy cycles(manager.get(), &SyncManager::cycleEnded);
+    manager->stop();
+    EXPECT_FALSE(manager->isEnabled());
+    ASSERT_TRUE(ended.wait(5000));
+    EXPECT_FALSE(manager->hasRunningWork());
+    EXPECT_EQ(cycles.count(), 0);
+
+    // Started again, and going while a cycle is held: the manager stops it
+    // and joins its thread before it is gone, running no queued call
+    // meanwhile.
+    configure();
+    const std::shared_ptr<FakeEngine> engine = h.engine();
+    engine->hold();
+    manager->runCycle();
+    ASSERT_TRUE(waitUntil([&] { return engine->started() == 1; }));
+    bool going = false;
+    bool ranWhileGoing = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ranWhileGoing = going; }, Qt::QueuedConnection);
+    going = true;
+    manager.reset();
+    going = false;
+    EXPECT_EQ(engine->ended(), 1);
+    EXPECT_FALSE(ranWhileGoing);
+}
+
 namespace {
 
 // A recorder whose bulk bracket waits until the test lets the walk go on,

@@ -24,6 +24,13 @@ public:
     QString deviceID() const override { return QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001"); }
     Result sync(bool runGC, std::stop_token stop) override
     {
+        Result result = heldCycle(runGC, stop);
+        std::lock_guard held(m_mutex);
+        ++m_ended;
+        return result;
+    }
+    Result heldCycle(bool runGC, std::stop_token stop)
+    {
         std::stop_callback wake(stop, [this] {
             std::lock_guard lock(m_mutex);
             m_changed.notify_all();
@@ -120,6 +127,12 @@ public:
         std::lock_guard held(m_mutex);
         return m_started;
     }
+    // Cycles that returned.
+    int ended() const
+    {
+        std::lock_guard held(m_mutex);
+        return m_ended;
+    }
     std::vector<bool> gcRuns() const
     {
         std::lock_guard held(m_mutex);
@@ -132,6 +145,7 @@ private:
     std::deque<Result> m_results;
     bool m_hold = false;
     int m_started = 0;
+    int m_ended = 0;
     int m_erased = 0;
     bool m_failErase = false;
     std::optional<double> m_initialWait;

@@ -528,15 +528,6 @@ Expected<QString, FileStructureError> FileStructureManager::createNewItemDirecto
     return directory;
 }
 
-Expected<QString, FileStructureError> FileStructureManager::placeNewItemDirectory(const ItemFolderKey &item,
-                                                                                  const QString &folder)
-{
-    const auto directory = newItemDirectoryPath(item, folder);
-    if (directory)
-        cacheItemDirectory(item.uuid, *directory);
-    return directory;
-}
-
 Expected<QString, FileStructureError> FileStructureManager::placeNewItemDirectoryIn(const ItemFolderKey &item,
                                                                                     const QString &confinedFolder)
 {

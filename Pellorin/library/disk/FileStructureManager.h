@@ -109,13 +109,11 @@ public:
     // yet, so the Archiv folder is not listed for a renamed one. Callers that
     // make many items in one folder stay linear.
     Expected<QString, FileStructureError> createNewItemDirectory(const ItemFolderKey &item, const QString &folder);
-    // Where createNewItemDirectory would make that folder, remembered as the
-    // item's, but not made: a caller that fills a folder elsewhere and moves
-    // it there whole.
-    Expected<QString, FileStructureError> placeNewItemDirectory(const ItemFolderKey &item, const QString &folder);
-    // The same in `confinedFolder`, a folder of the library that the caller
-    // has confined once already (a crawl's folder, which takes many new
-    // items): its path is not checked again for each item.
+    // Where createNewItemDirectory would make that folder in `confinedFolder`,
+    // remembered as the item's, but not made: a caller that fills a folder
+    // elsewhere and moves it there whole. `confinedFolder` is a folder of the
+    // library that the caller has confined once already (a crawl's folder,
+    // which takes many new items): its path is not checked again for each item.
     Expected<QString, FileStructureError> placeNewItemDirectoryIn(
         const ItemFolderKey &item, const QString &confinedFolder);
 

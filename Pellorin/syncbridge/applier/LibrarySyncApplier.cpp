@@ -114,8 +114,7 @@ Expected<SyncApplyResult, SyncApplyError> LibrarySyncApplier::apply(const SyncOp
                                                                    const std::optional<QString> &payloadFolder)
 {
     // A restore moving the library's folders: this waits until it is done.
-    LibrarySwapGate::shared().enterBlocking();
-    const LibrarySwapGate::Pass pass(&LibrarySwapGate::shared());
+    const LibrarySwapGate::Pass pass = LibrarySwapGate::shared().enterBlocking();
     auto result = applyOperation(op, payloadFolder);
     if (!result)
         return unexpected(applyError(result.error()));
@@ -756,45 +755,108 @@ Expected<std::optional<IndexWorkQueue::Work>, QString> LibrarySyncApplier::runSt
         IndexWorkQueue::Work::index(SearchIndexSupport::makeIndexEntry(*item), step.folder, step.contentChanged));
 }
 
+// One `applyItems` run: what each of its steps leaves for the next.
+struct LibrarySyncApplier::ItemBatch {
+    explicit ItemBatch(const QList<Incoming> &incoming)
+        : items(incoming)
+    {
+        applied.results.fill(Expected<SyncApplyResult, QString>(unexpected(QString())), items.size());
+    }
+
+    const QList<Incoming> &items;
+    AppliedBatch applied;
+    // The stored rows of the batch's items, by uuid.
+    QHash<QString, std::shared_ptr<Item>> stored;
+    QList<LocalItemState> states;
+    QList<std::optional<PreparedItem>> prepared;
+    QList<PlacedItem> placed;
+    // The batch flushes what it wrote itself, and only that: another batch
+    // under way beside it saves its rows when its own files are on disk.
+    WrittenFiles written;
+    // The items placed that leave a step for the store, in order.
+    QList<qsizetype> stepped;
+
+    void failEach(const QString &error)
+    {
+        for (qsizetype i = 0; i < items.size(); ++i)
+            applied.results[i] = unexpected(error);
+    }
+    void failStepped(const QString &error)
+    {
+        for (qsizetype i : std::as_const(stepped))
+            applied.results[i] = unexpected(error);
+        applied.saved = false;
+    }
+};
+
 LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Incoming> &items)
 {
-    AppliedBatch batch;
-    QList<Expected<SyncApplyResult, QString>> &results = batch.results;
-    results.fill(Expected<SyncApplyResult, QString>(unexpected(QString())), items.size());
-
     // A context of this thread's own: the rows are read and written here,
-    // and the interface thread only hears of the save.
+    // and the interface thread only hears of the save. The batch, which
+    // holds rows of it, goes first.
     auto opened = m_container->makeContext();
+    ItemBatch batch(items);
     if (!opened) {
-        for (qsizetype i = 0; i < items.size(); ++i)
-            results[i] = unexpected(opened.error().message());
-        return batch;
+        batch.failEach(opened.error().message());
+        return std::move(batch.applied);
     }
     ModelContext &context = **opened;
+    if (auto read = readBatchRows(batch, context); !read) {
+        batch.failEach(read.error());
+        return std::move(batch.applied);
+    }
+    placeBatchFiles(batch);
+    if (batch.stepped.isEmpty())
+        return std::move(batch.applied);
+    // The rows are saved only once the files they describe are on disk.
+    if (auto synced = syncWrittenFiles(batch.written); !synced) {
+        batch.failStepped(synced.error());
+        return std::move(batch.applied);
+    }
+    noteBatchOnInterfaceThread(batch);
+    auto work = storeBatchRows(batch, context);
+    if (!work) {
+        batch.failStepped(work.error());
+        return std::move(batch.applied);
+    }
+    if (!work->isEmpty()) {
+        Corlith::SearchIndexManager &index = m_services.searchIndexManager();
+        m_indexThread.start([compacted = IndexWorkQueue::compact(*work), &index] {
+            SearchIndexSupport::apply(IndexWorkQueue::batch(compacted), index);
+        });
+    }
+    return std::move(batch.applied);
+}
+
+Expected<bool, QString> LibrarySyncApplier::readBatchRows(ItemBatch &batch, ModelContext &context)
+{
     // The batch's stored rows in one read; each is written through the same
     // object below. A batch never holds two copies of one item.
     QStringList uuids;
-    for (const Incoming &item : items) {
+    for (const Incoming &item : batch.items) {
         if (ItemUuid::isCanonical(item.meta.uuid))
             uuids.append(item.meta.uuid);
     }
-    const auto stored = ItemStore::fetchByUuid(uuids, context);
-    if (!stored) {
-        for (qsizetype i = 0; i < items.size(); ++i)
-            results[i] = unexpected(stored.error().message());
-        return batch;
+    auto stored = ItemStore::fetchByUuid(uuids, context);
+    if (!stored)
+        return unexpected(stored.error().message());
+    batch.stored = std::move(*stored);
+    batch.states.resize(batch.items.size());
+    for (qsizetype i = 0; i < batch.items.size(); ++i) {
+        if (const std::shared_ptr<Item> item = batch.stored.value(batch.items.at(i).meta.uuid))
+            batch.states[i] = LocalItemState{true, item->updatedAt(), item->contentPending(), ItemMeta::from(*item)};
     }
-    QList<LocalItemState> states(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (const std::shared_ptr<Item> item = stored->value(items.at(i).meta.uuid))
-            states[i] = LocalItemState{true, item->updatedAt(), item->contentPending(), ItemMeta::from(*item)};
-    }
+    return true;
+}
 
+void LibrarySyncApplier::placeBatchFiles(ItemBatch &batch)
+{
+    const QList<Incoming> &items = batch.items;
     // The records checked and the files placed for different items side by
     // side; each item's own steps in order. An item the library does not
     // hold needs no normal form: nothing is compared with it.
-    QList<std::optional<PreparedItem>> prepared(items.size());
-    QList<PlacedItem> placed(items.size());
+    batch.prepared.resize(items.size());
+    batch.placed.resize(items.size());
     QList<qsizetype> indices(items.size());
     std::iota(indices.begin(), indices.end(), qsizetype(0));
     // Each item's paths are still checked below them, component by component.
@@ -805,78 +867,62 @@ LibrarySyncApplier::AppliedBatch LibrarySyncApplier::applyItems(const QList<Inco
                 *folder = std::move(canonical);
         }
     }
-    // The batch flushes what it wrote itself, and only that: another batch
-    // under way beside it saves its rows when its own files are on disk.
-    WrittenFiles written;
     QtConcurrent::blockingMap(indices, [&](qsizetype i) {
         t_batchRoots = &roots;
         const auto leave = qScopeGuard([] { t_batchRoots = nullptr; });
-        auto made = prepareItem(items.at(i).meta, items.at(i).payloadFolder, states.at(i).localMeta.has_value());
+        auto made = prepareItem(items.at(i).meta, items.at(i).payloadFolder, batch.states.at(i).localMeta.has_value());
         if (!made) {
-            results[i] = unexpected(made.error());
+            batch.applied.results[i] = unexpected(made.error());
             return;
         }
-        prepared[i] = std::move(*made);
-        t_batchWritten = &written;
-        placed[i] = placeItem(*prepared.at(i), states.at(i), Succession{});
+        batch.prepared[i] = std::move(*made);
+        t_batchWritten = &batch.written;
+        batch.placed[i] = placeItem(*batch.prepared.at(i), batch.states.at(i), Succession{});
         t_batchWritten = nullptr;
     });
 
-    QList<qsizetype> stepped;
     for (qsizetype i : std::as_const(indices)) {
-        if (!prepared.at(i))
+        if (!batch.prepared.at(i))
             continue;
-        results[i] = placed.at(i).result;
-        if (placed.at(i).result && placed.at(i).step.kind != StoreStep::Kind::none)
-            stepped.append(i);
+        batch.applied.results[i] = batch.placed.at(i).result;
+        if (batch.placed.at(i).result && batch.placed.at(i).step.kind != StoreStep::Kind::none)
+            batch.stepped.append(i);
     }
-    if (stepped.isEmpty())
-        return batch;
-    const auto failAll = [&](const QString &error) {
-        for (qsizetype i : std::as_const(stepped))
-            results[i] = unexpected(error);
-        batch.saved = false;
-    };
-    // The rows are saved only once the files they describe are on disk.
-    if (auto synced = syncWrittenFiles(written); !synced) {
-        failAll(synced.error());
-        return batch;
-    }
+}
+
+void LibrarySyncApplier::noteBatchOnInterfaceThread(const ItemBatch &batch)
+{
     // One call: the collection records of new items, and the items whose
     // files are still to be asked of other devices.
     onInterfaceThread([&] {
         SyncChangeRecorder::Suppression suppression(m_services.syncRecorder());
-        for (qsizetype i : std::as_const(stepped)) {
-            const StoreStep &step = placed.at(i).step;
+        for (qsizetype i : std::as_const(batch.stepped)) {
+            const StoreStep &step = batch.placed.at(i).step;
             if (step.reconcileCollections)
                 m_collectionChanges.reconcileItemCollections(step.uuid, step.working.collections, step.working.updatedAt);
             noteContentPending(step);
         }
     });
+}
+
+Expected<QList<IndexWorkQueue::Work>, QString> LibrarySyncApplier::storeBatchRows(ItemBatch &batch,
+                                                                                  ModelContext &context)
+{
     QList<IndexWorkQueue::Work> work;
-    {
-        SyncChangeRecorder::Suppression suppression(m_services.syncRecorder());
-        for (qsizetype i : std::as_const(stepped)) {
-            auto done = runStoreStep(placed.at(i).step, context, stored->value(placed.at(i).step.uuid));
-            if (!done) {
-                results[i] = unexpected(done.error());
-                continue;
-            }
-            if (*done)
-                work.append(std::move(**done));
+    SyncChangeRecorder::Suppression suppression(m_services.syncRecorder());
+    for (qsizetype i : std::as_const(batch.stepped)) {
+        const StoreStep &step = batch.placed.at(i).step;
+        auto done = runStoreStep(step, context, batch.stored.value(step.uuid));
+        if (!done) {
+            batch.applied.results[i] = unexpected(done.error());
+            continue;
         }
-        if (auto saved = context.save(); !saved) {
-            failAll(saved.error().message());
-            return batch;
-        }
+        if (*done)
+            work.append(std::move(**done));
     }
-    if (!work.isEmpty()) {
-        Corlith::SearchIndexManager &index = m_services.searchIndexManager();
-        m_indexThread.start([compacted = IndexWorkQueue::compact(work), &index] {
-            SearchIndexSupport::apply(IndexWorkQueue::batch(compacted), index);
-        });
-    }
-    return batch;
+    if (auto saved = context.save(); !saved)
+        return unexpected(saved.error().message());
+    return work;
 }
 
 Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItemDelete(const SyncOp &op)

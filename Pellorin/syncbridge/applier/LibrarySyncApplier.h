@@ -156,6 +156,15 @@ private:
         const StoreStep &step, ModelContext &context, std::optional<std::shared_ptr<Item>> stored = std::nullopt);
     // Interface thread only.
     void noteContentPending(const StoreStep &step);
+    // `applyItems`' steps, in order: the stored rows read, the records
+    // checked and the files placed side by side, the interface thread's
+    // bookkeeping in one call, the rows written and saved (giving the index
+    // work they leave).
+    struct ItemBatch;
+    Expected<bool, QString> readBatchRows(ItemBatch &batch, ModelContext &context);
+    void placeBatchFiles(ItemBatch &batch);
+    void noteBatchOnInterfaceThread(const ItemBatch &batch);
+    Expected<QList<IndexWorkQueue::Work>, QString> storeBatchRows(ItemBatch &batch, ModelContext &context);
     // Ties between two records of one device: see Succession.
     Succession successionOf(const SyncOp &op);
     Expected<SyncApplyResult, QString> applyItemDelete(const SyncOp &op);

@@ -23,14 +23,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QThread>
 #include <QThreadPool>
 
 #include <chrono>
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
 #include <stop_token>
 #include <thread>
 #include <utility>
@@ -89,46 +86,40 @@ struct SyncManager::Connection {
     std::optional<QString> deviceID;
 };
 
-// The threads a manager started and has not seen end.
-struct SyncManager::RunningThreads {
-    std::mutex mutex;
-    std::condition_variable ended;
-    int running = 0;
-
-    void leave()
-    {
-        std::lock_guard held(mutex);
-        --running;
-        ended.notify_all();
-    }
-    bool waitFor(std::chrono::milliseconds limit)
-    {
-        std::unique_lock held(mutex);
-        return ended.wait_for(held, limit, [this] { return running == 0; });
-    }
-};
-
-void SyncManager::startThread(std::function<void()> job)
+std::stop_source SyncManager::startThread(std::function<void(std::stop_token)> job)
 {
-    const std::shared_ptr<RunningThreads> threads = m_threads;
-    {
-        std::lock_guard held(threads->mutex);
-        ++threads->running;
-    }
-    std::thread([threads, job = std::move(job)]() mutable {
-        job();
+    const quint64 id = ++m_lastThreadID;
+    QPointer<SyncManager> self(this);
+    Worker &worker = m_threads.emplace_back(Worker { id, {} });
+    worker.thread = std::jthread([self, id, job = std::move(job)](std::stop_token stop) mutable {
+        job(stop);
         // What the job held (engines, mirrors, transports) goes here, before
-        // the count says this thread is done.
+        // the main thread hears that this thread is done.
         job = nullptr;
-        threads->leave();
-    }).detach();
+        postToMain([self, id] {
+            if (self)
+                self->joinEndedThread(id);
+        });
+    });
+    return worker.thread.get_stop_source();
+}
+
+void SyncManager::joinEndedThread(quint64 id)
+{
+    const auto ended = std::find_if(m_threads.begin(), m_threads.end(), [id](const Worker &w) { return w.id == id; });
+    if (ended == m_threads.end())
+        return;
+    // Its job is over: the join waits for the thread's return alone.
+    m_threads.erase(ended);
+    if (m_threads.empty())
+        emit workEnded();
 }
 
 template<typename T>
 void SyncManager::offMain(std::function<T()> work, std::function<void(const T &)> then)
 {
     QPointer<SyncManager> self(this);
-    startThread([self, work = std::move(work), then = std::move(then)] {
+    startThread([self, work = std::move(work), then = std::move(then)](std::stop_token) {
         T result = work();
         postToMain([self, then, result] {
             if (self && self->acceptsResults())
@@ -140,7 +131,6 @@ void SyncManager::offMain(std::function<T()> work, std::function<void(const T &)
 SyncManager::SyncManager(SyncManagerServices services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
-    , m_threads(std::make_shared<RunningThreads>())
 {
     qRegisterMetaType<SyncDevice>();
     m_debounceTimer = makeTimer();
@@ -149,27 +139,20 @@ SyncManager::SyncManager(SyncManagerServices services, QObject *parent)
 
 SyncManager::~SyncManager()
 {
-    if (!stopAndWait(std::chrono::seconds(30)))
-        Log::warning(QStringLiteral("SyncManager: background work still running as the manager goes"));
+    stop();
+    // Each thread ends at its stop or with its job. One that still waits for
+    // the main thread (an applier's store work, a mirror's library read)
+    // would wait for ever: an owner whose threads may do that lets them end
+    // first (`stop`, then `workEnded`), as the program does at quit.
+    m_threads.clear();
 }
 
-bool SyncManager::stopAndWait(std::chrono::milliseconds limit)
+void SyncManager::stop()
 {
     tearDown();
     m_closing = true;
-    // A thread may be waiting for the main thread (an applier or a mirror
-    // calls into it), so events keep flowing while we wait; their results
-    // are dropped.
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    const bool onMainThread = QCoreApplication::instance()
-        && QThread::currentThread() == QCoreApplication::instance()->thread();
-    while (!m_threads->waitFor(std::chrono::milliseconds(10))) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        if (onMainThread)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    for (Worker &worker : m_threads)
+        worker.thread.request_stop();
 }
 
 SyncManager &SyncManager::shared()
@@ -493,7 +476,7 @@ void SyncManager::runCycle()
     m_cycleTask = run;
     const std::shared_ptr<SyncManagerEngine> engine = m_engine;
     QPointer<SyncManager> self(this);
-    startThread([self, engine, run, runGC, stop = run->stop.get_token()] {
+    run->stop = startThread([self, engine, run, runGC](std::stop_token stop) {
         const Expected<PullSummary, SyncEngineFailure> result = engine->sync(runGC, stop);
         const SyncState state = engine->stateSnapshot();
         const std::optional<double> initialWait = engine->initialEpochWaitRemaining();

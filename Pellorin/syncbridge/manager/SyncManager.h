@@ -14,9 +14,11 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include <chrono>
+#include <list>
 #include <memory>
 #include <optional>
+#include <stop_token>
+#include <thread>
 
 class SharedFolderChangeMonitor;
 class ModelContainer;
@@ -100,11 +102,13 @@ public:
     // properties. Waits (without blocking) for a running cycle to end first.
     void start(const QString &libraryURL, const ContainerPtr &container);
     void tearDown();
-    // Stops sync and waits (up to `limit`) for the threads this manager
-    // started: they hold its engine, mirror and applier and may call into
-    // the main thread, so a program that ends must not leave them running.
-    // Answers whether they all ended.
-    bool stopAndWait(std::chrono::milliseconds limit);
+    // Stops sync and asks the threads this manager started to end; their
+    // results are dropped. They hold its engine, mirror and applier and may
+    // still wait for the main thread, which keeps serving them until
+    // `workEnded`: a program that ends must not leave them running.
+    void stop();
+    // Whether a thread this manager started has not ended yet.
+    bool hasRunningWork() const { return !m_threads.empty(); }
     QString currentProvider() const;
 
     // A cycle after `delaySeconds` (never before 12 s after configuration);
@@ -234,11 +238,17 @@ signals:
     void metaReofferEnded(bool settled);
     // A mirror pass's outcome was applied (or dropped as stale).
     void mirrorPassEnded();
+    // The last thread this manager started has ended and is joined.
+    void workEnded();
 
 private:
     struct CycleRun;
     struct Connection;
-    struct RunningThreads;
+    // A thread this manager started, until it ended and was joined.
+    struct Worker {
+        quint64 id = 0;
+        std::jthread thread;
+    };
     enum class ForegroundMode { none, scheduleCycle, retryStart };
 
     void activate(const QString &libraryURL, const ContainerPtr &container, qint64 generation);
@@ -272,9 +282,11 @@ private:
     // is gone by then.
     template<typename T>
     void offMain(std::function<T()> work, std::function<void(const T &)> then);
-    // Starts `job` on a thread of its own, counted until it and everything
-    // it holds are gone.
-    void startThread(std::function<void()> job);
+    // Starts `job` on a thread this manager owns, with that thread's stop
+    // token; the thread is joined on the main thread once `job` and
+    // everything it holds are gone. Gives the thread's stop source.
+    std::stop_source startThread(std::function<void(std::stop_token)> job);
+    void joinEndedThread(quint64 id);
     // Whether results arriving from threads may still be applied.
     bool acceptsResults() const { return !m_closing; }
 
@@ -332,7 +344,6 @@ private:
     std::unique_ptr<SingleShotTimer> m_syncTimer;
     std::unique_ptr<SingleShotTimer> m_debounceTimer;
     std::shared_ptr<CycleRun> m_cycleTask;
-    std::shared_ptr<RunningThreads> m_threads;
     bool m_closing = false;
     ForegroundMode m_foreground = ForegroundMode::none;
     std::unique_ptr<SharedFolderChangeMonitor> m_changeMonitor;
@@ -357,4 +368,7 @@ private:
     QSet<QString> m_seedingPeerIDs;
     bool m_metaReofferInFlight = false;
     const SyncManagerEngine *m_metaReofferSettledFor = nullptr;
+    quint64 m_lastThreadID = 0;
+    // Last, so that they are joined before anything else of the manager goes.
+    std::list<Worker> m_threads;
 };

@@ -266,8 +266,9 @@ TEST(ItemFolders, ANewItemPlacedInAConfinedFolderIsFoundThere)
     ASSERT_TRUE(QDir().mkpath(folder));
     const auto placed = library.layout.placeNewItemDirectoryIn(keyOf(meta), folder);
     ASSERT_TRUE(placed);
-    EXPECT_EQ(*placed, library.layout.placeNewItemDirectory(keyOf(meta), QStringLiteral("Work/Crawl")).value());
-    ASSERT_TRUE(QDir().mkpath(*placed));
+    ASSERT_FALSE(QFileInfo::exists(*placed)) << "placed, not made";
+    // Where a new item's folder is made in that folder of the library.
+    EXPECT_EQ(*placed, library.layout.createNewItemDirectory(keyOf(meta), QStringLiteral("Work/Crawl")).value());
     EXPECT_EQ(library.layout.itemDirectory(keyOf(meta)), std::optional(*placed));
 
     ItemMeta bad = testMeta(uuidA);

@@ -11,7 +11,7 @@
 // What the allocator keeps: tcmalloc holds on to every page freed, in its
 // page heap, and up to 8 MB more in its threads' caches; nothing of it goes
 // back to the system by itself. A job that ends (a crawl, a restore, an
-// export, an index build) calls FreeMemory::release(), which limit() points
+// export, an index build) calls FreeMemory::release(), which setUp() points
 // at tcmalloc's release of its free pages, so the idle program is not left at
 // the job's peak.
 //
@@ -24,8 +24,8 @@
 // the arenas goes back through malloc_trim, FreeMemory's default.
 //
 // Called once, first thing in main(), before threads start.
-namespace AllocatorArenas {
-void limit();
+namespace MemoryAllocator {
+void setUp();
 
 // What the heap holds now, in bytes: what the program has allocated and not
 // freed, and what the allocator keeps free for later (in its page heap, in

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "AllocatorArenas.h"
+#include "MemoryAllocator.h"
 
 #include "platform/core/FreeMemory.h"
 
@@ -9,9 +9,9 @@
 #include <malloc.h>
 #endif
 
-namespace AllocatorArenas {
+namespace MemoryAllocator {
 
-void limit()
+void setUp()
 {
 #ifdef PELLORIN_WITH_TCMALLOC
     // Free pages stay in tcmalloc's page heap until it is asked to let them
@@ -50,4 +50,4 @@ Figures figures()
     return now;
 }
 
-} // namespace AllocatorArenas
+} // namespace MemoryAllocator
