@@ -196,6 +196,10 @@ struct StaticCrawlEngine::Run {
     int treeWaiters = 0;
     CrawlWaitList treeRoom;
     bool hasTreeRoom(qint64 bytes) const { return treeBytes == 0 || treeBytes + bytes <= maxTreeBytes; }
+    // Bounds already named in the log this run: each says so once, not
+    // once for every page it stops.
+    QSet<QString> offSiteOriginsTold;
+    bool depthLimitTold = false;
 };
 
 StaticCrawlEngine::StaticCrawlEngine(
@@ -277,6 +281,51 @@ bool StaticCrawlEngine::isInScope(const QUrl &link, const CrawlConfiguration &co
     return false;
 }
 
+qint64 StaticCrawlEngine::followLinks(
+    Run &run, const QUrl &page, const QList<QUrl> &links, const QStringList &keys, qint64 depth) const
+{
+    qint64 queued = 0;
+    const QString startHost = m_config.startURL.host().toLower();
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        const QUrl &link = links.at(i);
+        if (isInScope(link)) {
+            if (run.frontier->enqueue(link, depth + 1, keys.at(i)))
+                ++queued;
+            continue;
+        }
+        // Another host is plainly elsewhere; another port of the site's own
+        // host looks like the site and is another program.
+        if (m_config.allowExternalDomains || link.host().toLower() != startHost)
+            continue;
+        QUrl origin;
+        origin.setScheme(link.scheme().toLower());
+        origin.setHost(link.host().toLower());
+        origin.setPort(link.port());
+        const QString originText = origin.toString();
+        if (run.offSiteOriginsTold.contains(originText))
+            continue;
+        run.offSiteOriginsTold.insert(originText);
+        Log::info(QStringLiteral("Crawl: %1, linked from %2, is skipped as off-site: another port or scheme of the "
+                                 "site's host is another program (further links to %3 are not named)")
+                      .arg(Log::redactedURL(link), Log::redactedURL(page), originText));
+    }
+    return queued;
+}
+
+void StaticCrawlEngine::reportPageLimit(const CrawlFrontier &frontier) const
+{
+    if (frontier.isCancelled() || frontier.dispatchedCount() < frontier.maxPages())
+        return;
+    const qint64 left = qint64(frontier.queuedCount()) + frontier.refusedCount();
+    if (left == 0)
+        return;
+    Log::info(QStringLiteral("Crawl: the page limit of %1 ended the scan with %2 link(s) found and not fetched, "
+                             "the first %3")
+                  .arg(frontier.maxPages())
+                  .arg(left)
+                  .arg(Log::redactedURL(frontier.firstLeftOut())));
+}
+
 void StaticCrawlEngine::reportRedirects(const QList<QUrl> &sources, const QUrl &target) const
 {
     if (sources.isEmpty() || !m_writer)
@@ -338,6 +387,8 @@ QCoro::Task<> StaticCrawlEngine::work(
             workers.push_back(engine.runWorker(run));
         for (auto &worker : workers)
             co_await std::move(worker);
+        if (engine.m_discoverOnly)
+            engine.reportPageLimit(*frontier);
         while (run.savesInFlight > 0)
             co_await run.saveEnded.wait();
         // The last worker may end from within a socket's signal (its answer
@@ -470,8 +521,16 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
         }
     }
     emitEvent(CrawlEvent::urlDiscovered(url, depth));
-    if (depth >= m_config.depth)
+    if (depth >= m_config.depth) {
+        // A trap of endless addresses (a calendar's next month, a page that
+        // links to a longer form of itself) ends here or at the page limit.
+        if (!std::exchange(run.depthLimitTold, true))
+            Log::info(QStringLiteral("Crawl: %1 is at the crawl's depth limit of %2: it is listed, its links are not "
+                                     "followed (other pages at the limit are not named)")
+                          .arg(Log::redactedURL(url))
+                          .arg(m_config.depth));
         co_return;
+    }
     emitEvent(CrawlEvent::pageStarted(url));
     QCoro::Task<PageFetch> fetching = fetchPage(run, url, Reading::linksOnly);
     const PageFetch fetched = co_await std::move(fetching);
@@ -486,11 +545,7 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
         // Such a page has no links to follow.
         break;
     case PageFetch::Outcome::page:
-        for (qsizetype i = 0; i < fetched.links->links.size(); ++i) {
-            const QUrl &link = fetched.links->links.at(i);
-            if (isInScope(link))
-                run.frontier->enqueue(link, depth + 1, fetched.links->linkKeys.at(i));
-        }
+        followLinks(run, fetched.finalURL, fetched.links->links, fetched.links->linkKeys, depth);
         break;
     }
     emitEvent(CrawlEvent::pageScanned(url, fetched.links ? fetched.links->title.trimmed() : QString()));
@@ -529,13 +584,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     const QUrl final = fetched.finalURL;
 
     if (depth < m_config.depth) {
-        qint64 queued = 0;
-        for (qsizetype i = 0; i < reading.links.size(); ++i) {
-            const QUrl &link = reading.links.at(i);
-            if (isInScope(link) && run.frontier->enqueue(link, depth + 1, reading.linkKeys.at(i)))
-                ++queued;
-        }
-        if (queued > 0)
+        if (const qint64 queued = followLinks(run, final, reading.links, reading.linkKeys, depth); queued > 0)
             emitEvent(CrawlEvent::linksDiscovered(queued));
     }
 

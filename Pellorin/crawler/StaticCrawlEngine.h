@@ -127,6 +127,12 @@ private:
     QCoro::Task<PageFetch> fetchPage(Run &run, QUrl url, Reading reading) const;
     QCoro::Task<> scanPage(Run &run, QUrl url, qint64 depth) const;
     QCoro::Task<> downloadPage(Run &run, QUrl url, qint64 depth) const;
+    // Queues the links of `page` that are in scope; the number queued. A link
+    // to another port or scheme of the site's own host is off-site: one line
+    // says so for each such address the run meets.
+    qint64 followLinks(Run &run, const QUrl &page, const QList<QUrl> &links, const QStringList &keys, qint64 depth) const;
+    // One line when the page limit ended the scan with addresses found and not fetched.
+    void reportPageLimit(const CrawlFrontier &frontier) const;
     // Saves on the writer's thread and reports the outcome; the run waits
     // for every such save before it ends.
     QCoro::Task<> savePage(Run &run, QUrl url, qint64 depth, qint64 textBytes, SaveRequest request) const;
