@@ -75,6 +75,40 @@ struct OfflineText {
     QString error;
 };
 
+// The page's text as it is saved, its links pointing at the assets stored
+// under `assetNames`: rewritten in one pass when it was read so, else (or
+// when that pass cannot) from its tree.
+OfflineText offlineTextOf(std::shared_ptr<HTMLLinkExtractor::ParsedPage> page,
+    std::shared_ptr<HTMLLinkExtractor::StreamedPage> streamed, const QHash<QUrl, QString> &assetNames, const QUrl &final,
+    qint64 bytes)
+{
+    OfflineText out;
+    if (streamed) {
+        out.text = HTMLLinkExtractor::rewriteStreamedForOfflineUtf8(*streamed, assetNames, out.linkSpans);
+        if (!out.text) {
+            // The tree's rewrite, then: it reads the same assets.
+            auto parsed = HTMLLinkExtractor::parseUtf8(streamed->source, final);
+            if (!parsed) {
+                out.error = parsed.error().message();
+                return out;
+            }
+            page = *parsed;
+        }
+    }
+    if (!out.text) {
+        // The saved text is about as long as the page read.
+        auto rewritten
+            = HTMLLinkExtractor::rewriteForOfflineUtf8(*page, assetNames, out.linkSpans, bytes + bytes / 16 + 1024);
+        if (!rewritten) {
+            out.error = rewritten.error().message();
+            return out;
+        }
+        out.text = std::move(*rewritten);
+    }
+    out.indexText = SearchIndexSupport::plainTextUtf8(*out.text);
+    return out;
+}
+
 // The address that answered, as it was fetched: the base of the page's
 // relative links and the Referer of its assets.
 QUrl fetchedFinalURL(const CrawlResponse &response)
@@ -588,67 +622,13 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
             emitEvent(CrawlEvent::linksDiscovered(queued));
     }
 
-    // The map's order means nothing; a fixed one keeps runs repeatable.
-    // Each address written out once, not at every comparison.
-    std::vector<std::pair<QString, QUrl>> assetOrder;
-    assetOrder.reserve(size_t(reading.assets.size()));
-    for (auto it = reading.assets.cbegin(); it != reading.assets.cend(); ++it)
-        assetOrder.emplace_back(it.key().toString(QUrl::FullyEncoded), it.key());
-    std::sort(assetOrder.begin(), assetOrder.end(),
-        [](const auto &a, const auto &b) { return a.first < b.first; });
-    QList<QUrl> assetURLs;
-    assetURLs.reserve(qsizetype(assetOrder.size()));
-    for (auto &[text, assetURL] : assetOrder)
-        assetURLs.append(std::move(assetURL));
-    QHash<QUrl, QString> assetNames;
-    QList<CrawlAssetStore::StoredAsset> storedAssets;
-    QSet<QString> storedNames;
-    const auto keep = [&](const CrawlAssetStore::StoredAsset &asset) {
-        if (storedNames.contains(asset.name))
-            return;
-        storedNames.insert(asset.name);
-        storedAssets.append(asset);
-    };
-    for (const QUrl &assetURL : std::as_const(assetURLs)) {
-        QCoro::Task<std::optional<CrawlAssetStore::Result>> storing
-            = run.assets.store(assetURL, reading.assets.value(assetURL), *run.session, final);
-        const auto stored = co_await std::move(storing);
-        if (!stored)
-            continue;
-        assetNames.insert(assetURL, stored->asset.name);
-        keep(stored->asset);
-        for (const CrawlAssetStore::StoredAsset &nested : stored->nested)
-            keep(nested);
-    }
+    QCoro::Task<StoredAssets> storing = storeAssets(run, reading, final);
+    const StoredAssets assets = co_await std::move(storing);
 
-    QCoro::Task<OfflineText> rewriting
-        = readAside(fetched.pageBytes, [page, streamed, assetNames, final, bytes = fetched.pageBytes]() mutable {
-              OfflineText out;
-              if (streamed) {
-                  out.text = HTMLLinkExtractor::rewriteStreamedForOfflineUtf8(*streamed, assetNames, out.linkSpans);
-                  if (!out.text) {
-                      // The tree's rewrite, then: it reads the same assets.
-                      auto parsed = HTMLLinkExtractor::parseUtf8(streamed->source, final);
-                      if (!parsed) {
-                          out.error = parsed.error().message();
-                          return out;
-                      }
-                      page = *parsed;
-                  }
-              }
-              if (!out.text) {
-                  // The saved text is about as long as the page read.
-                  auto rewritten = HTMLLinkExtractor::rewriteForOfflineUtf8(
-                      *page, assetNames, out.linkSpans, bytes + bytes / 16 + 1024);
-                  if (!rewritten) {
-                      out.error = rewritten.error().message();
-                      return out;
-                  }
-                  out.text = std::move(*rewritten);
-              }
-              out.indexText = SearchIndexSupport::plainTextUtf8(*out.text);
-              return out;
-          });
+    QCoro::Task<OfflineText> rewriting = readAside(fetched.pageBytes,
+        [page, streamed, names = assets.names, final, bytes = fetched.pageBytes]() mutable {
+            return offlineTextOf(std::move(page), std::move(streamed), names, final, bytes);
+        });
     const OfflineText offline = co_await std::move(rewriting);
     const QString title = reading.title;
     page.reset();
@@ -665,16 +645,59 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
 
     // The save goes on while this worker fetches the next page: its files
     // wait for the disk, which the fetching need not.
-    // Bounded by count and by the texts held: under load the writer may lag.
     const qint64 textBytes = offline.text->size();
+    QCoro::Task<> waiting = waitForSaveRoom(run, textBytes);
+    co_await std::move(waiting);
+    savePage(run, url, depth, textBytes,
+        SaveRequest { url, final, title, *offline.text, assets.files, depth, fetched.hints, offline.indexText,
+            offline.linkSpans });
+}
+
+QCoro::Task<StaticCrawlEngine::StoredAssets> StaticCrawlEngine::storeAssets(
+    Run &run, const HTMLLinkExtractor::PageReading &reading, QUrl final) const
+{
+    // The map's order means nothing; a fixed one keeps runs repeatable.
+    // Each address written out once, not at every comparison.
+    std::vector<std::pair<QString, QUrl>> assetOrder;
+    assetOrder.reserve(size_t(reading.assets.size()));
+    for (auto it = reading.assets.cbegin(); it != reading.assets.cend(); ++it)
+        assetOrder.emplace_back(it.key().toString(QUrl::FullyEncoded), it.key());
+    std::sort(assetOrder.begin(), assetOrder.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QUrl> assetURLs;
+    assetURLs.reserve(qsizetype(assetOrder.size()));
+    for (auto &[text, assetURL] : assetOrder)
+        assetURLs.append(std::move(assetURL));
+    StoredAssets out;
+    QSet<QString> storedNames;
+    const auto keep = [&](const CrawlAssetStore::StoredAsset &asset) {
+        if (storedNames.contains(asset.name))
+            return;
+        storedNames.insert(asset.name);
+        out.files.append(asset);
+    };
+    for (const QUrl &assetURL : std::as_const(assetURLs)) {
+        QCoro::Task<std::optional<CrawlAssetStore::Result>> storing
+            = run.assets.store(assetURL, reading.assets.value(assetURL), *run.session, final);
+        const auto stored = co_await std::move(storing);
+        if (!stored)
+            continue;
+        out.names.insert(assetURL, stored->asset.name);
+        keep(stored->asset);
+        for (const CrawlAssetStore::StoredAsset &nested : stored->nested)
+            keep(nested);
+    }
+    co_return out;
+}
+
+QCoro::Task<> StaticCrawlEngine::waitForSaveRoom(Run &run, qint64 textBytes) const
+{
+    // Bounded by count and by the texts held: under load the writer may lag.
     while (run.savesInFlight > 0
         && (run.savesInFlight >= maxSavesInFlight || run.saveBytes + textBytes > maxSaveBytesInFlight))
         co_await run.saveEnded.wait();
     ++run.savesInFlight;
     run.saveBytes += textBytes;
-    savePage(run, url, depth, textBytes,
-        SaveRequest { url, final, title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText,
-            offline.linkSpans });
 }
 
 QCoro::Task<> StaticCrawlEngine::savePage(Run &run, QUrl url, qint64 depth, qint64 textBytes, SaveRequest request) const

@@ -133,6 +133,16 @@ private:
     qint64 followLinks(Run &run, const QUrl &page, const QList<QUrl> &links, const QStringList &keys, qint64 depth) const;
     // One line when the page limit ended the scan with addresses found and not fetched.
     void reportPageLimit(const CrawlFrontier &frontier) const;
+    // The page's assets fetched and stored: the name each is saved under,
+    // and the files that go with the page (a stylesheet's own too), each once.
+    struct StoredAssets {
+        QHash<QUrl, QString> names;
+        QList<CrawlAssetStore::StoredAsset> files;
+    };
+    QCoro::Task<StoredAssets> storeAssets(Run &run, const HTMLLinkExtractor::PageReading &reading, QUrl final) const;
+    // Takes a place among the saves in flight for a text of `textBytes`,
+    // waiting while the writer holds too many or too much.
+    QCoro::Task<> waitForSaveRoom(Run &run, qint64 textBytes) const;
     // Saves on the writer's thread and reports the outcome; the run waits
     // for every such save before it ends.
     QCoro::Task<> savePage(Run &run, QUrl url, qint64 depth, qint64 textBytes, SaveRequest request) const;
