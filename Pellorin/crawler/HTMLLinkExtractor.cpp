@@ -1621,15 +1621,49 @@ std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
     const StreamedPage &page, const QHash<QUrl, QString> &assetNames, QList<HtmlSerializer::ValueSpan> &linkSpans)
 {
     OfflineTargets targets(page.effectiveBase, assetNames);
-    std::vector<Edit> edits;
+    // The text is written element by element, each element's edits as soon
+    // as they are made: a page of many links holds one element's edits at a
+    // time, not an edit for each of its links beside its text.
+    const QByteArray &source = page.source;
+    const qsizetype spansBefore = linkSpans.size();
+    QByteArray out;
+    out.reserve(source.size() + source.size() / 16 + 1024);
+    qsizetype copied = 0;
+    std::optional<Edit> charsetEdit;
     if (!page.declaresCharset)
-        edits.push_back({ page.headStart, page.headStart, QByteArrayLiteral("<meta charset=\"utf-8\">") });
+        charsetEdit = Edit { page.headStart, page.headStart, QByteArrayLiteral("<meta charset=\"utf-8\">") };
+    const auto write = [&](const Edit &edit) {
+        if (edit.start < copied)
+            return false; // edits that overlap: none the reader makes
+        out.append(source.constData() + copied, edit.start - copied);
+        if (edit.spanAt >= 0)
+            linkSpans.append({ out.size() + edit.spanAt, edit.spanLength });
+        out += edit.text;
+        copied = edit.end;
+        return true;
+    };
+    std::vector<Edit> edits;
+    const auto flush = [&] {
+        // Within a tag the edits came by attribute, not by place.
+        std::stable_sort(edits.begin(), edits.end(),
+            [](const Edit &a, const Edit &b) { return a.start < b.start || (a.start == b.start && a.end < b.end); });
+        for (const Edit &edit : edits) {
+            if (charsetEdit && charsetEdit->start <= edit.start && !write(*std::exchange(charsetEdit, std::nullopt)))
+                return false;
+            if (!write(edit))
+                return false;
+        }
+        edits.clear();
+        return true;
+    };
     const auto set = [&](const Element::Attribute &attribute, QByteArrayView name, const QString &value) {
         edits.push_back({ attribute.start, attribute.end, attributeText(name, value) });
     };
-    std::vector<Edit> own;
     for (const Element &element : page.elements) {
-        own.clear();
+        if (!edits.empty() && !flush()) {
+            linkSpans.resize(spansBefore);
+            return std::nullopt;
+        }
         const auto firstOf = [&](Name name) { return element.first(name); };
         const auto pointAt = [&](Name name, QByteArrayView text) {
             if (const Element::Attribute *attribute = firstOf(name)) {
@@ -1727,25 +1761,9 @@ std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
                 set(*style, "style", *output);
         }
     }
-    // Within a tag the edits came by attribute, not by place.
-    std::stable_sort(edits.begin(), edits.end(),
-        [](const Edit &a, const Edit &b) { return a.start < b.start || (a.start == b.start && a.end < b.end); });
-    const QByteArray &source = page.source;
-    const qsizetype spansBefore = linkSpans.size();
-    QByteArray out;
-    out.reserve(source.size() + source.size() / 16 + 1024);
-    qsizetype copied = 0;
-    for (const Edit &edit : edits) {
-        if (edit.start < copied) {
-            // Edits that overlap: none the reader makes.
-            linkSpans.resize(spansBefore);
-            return std::nullopt;
-        }
-        out.append(source.constData() + copied, edit.start - copied);
-        if (edit.spanAt >= 0)
-            linkSpans.append({ out.size() + edit.spanAt, edit.spanLength });
-        out += edit.text;
-        copied = edit.end;
+    if (!flush() || (charsetEdit && !write(*charsetEdit))) {
+        linkSpans.resize(spansBefore);
+        return std::nullopt;
     }
     out.append(source.constData() + copied, source.size() - copied);
     return out;

@@ -40,7 +40,32 @@ struct PageRead {
     QString error; // the parser's message when neither is there
 };
 
-PageRead readPage(const QByteArray &text, const QUrl &base, bool withHints)
+// A page too large to be read as a tree, cut before the last tag that
+// begins within the bound, so that no tag is left half; one line names the
+// page and the bound. Pages within the bound stay as they are.
+QByteArray withinTreeBound(QByteArray text, const QUrl &page)
+{
+    const qint64 bound = StaticCrawlEngine::maxTreePageBytes;
+    if (text.size() <= bound)
+        return text;
+    qsizetype cut = text.lastIndexOf('<', bound);
+    if (cut <= 0)
+        cut = bound;
+    // Cut at a character, not within one.
+    while (cut > 0 && (uchar(text.at(cut)) & 0xc0) == 0x80)
+        --cut;
+    Log::info(QStringLiteral("Crawl: %1 is %2 bytes, more than the %3 bytes a page read as a tree may have: it is "
+                             "saved as far as that")
+                  .arg(Log::redactedURL(page))
+                  .arg(text.size())
+                  .arg(bound));
+    // A copy of the part kept, so that the whole page goes now.
+    QByteArray kept(text.constData(), cut);
+    text = QByteArray();
+    return kept;
+}
+
+PageRead readPage(QByteArray text, const QUrl &base, bool withHints)
 {
     PageRead read;
     // Most pages need no tree for their offline text: the parser reads only those that do.
@@ -48,7 +73,9 @@ PageRead readPage(const QByteArray &text, const QUrl &base, bool withHints)
         read.streamed = std::move(*streamed);
         return read;
     }
+    text = withinTreeBound(std::move(text), base);
     auto parsed = HTMLLinkExtractor::parseUtf8(text, base);
+    text = QByteArray();
     if (!parsed) {
         read.error = parsed.error().message();
         return read;
@@ -87,7 +114,10 @@ OfflineText offlineTextOf(std::shared_ptr<HTMLLinkExtractor::ParsedPage> page,
         out.text = HTMLLinkExtractor::rewriteStreamedForOfflineUtf8(*streamed, assetNames, out.linkSpans);
         if (!out.text) {
             // The tree's rewrite, then: it reads the same assets.
-            auto parsed = HTMLLinkExtractor::parseUtf8(streamed->source, final);
+            QByteArray source = withinTreeBound(std::move(streamed->source), final);
+            streamed.reset();
+            auto parsed = HTMLLinkExtractor::parseUtf8(source, final);
+            source = QByteArray();
             if (!parsed) {
                 out.error = parsed.error().message();
                 return out;
@@ -96,9 +126,10 @@ OfflineText offlineTextOf(std::shared_ptr<HTMLLinkExtractor::ParsedPage> page,
         }
     }
     if (!out.text) {
-        // The saved text is about as long as the page read.
+        // The saved text is about as long as the page read (as far as a tree is read).
+        const qint64 expected = qMin(bytes, StaticCrawlEngine::maxTreePageBytes);
         auto rewritten
-            = HTMLLinkExtractor::rewriteForOfflineUtf8(*page, assetNames, out.linkSpans, bytes + bytes / 16 + 1024);
+            = HTMLLinkExtractor::rewriteForOfflineUtf8(*page, assetNames, out.linkSpans, expected + expected / 16 + 1024);
         if (!rewritten) {
             out.error = rewritten.error().message();
             return out;
@@ -531,8 +562,9 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         co_return out;
     }
     const bool withHints = reading == Reading::wholeWithHints;
-    QCoro::Task<PageRead> parsing = readAside(weight,
-        [text = std::move(*text), final = out.finalURL, withHints] { return readPage(text, final, withHints); });
+    QCoro::Task<PageRead> parsing = readAside(weight, [text = std::move(*text), final = out.finalURL, withHints]() mutable {
+        return readPage(std::move(text), final, withHints);
+    });
     const PageRead read = co_await std::move(parsing);
     if (!read.page && !read.streamed) {
         out.failure = read.error;

@@ -97,6 +97,10 @@ public:
     // Page bytes whose parsed trees may be held at once; a larger page is
     // read alone. Bounds the run's memory on sites with very large pages.
     static constexpr qint64 maxTreeBytes = 2 * 1024 * 1024;
+    // The most of a page that is read as a tree: a tree takes twenty times
+    // its page and more, so a larger page the one pass cannot read is saved
+    // as far as this, cut before a tag, with a line saying so.
+    static constexpr qint64 maxTreePageBytes = 4 * 1024 * 1024;
     // Pages up to this size are read (and rewritten) on the run's own
     // thread: handing them to another and back costs more than reading them.
     static constexpr qint64 maxInlineReadBytes = 64 * 1024;

@@ -992,6 +992,63 @@ TEST(CrawlSessionController, HostileServersAreBoundedWithALineAndTheCrawlGoesOn)
     EXPECT_EQ(session.controller.stats().failed, 4);
 }
 
+// A page too large to be read as a tree, which the one pass cannot read (a
+// link with a carriage return in it), is saved as far as the bound, cut
+// before a tag, with one line naming the page and the bound; a page within
+// the bound is saved whole.
+TEST(CrawlSessionController, APagePastTheTreeBoundIsSavedAsFarAsTheBoundWithALine)
+{
+    const auto longPage = [](qint64 bytes) {
+        std::string html = "<!DOCTYPE html><title>Long</title><p>first words</p><a href=\"/home.html?\r\">home</a>\n";
+        const std::string filler = "<p>High water at seven, low water at one, the north quay dry by noon.</p>\n";
+        while (qint64(html.size()) < bytes)
+            html += filler;
+        return html + "<p>last words</p>";
+    };
+    FixtureServer server;
+    server.respond("/", response(Site::page("Home", { "/long.html", "/within.html" })));
+    server.respond("/home.html", response(Site::page("Home again", {})));
+    server.respond("/long.html", response(longPage(StaticCrawlEngine::maxTreePageBytes + 512 * 1024)));
+    server.respond("/within.html", response(longPage(StaticCrawlEngine::maxTreePageBytes - 64 * 1024)));
+
+    Session session;
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 1;
+    config.maxPages = 10;
+    config.politenessDelayMs = 0;
+    config.crawlFolderName = u"Site"_qs;
+    testing::internal::CaptureStdout();
+    session.scan(config);
+    session.controller.selectAll();
+    session.download();
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+    ASSERT_EQ(session.controller.phase().phase, Case::finished);
+    EXPECT_EQ(session.controller.stats().failed, 0);
+
+    const QString line = u"bytes a page read as a tree may have: it is saved as far as that"_qs;
+    EXPECT_EQ(output.count(line), 1) << output.toStdString();
+    EXPECT_TRUE(output.contains(u"/long.html is "_qs)) << output.toStdString();
+    EXPECT_FALSE(output.contains(u"/within.html is "_qs));
+
+    QHash<QString, QString> folderOf;
+    for (const CrawlPageRecord &page : session.manifest().pages)
+        folderOf.insert(QUrl(page.url).path(), page.itemDirName);
+    ASSERT_TRUE(folderOf.contains(u"/long.html"_qs));
+    ASSERT_TRUE(folderOf.contains(u"/within.html"_qs));
+    QFile cut(session.crawlFolder() + u'/' + folderOf.value(u"/long.html"_qs) + u"/snapshot.html"_qs);
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+    const QByteArray cutText = cut.readAll();
+    EXPECT_TRUE(cutText.contains("first words"));
+    EXPECT_FALSE(cutText.contains("last words"));
+    EXPECT_LE(cutText.size(), StaticCrawlEngine::maxTreePageBytes + 64 * 1024);
+    // The part kept ends as a whole document, its last paragraph's words whole.
+    EXPECT_TRUE(cutText.trimmed().endsWith("</html>")) << cutText.right(200).toStdString();
+    EXPECT_TRUE(cutText.right(200).contains("dry by noon.")) << cutText.right(200).toStdString();
+    const QString within = readFile(session.crawlFolder() + u'/' + folderOf.value(u"/within.html"_qs) + u"/snapshot.html"_qs);
+    EXPECT_TRUE(within.contains(u"last words"_qs));
+}
+
 // A calendar that links each month to the next, for ever: the scan ends at
 // the crawl's depth or at its page limit, whichever comes first, with one
 // line that names the bound and a page it stopped.
