@@ -1402,6 +1402,10 @@ public:
                 return false;
         }
         if (element.kind != Element::Kind::other || styleWithURL || !activeNames.isEmpty()) {
+            if (m_page.elements.size() >= maxStreamedElements) {
+                m_cutAt = tag.start;
+                return false;
+            }
             if (!styleWithURL && styleSeen)
                 element.attributes.removeIf([](const Element::Attribute &a) { return a.name == Name::style; });
             m_page.elements.append(std::move(element));
@@ -1546,6 +1550,10 @@ private:
     qsizetype m_afterPre = -1;
     bool m_script = false;
     bool m_signs = false;
+
+public:
+    // Where the page is to be cut, its elements past the bound; -1: none.
+    qsizetype m_cutAt = -1;
 };
 
 struct Edit {
@@ -1575,8 +1583,11 @@ QByteArray attributeText(QByteArrayView name, const QString &value, qsizetype *v
 
 } // namespace
 
-std::optional<std::shared_ptr<StreamedPage>> streamUtf8(const QByteArray &html, const QUrl &pageURL, bool withHints)
+std::optional<std::shared_ptr<StreamedPage>> streamUtf8(
+    const QByteArray &html, const QUrl &pageURL, bool withHints, qsizetype *cutAt)
 {
+    if (cutAt)
+        *cutAt = -1;
     // A byte order mark is the decoder's, not the page's.
     if (html.startsWith("\xef\xbb\xbf"))
         return std::nullopt;
@@ -1584,6 +1595,10 @@ std::optional<std::shared_ptr<StreamedPage>> streamUtf8(const QByteArray &html, 
     page->source = html;
     OfflineReader reader(*page, withHints);
     auto scan = HtmlTagStream::read(page->source, &reader);
+    if (reader.m_cutAt > 0 && cutAt) {
+        *cutAt = reader.m_cutAt;
+        return std::nullopt;
+    }
     if (!scan || !reader.finish())
         return std::nullopt;
     page->title = std::move(scan->title);

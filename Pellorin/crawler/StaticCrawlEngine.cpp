@@ -69,7 +69,21 @@ PageRead readPage(QByteArray text, const QUrl &base, bool withHints)
 {
     PageRead read;
     // Most pages need no tree for their offline text: the parser reads only those that do.
-    if (auto streamed = HTMLLinkExtractor::streamUtf8(text, base, withHints)) {
+    qsizetype cutAt = -1;
+    auto streamed = HTMLLinkExtractor::streamUtf8(text, base, withHints, &cutAt);
+    if (cutAt > 0) {
+        Log::info(QStringLiteral("Crawl: %1 has more than the %2 elements a page's one pass may note (its links "
+                                 "among them): it is saved as far as byte %3 of %4")
+                      .arg(Log::redactedURL(base))
+                      .arg(HTMLLinkExtractor::maxStreamedElements)
+                      .arg(cutAt)
+                      .arg(text.size()));
+        // A copy of the part kept, so that the whole page goes now.
+        QByteArray kept(text.constData(), cutAt);
+        text = std::move(kept);
+        streamed = HTMLLinkExtractor::streamUtf8(text, base, withHints);
+    }
+    if (streamed) {
         read.streamed = std::move(*streamed);
         return read;
     }

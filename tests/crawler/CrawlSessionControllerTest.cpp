@@ -10,6 +10,7 @@
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
 #include "Pellorin/crawler/CrawlRecovery.h"
 #include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/crawler/StaticCrawlEngine.h"
 #include "Pellorin/library/model/Item.h"
@@ -1047,6 +1048,56 @@ TEST(CrawlSessionController, APagePastTheTreeBoundIsSavedAsFarAsTheBoundWithALin
     EXPECT_TRUE(cutText.right(200).contains("dry by noon.")) << cutText.right(200).toStdString();
     const QString within = readFile(session.crawlFolder() + u'/' + folderOf.value(u"/within.html"_qs) + u"/snapshot.html"_qs);
     EXPECT_TRUE(within.contains(u"last words"_qs));
+}
+
+// A page of more links than the one pass notes is saved as far as the tag
+// that would be one too many, with one line naming the page and the bound;
+// the links kept are rewritten as on any page.
+TEST(CrawlSessionController, APageOfMoreLinksThanTheBoundIsSavedAsFarAsTheBoundWithALine)
+{
+    std::string links = "<!DOCTYPE html><title>Links</title><p>first words</p>\n";
+    for (qsizetype i = 0; i < HTMLLinkExtractor::maxStreamedElements + 1000; ++i)
+        links += "<p><a href=\"/home.html\">home</a></p>\n";
+    links += "<p>last words</p>";
+    FixtureServer server;
+    server.respond("/", response(Site::page("Home", { "/links.html" })));
+    server.respond("/home.html", response(Site::page("Home again", {})));
+    server.respond("/links.html", response(links));
+
+    Session session;
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 2;
+    config.maxPages = 10;
+    config.politenessDelayMs = 0;
+    config.crawlFolderName = u"Site"_qs;
+    testing::internal::CaptureStdout();
+    session.scan(config);
+    session.controller.selectAll();
+    session.download();
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+    ASSERT_EQ(session.controller.phase().phase, Case::finished);
+    EXPECT_EQ(session.controller.stats().failed, 0);
+
+    const QString line = u"/links.html has more than the %1 elements a page's one pass may note"_qs.arg(
+        HTMLLinkExtractor::maxStreamedElements);
+    EXPECT_EQ(output.count(line), 1) << output.right(2000).toStdString();
+
+    QHash<QString, QString> folderOf;
+    for (const CrawlPageRecord &page : session.manifest().pages)
+        folderOf.insert(QUrl(page.url).path(), page.itemDirName);
+    ASSERT_TRUE(folderOf.contains(u"/links.html"_qs));
+    ASSERT_TRUE(folderOf.contains(u"/home.html"_qs));
+    QFile cut(session.crawlFolder() + u'/' + folderOf.value(u"/links.html"_qs) + u"/snapshot.html"_qs);
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+    const QByteArray cutText = cut.readAll();
+    EXPECT_TRUE(cutText.contains("first words"));
+    EXPECT_FALSE(cutText.contains("last words"));
+    // Every link kept leads to the saved copy, none to the server.
+    const QByteArray saved = "<a href=\"../" + QUrl::toPercentEncoding(folderOf.value(u"/home.html"_qs)) + "/snapshot.html\">";
+    EXPECT_EQ(cutText.count(saved), HTMLLinkExtractor::maxStreamedElements) << saved.toStdString() << "\n"
+                                                                            << cutText.left(300).toStdString();
+    EXPECT_FALSE(cutText.contains("/home.html\"")) << cutText.right(300).toStdString();
 }
 
 // A calendar that links each month to the next, for ever: the scan ends at
