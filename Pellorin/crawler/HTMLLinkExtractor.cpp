@@ -1593,6 +1593,10 @@ std::optional<std::shared_ptr<StreamedPage>> streamUtf8(
         return std::nullopt;
     auto page = std::make_shared<StreamedPage>();
     page->source = html;
+    // Room for about as many elements as a page of many links has (one in
+    // some 32 bytes), so that the list of a long page is not copied as it
+    // grows, each copy beside the last.
+    page->elements.reserve(qMin<qsizetype>(maxStreamedElements, html.size() / 32));
     OfflineReader reader(*page, withHints);
     auto scan = HtmlTagStream::read(page->source, &reader);
     if (reader.m_cutAt > 0 && cutAt) {

@@ -43,7 +43,8 @@ struct PageRead {
 // A page too large to be read as a tree, cut before the last tag that
 // begins within the bound, so that no tag is left half; one line names the
 // page and the bound. Pages within the bound stay as they are.
-QByteArray withinTreeBound(QByteArray text, const QUrl &page)
+enum class TreeUse { save, links };
+QByteArray withinTreeBound(QByteArray text, const QUrl &page, TreeUse use = TreeUse::save)
 {
     const qint64 bound = StaticCrawlEngine::maxTreePageBytes;
     if (text.size() <= bound)
@@ -54,11 +55,12 @@ QByteArray withinTreeBound(QByteArray text, const QUrl &page)
     // Cut at a character, not within one.
     while (cut > 0 && (uchar(text.at(cut)) & 0xc0) == 0x80)
         --cut;
-    Log::info(QStringLiteral("Crawl: %1 is %2 bytes, more than the %3 bytes a page read as a tree may have: it is "
-                             "saved as far as that")
+    Log::info(QStringLiteral("Crawl: %1 is %2 bytes, more than the %3 bytes a page read as a tree may have: %4")
                   .arg(Log::redactedURL(page))
                   .arg(text.size())
-                  .arg(bound));
+                  .arg(bound)
+                  .arg(use == TreeUse::save ? QStringLiteral("it is saved as far as that")
+                                            : QStringLiteral("its links are read as far as that")));
     // A copy of the part kept, so that the whole page goes now.
     QByteArray kept(text.constData(), cut);
     text = QByteArray();
@@ -112,7 +114,6 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> readAside(qint6
 struct OfflineText {
     std::optional<QByteArray> text; // UTF-8
     QList<HtmlSerializer::ValueSpan> linkSpans; // where the text's links lie, for the relink
-    QString indexText; // the plain text the search index gets
     QString error;
 };
 
@@ -150,7 +151,6 @@ OfflineText offlineTextOf(std::shared_ptr<HTMLLinkExtractor::ParsedPage> page,
         }
         out.text = std::move(*rewritten);
     }
-    out.indexText = SearchIndexSupport::plainTextUtf8(*out.text);
     return out;
 }
 
@@ -563,8 +563,14 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         held->treeRoom.resumeAll();
     });
     if (reading == Reading::linksOnly) {
-        QCoro::Task<Expected<HTMLLinkExtractor::PageLinks, HtmlError>> scanning = readAside(weight,
-            [text = std::move(*text), final = out.finalURL] { return HTMLLinkExtractor::scanUtf8(text, final); });
+        QCoro::Task<Expected<HTMLLinkExtractor::PageLinks, HtmlError>> scanning
+            = readAside(weight, [text = std::move(*text), final = out.finalURL]() mutable {
+                  // A page the one pass cannot read has its links read from a
+                  // tree, which takes as much of it as the download's does.
+                  if (text.size() > maxTreePageBytes && !HtmlDocument::streamLinksUtf8(text))
+                      text = withinTreeBound(std::move(text), final, TreeUse::links);
+                  return HTMLLinkExtractor::scanUtf8(text, final);
+              });
         auto links = co_await std::move(scanning);
         out.treeHold.reset();
         if (!links) {
@@ -684,6 +690,11 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         fail(offline.error);
         co_return;
     }
+    // The plain text the search index gets, made once the page read has
+    // gone: a long page's text and its saved text are not held beside it.
+    QCoro::Task<QString> indexing = readAside(
+        offline.text->size(), [text = *offline.text] { return SearchIndexSupport::plainTextUtf8(text); });
+    const QString indexText = co_await std::move(indexing);
     if (!m_hasWriter) {
         fail(CrawlError::of(CrawlError::Code::libraryUnavailable).errorDescription());
         co_return;
@@ -695,7 +706,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     QCoro::Task<> waiting = waitForSaveRoom(run, textBytes);
     co_await std::move(waiting);
     savePage(run, url, depth, textBytes,
-        SaveRequest { url, final, title, *offline.text, assets.files, depth, fetched.hints, offline.indexText,
+        SaveRequest { url, final, title, *offline.text, assets.files, depth, fetched.hints, indexText,
             offline.linkSpans });
 }
 

@@ -1007,7 +1007,10 @@ TEST(CrawlSessionController, APagePastTheTreeBoundIsSavedAsFarAsTheBoundWithALin
         return html + "<p>last words</p>";
     };
     FixtureServer server;
-    server.respond("/", response(Site::page("Home", { "/long.html", "/within.html" })));
+    server.respond("/", response(Site::page("Home", { "/long.html", "/within.html", "/math.html" })));
+    // Links in MathML: the scan reads them from a tree too.
+    server.respond("/math.html",
+        response("<math><a href=\"/home.html\">m</a></math>" + longPage(StaticCrawlEngine::maxTreePageBytes + 1024)));
     server.respond("/home.html", response(Site::page("Home again", {})));
     server.respond("/long.html", response(longPage(StaticCrawlEngine::maxTreePageBytes + 512 * 1024)));
     server.respond("/within.html", response(longPage(StaticCrawlEngine::maxTreePageBytes - 64 * 1024)));
@@ -1015,7 +1018,7 @@ TEST(CrawlSessionController, APagePastTheTreeBoundIsSavedAsFarAsTheBoundWithALin
     Session session;
     CrawlConfiguration config;
     config.startURL = server.url(u"/"_qs);
-    config.depth = 1;
+    config.depth = 2; // the pages' own links read in the scan
     config.maxPages = 10;
     config.politenessDelayMs = 0;
     config.crawlFolderName = u"Site"_qs;
@@ -1027,9 +1030,14 @@ TEST(CrawlSessionController, APagePastTheTreeBoundIsSavedAsFarAsTheBoundWithALin
     ASSERT_EQ(session.controller.phase().phase, Case::finished);
     EXPECT_EQ(session.controller.stats().failed, 0);
 
-    const QString line = u"bytes a page read as a tree may have: it is saved as far as that"_qs;
-    EXPECT_EQ(output.count(line), 1) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"/long.html is "_qs)) << output.toStdString();
+    const QString line = u"/long.html is %1 bytes, more than the %2 bytes a page read as a tree may have: it is saved as far as that"_qs
+                             .arg(longPage(StaticCrawlEngine::maxTreePageBytes + 512 * 1024).size())
+                             .arg(StaticCrawlEngine::maxTreePageBytes);
+    EXPECT_EQ(output.count(line), 1) << output.right(3000).toStdString();
+    const QString linksLine = u"/math.html is %1 bytes, more than the %2 bytes a page read as a tree may have: its links are read as far as that"_qs
+                                  .arg(longPage(StaticCrawlEngine::maxTreePageBytes + 1024).size() + 39)
+                                  .arg(StaticCrawlEngine::maxTreePageBytes);
+    EXPECT_EQ(output.count(linksLine), 1) << output.right(3000).toStdString();
     EXPECT_FALSE(output.contains(u"/within.html is "_qs));
 
     QHash<QString, QString> folderOf;
@@ -1037,6 +1045,7 @@ TEST(CrawlSessionController, APagePastTheTreeBoundIsSavedAsFarAsTheBoundWithALin
         folderOf.insert(QUrl(page.url).path(), page.itemDirName);
     ASSERT_TRUE(folderOf.contains(u"/long.html"_qs));
     ASSERT_TRUE(folderOf.contains(u"/within.html"_qs));
+    EXPECT_TRUE(folderOf.contains(u"/math.html"_qs));
     QFile cut(session.crawlFolder() + u'/' + folderOf.value(u"/long.html"_qs) + u"/snapshot.html"_qs);
     ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
     const QByteArray cutText = cut.readAll();
