@@ -7,7 +7,8 @@
 //   folder);
 // - a small generated site of pages that load, change and hang the ways
 //   pages do: scripts that fill the page for a while, lazy images, a page
-//   that never stops changing, a stylesheet that never comes, a document
+//   that never stops changing, a stylesheet that never comes, stylesheets
+//   whose web fonts come from hosts that cannot be reached, a document
 //   that never arrives and one that never ends.
 //
 // Prints the seconds of every page, the slowest, where the engine spent its
@@ -73,7 +74,7 @@ const std::string gif = std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\
 
 // Pages that load, change and hang the ways real pages do, all linked from
 // the start page.
-void addScriptedSite(FixtureServer &server)
+void addScriptedSite(FixtureServer &server, const QString &silentFontHost)
 {
     std::vector<std::string> paths;
     const auto add = [&](const std::string &path, Response response) {
@@ -125,6 +126,26 @@ void addScriptedSite(FixtureServer &server)
     endless.generatedBytes = -1;
     endless.chunkDelayMs = 100;
     add("/endless.html", endless);
+
+    // Stylesheets whose web fonts come from another host that cannot be
+    // reached: a name that does not resolve, a port that refuses, and a host
+    // that takes the connection and never answers.
+    const std::vector<std::pair<std::string, std::string>> fontHosts {
+        { "/fonts-unresolved.html", "http://fonts.pellorin.invalid" },
+        { "/fonts-refused.html", "http://127.0.0.1:" + std::to_string(FixtureServer::closedPort()) },
+        { "/fonts-silent.html", silentFontHost.toStdString() },
+    };
+    for (const auto &[path, host] : fontHosts) {
+        std::string faces;
+        for (int i = 0; i < 8; ++i)
+            faces += "@font-face { font-family: Manual" + std::to_string(i) + "; src: url(" + host + "/face" + std::to_string(i)
+                + ".woff2) format('woff2'); } h" + std::to_string(i % 6 + 1) + ", p:nth-child(" + std::to_string(i + 1)
+                + ") { font-family: Manual" + std::to_string(i) + ", serif; }";
+        const std::string sheet = path.substr(0, path.size() - 5) + ".css";
+        Response style { 200, faces, "text/css" };
+        server.respond(sheet, style);
+        add(path, Response { 200, page("Fonts " + path, paragraphs(20), "<link rel=stylesheet href='" + sheet + "'>") });
+    }
 
     std::string links;
     for (const std::string &path : paths)
@@ -288,7 +309,13 @@ BENCHMARK(BM_PythonDocsBrowserCrawl)->Arg(50)->Unit(benchmark::kSecond)->Iterati
 void BM_ScriptedSiteBrowserCrawl(benchmark::State &state)
 {
     FixtureServer server;
-    addScriptedSite(server);
+    // Takes the connection and sends nothing until the bench ends.
+    FixtureServer silentFontHost;
+    Response silentFont;
+    silentFont.delayMs = 600000;
+    for (int i = 0; i < 8; ++i)
+        silentFontHost.respond("/face" + std::to_string(i) + ".woff2", silentFont);
+    addScriptedSite(server, silentFontHost.url(u"/"_qs).toString(QUrl::StripTrailingSlash));
     browserCrawl(state, server.url(u"/"_qs), 50);
 }
 BENCHMARK(BM_ScriptedSiteBrowserCrawl)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

@@ -9,6 +9,10 @@
 // (the allocator told to hand back what it keeps, as the program does when a
 // crawl stops) is set beside the idle memory before it.
 //
+// The generated site is crawled a second time with the crawler window's
+// views on the session. A page at the crawl's size limit is crawled alone,
+// for the memory it takes.
+//
 //   build/bench/bench_crawl_site
 //   PELLORIN_BENCH_SITE=/other/html/folder build/bench/bench_crawl_site
 #include "ScratchHome.h"
@@ -16,16 +20,20 @@
 
 #include "Pellorin/crawler/CrawlItemWriter.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/crawler/StaticCrawlEngine.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/ui/crawler/CrawlProgressView.h"
+#include "Pellorin/ui/crawler/CrawlReviewView.h"
 #include "platform/core/MemoryAllocator.h"
 #include "platform/core/FreeMemory.h"
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "searchindex/SearchIndexManager.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -35,6 +43,7 @@
 #include <QPair>
 #include <QProcess>
 #include <QSet>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTemporaryDir>
@@ -46,6 +55,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -234,7 +244,33 @@ void printDifference(const char *what, const QSet<QString> &ours, const QSet<QSt
         std::fprintf(stderr, "  only wget: %s\n", qPrintable(path));
 }
 
-void crawlVersusWget(benchmark::State &state, const QString &site, bool compressing = false)
+// The crawler window's views on a session, as the window holds them: the
+// review and the progress, one shown at a time by the session's phase.
+class CrawlWindowViews
+{
+public:
+    explicit CrawlWindowViews(CrawlSessionController &controller)
+        : m_review(new CrawlReviewView(controller, &m_stack))
+        , m_progress(new CrawlProgressView(controller, &m_stack))
+    {
+        m_stack.addWidget(m_review);
+        m_stack.addWidget(m_progress);
+        m_stack.resize(720, 640);
+        QObject::connect(&controller, &CrawlSessionController::phaseChanged, &m_stack, [this, &controller] {
+            const CrawlPhase::Case phase = controller.phase().phase;
+            m_stack.setCurrentWidget(phase == CrawlPhase::Case::reviewing ? static_cast<QWidget *>(m_review) : m_progress);
+        });
+        m_stack.setCurrentWidget(m_progress);
+        m_stack.show();
+    }
+
+private:
+    QStackedWidget m_stack;
+    CrawlReviewView *m_review;
+    CrawlProgressView *m_progress;
+};
+
+void crawlVersusWget(benchmark::State &state, const QString &site, bool compressing = false, bool throughWindow = false)
 {
     const QString wget = QStandardPaths::findExecutable(u"wget"_qs);
     if (wget.isEmpty()) {
@@ -267,6 +303,9 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         std::shared_ptr<ModelContainer> container = *opened;
         CrawlSessionController controller { CrawlServices { nullptr,
             LibraryServices { &layout, &collections, &recorder, &searchIndex } } };
+        std::optional<CrawlWindowViews> window;
+        if (throughWindow)
+            window.emplace(controller);
         QObject appState;
 
         CrawlConfiguration config;
@@ -402,12 +441,14 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
             "  disk   %.2fx (<= 1.5x; %s)  %.1f MB / %.1f MB\n"
             "  memory %.0f MB peak (<= 150 MB; %s)\n"
             "  wire   %.2fx  %.1f MB / %.1f MB of bodies (server %s)\n"
+            "  path   %s\n"
             "idle memory after the crawl / before it: %.2fx (<= 1.2x; %s)  %.0f MB / %.0f MB (%.0f MB before the "
             "allocator's release); not backed by files: %.0f MB / %.0f MB\n",
             ourWall / wgetSeconds, verdict(ourWall <= wgetSeconds), ourWall, wgetSeconds, scanSeconds, downloadSeconds,
             cpuRatio, verdict(cpuRatio <= 2.0), scanCPU + downloadCPU, wgetCPU, ourDisk / wgetDisk,
             verdict(ourDisk <= 1.5 * wgetDisk), ourDisk, wgetDisk, ourPeak, verdict(ourPeak <= 150.0),
             ourWire / wgetWire, ourWire, wgetWire, compressing ? "compressing" : "not compressing",
+            throughWindow ? "the session with the crawler window's views shown (offscreen)" : "the session alone",
             idleAfter / idleBefore, verdict(idleAfter <= 1.2 * idleBefore), idleAfter, idleBefore, idleKept,
             anonymousAfter, anonymousBefore);
         state.counters["idle_before_mb"] = idleBefore;
@@ -455,6 +496,22 @@ void BM_GeneratedSiteCrawlVersusWget(benchmark::State &state)
 }
 BENCHMARK(BM_GeneratedSiteCrawlVersusWget)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// The same through the crawler window's own path: its review and progress
+// views on the session, shown, redrawn as the session announces changes.
+// Its wall ratio is set beside the one above, run in the same minutes.
+void BM_GeneratedSiteCrawlThroughWindowVersusWget(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString site = QFileInfo(folder.path()).canonicalFilePath();
+    generateSite(site, int(state.range(0)));
+    crawlVersusWget(state, site, false, true);
+}
+BENCHMARK(BM_GeneratedSiteCrawlThroughWindowVersusWget)
+    ->Arg(2000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
 // The same against a server that compresses what a client accepts
 // compressed: the bytes on the wire, ours beside wget's.
 void BM_GeneratedSiteCrawlVersusWgetCompressingServer(benchmark::State &state)
@@ -470,6 +527,77 @@ BENCHMARK(BM_GeneratedSiteCrawlVersusWgetCompressingServer)
     ->Iterations(1)
     ->UseRealTime();
 
+// One page just under the crawl's page limit (50 MB), scanned, downloaded
+// and relinked: the memory this process holds above its idle figure at the
+// crawl's peak, beside twice the page's size. The page is read in one pass
+// (0), or with a link the pass cannot read exactly, as a tree (1); a page of
+// text without links (2) beside them.
+void BM_LargePageCrawl(benchmark::State &state)
+{
+    const bool tree = state.range(0) == 1;
+    const bool textOnly = state.range(0) == 2;
+    // 128 bytes, so that the server's 64 KiB pieces repeat it whole.
+    std::string unit = tree ? "<p>Tide line, north quay. <a href=\"/big.html?\r\">again</a></p>\n"
+        : textOnly          ? "<p>Tide line at the north quay: high water at seven, low water at one.</p>\n"
+                            : "<p>Tide line at the north quay. <a href=\"/index.html\">home</a></p>\n";
+    unit.insert(unit.size() - 5, 128 - unit.size(), ' ');
+    FixtureServer server;
+    FixtureServer::Response big;
+    big.body = unit;
+    big.generatedBytes = StaticCrawlEngine::maxPageBytes - 65536;
+    server.respond("/big.html", big);
+    server.respond("/", FixtureServer::Response { 200, "<!DOCTYPE html><title>Home</title><a href=\"/big.html\">big</a>" });
+
+    for (auto _ : state) {
+        QTemporaryDir temp;
+        const QString root = temp.filePath(u"Library"_qs);
+        SyncChangeRecorder &recorder = SyncChangeRecorder::shared();
+        CollectionManager collections(&recorder);
+        FileStructureManager layout(&collections, &recorder);
+        if (!layout.initializeLibrary(root))
+            qFatal("no library folder");
+        Corlith::SearchIndexManager searchIndex;
+        searchIndex.open(FileStructureManager::searchIndexURL(root));
+        auto opened = ModelContainer::open(
+            DatabaseManager::makeSchema(), ModelConfiguration::file(root + u"/Database/Model.sqlite"_qs));
+        if (!opened)
+            qFatal("no store");
+        std::shared_ptr<ModelContainer> container = *opened;
+        CrawlSessionController controller { CrawlServices { nullptr,
+            LibraryServices { &layout, &collections, &recorder, &searchIndex } } };
+        QObject appState;
+        CrawlConfiguration config;
+        config.startURL = server.url(u"/"_qs);
+        config.depth = 1;
+        config.maxPages = 10;
+        config.politenessDelayMs = 0;
+        config.crawlFolderName = u"Large"_qs;
+
+        QThreadPool::globalInstance()->waitForDone();
+        FreeMemory::release();
+        const double idle = residentMegabytes();
+        resetPeakMemory();
+        controller.startScan(config, container->mainContext(), &appState);
+        waitUntilIdle(controller);
+        controller.selectAll();
+        controller.startDownload();
+        waitUntilIdle(controller);
+        const double peak = peakMegabytes();
+        const double pageMB = double(big.generatedBytes) / (1024.0 * 1024.0);
+        const CrawlStats stats = controller.stats();
+        for (const CrawlFailedPage &page : stats.failedPages)
+            std::fprintf(stderr, "failed: %s: %s\n", qPrintable(page.url.toString()), qPrintable(page.message));
+        std::fprintf(stderr,
+            "a %.0f MB page read %s: %lld saved, %lld failed; peak %.0f MB above idle (%.0f MB -> %.0f MB), "
+            "%.2fx the page (<= 2x; %s)\n",
+            pageMB, tree ? "as a tree" : textOnly ? "in one pass (text, no links)" : "in one pass", stats.downloaded, stats.failed, peak - idle, idle, peak,
+            (peak - idle) / pageMB, (peak - idle) <= 2 * pageMB ? "met" : "NOT MET");
+        state.counters["peak_above_idle_mb"] = peak - idle;
+        state.counters["page_mb"] = pageMB;
+    }
+}
+BENCHMARK(BM_LargePageCrawl)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -479,5 +607,8 @@ int main(int argc, char **argv)
     // The library's settings and logs go to a scratch home.
     QTemporaryDir home;
     useScratchHome(home);
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    // The window's views draw offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -23,8 +23,11 @@ bool CrawlFrontier::enqueue(const QUrl &url, qint64 depth, const QString &key)
 {
     if (m_visited.contains(key))
         return false;
-    if (qint64(m_queue.size()) >= 2 * (m_maxPages - m_dispatchedCount) + 8)
+    if (qint64(m_queue.size()) >= 2 * (m_maxPages - m_dispatchedCount) + 8) {
+        if (m_refusedCount++ == 0)
+            m_firstRefused = url;
         return false;
+    }
     m_visited.insert(key);
     m_queue.push_back({ url, depth });
     wakeWorkWaiters();

@@ -63,6 +63,11 @@ public:
     qint64 dispatchedCount() const { return m_dispatchedCount; }
     qint64 inFlightCount() const { return m_inFlightCount; }
     qsizetype queuedCount() const { return qsizetype(m_queue.size()); }
+    // Addresses new to the frontier that a full queue turned away.
+    qint64 refusedCount() const { return m_refusedCount; }
+    // The first address left out by the page limit: the queue's head, else
+    // the first one turned away; empty when none was.
+    QUrl firstLeftOut() const { return m_queue.empty() ? m_firstRefused : m_queue.front().url; }
     qsizetype hostSlotCount() const { return m_earliestRequestByHost.size(); }
     size_t pauseWaiterCount() const { return m_pauseWaiters.size(); }
     bool isPaused() const { return m_isPaused; }
@@ -85,6 +90,8 @@ private:
     bool m_isCancelled = false;
     qint64 m_dispatchedCount = 0;
     qint64 m_inFlightCount = 0;
+    qint64 m_refusedCount = 0;
+    QUrl m_firstRefused;
     qint64 m_maxPages;
     qint64 m_politenessDelayMs;
 };

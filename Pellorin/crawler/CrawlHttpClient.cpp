@@ -62,6 +62,106 @@ void sendRequest(QTcpSocket *socket, const QByteArray &head)
 // How the body of an answer ends.
 enum class Framing { none, length, chunked, close };
 
+// What the head of an answer says of it and of its body.
+struct Head {
+    enum class Verdict { answer, interim, malformed, tooLarge };
+    Verdict verdict = Verdict::answer;
+    bool keepAlive = true;
+    Framing framing = Framing::close;
+    qint64 remaining = 0; // of a body framed by its length
+};
+
+// Reads an answer's status line and headers (`lines`, their line breaks
+// cut) into `reply`, made anew. `cap` and `truncate` are the request's
+// bound on the body: a length above it ends the exchange here, unless the
+// body is to be cut there.
+Head readHead(const QList<QByteArray> &lines, CrawlHttpClient::Reply &reply, qint64 cap, bool truncate)
+{
+    Head head;
+    const auto malformed = [&] {
+        head.verdict = Head::Verdict::malformed;
+        return head;
+    };
+    const QByteArray &statusLine = lines.first();
+    int status = 0;
+    const QList<QByteArray> parts = statusLine.split(' ');
+    bool ok = false;
+    if (statusLine.startsWith("HTTP/") && parts.size() >= 2 && parts.at(1).size() == 3)
+        status = parts.at(1).toInt(&ok);
+    if (!ok || status < 100)
+        return malformed();
+    head.keepAlive = !statusLine.startsWith("HTTP/1.0");
+    reply = CrawlHttpClient::Reply();
+    reply.statusCode = status;
+    QByteArray transferEncoding;
+    QByteArray contentEncoding;
+    std::optional<qint64> contentLength;
+    bool badLength = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &header = lines.at(i);
+        const qsizetype colon = header.indexOf(':');
+        if (colon <= 0)
+            continue;
+        const QByteArray name = header.left(colon).trimmed().toLower();
+        const QByteArray value = header.mid(colon + 1).trimmed();
+        if (name == "content-type")
+            reply.contentType = value;
+        else if (name == "location")
+            reply.location = value;
+        else if (name == "set-cookie")
+            reply.setCookies.append(value);
+        else if (name == "transfer-encoding")
+            transferEncoding += (transferEncoding.isEmpty() ? "" : ", ") + value;
+        else if (name == "content-encoding")
+            contentEncoding += (contentEncoding.isEmpty() ? "" : ", ") + value;
+        else if (name == "connection")
+            head.keepAlive = hasToken(value, "keep-alive") || (head.keepAlive && !hasToken(value, "close"));
+        else if (name == "content-length") {
+            bool valid = false;
+            const qint64 length = value.toLongLong(&valid);
+            if (!valid || length < 0 || (contentLength && *contentLength != length))
+                badLength = true;
+            else
+                contentLength = length;
+        }
+    }
+    if (status >= 100 && status < 200) {
+        if (status == 101)
+            return malformed();
+        head.verdict = Head::Verdict::interim;
+        return head;
+    }
+    reply.codings = CrawlContentCoding::codingsOf(contentEncoding);
+    if (status == 204 || status == 304) {
+        head.framing = Framing::none;
+    } else if (!transferEncoding.isEmpty()) {
+        // Codings before the chunked framing are undone with the
+        // content's own; without it the body runs to the close.
+        QList<QByteArray> transferCodings = CrawlContentCoding::codingsOf(transferEncoding);
+        if (!transferCodings.isEmpty() && transferCodings.last() == "chunked") {
+            transferCodings.removeLast();
+            head.framing = Framing::chunked;
+        } else {
+            head.framing = Framing::close;
+            head.keepAlive = false;
+        }
+        if (transferCodings.contains("chunked"))
+            return malformed();
+        reply.codings += transferCodings;
+    } else if (badLength) {
+        return malformed();
+    } else if (contentLength) {
+        head.framing = Framing::length;
+        head.remaining = *contentLength;
+    } else {
+        head.framing = Framing::close;
+        head.keepAlive = false;
+    }
+    if (cap > 0 && !truncate && (status < 300 || status >= 400) && head.framing == Framing::length && head.remaining > cap)
+        head.verdict = Head::Verdict::tooLarge;
+    return head;
+}
+
 } // namespace
 
 struct CrawlHttpClient::Connection {
@@ -453,7 +553,6 @@ QCoro::Task<CrawlHttpClient::ReadEnd> CrawlHttpClient::readReply(
     };
 
     // --- status line and headers; interim (1xx) answers are passed over ---
-    int status = 0;
     bool keepAlive = true;
     Framing framing = Framing::close;
     qint64 remaining = 0;
@@ -479,84 +578,22 @@ QCoro::Task<CrawlHttpClient::ReadEnd> CrawlHttpClient::readReply(
             if (!line.isEmpty())
                 lines.append(line);
         }
-        const QByteArray &statusLine = lines.first();
-        const QList<QByteArray> parts = statusLine.split(' ');
-        bool ok = false;
-        if (statusLine.startsWith("HTTP/") && parts.size() >= 2 && parts.at(1).size() == 3)
-            status = parts.at(1).toInt(&ok);
-        if (!ok || status < 100)
+        const Head head = readHead(lines, reply, cap, truncate);
+        switch (head.verdict) {
+        case Head::Verdict::malformed:
             co_return malformed();
-        keepAlive = !statusLine.startsWith("HTTP/1.0");
-        reply = Reply();
-        reply.statusCode = status;
-        QByteArray transferEncoding;
-        QByteArray contentEncoding;
-        std::optional<qint64> contentLength;
-        bool badLength = false;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray &header = lines.at(i);
-            const qsizetype colon = header.indexOf(':');
-            if (colon <= 0)
-                continue;
-            const QByteArray name = header.left(colon).trimmed().toLower();
-            const QByteArray value = header.mid(colon + 1).trimmed();
-            if (name == "content-type")
-                reply.contentType = value;
-            else if (name == "location")
-                reply.location = value;
-            else if (name == "set-cookie")
-                reply.setCookies.append(value);
-            else if (name == "transfer-encoding")
-                transferEncoding += (transferEncoding.isEmpty() ? "" : ", ") + value;
-            else if (name == "content-encoding")
-                contentEncoding += (contentEncoding.isEmpty() ? "" : ", ") + value;
-            else if (name == "connection")
-                keepAlive = hasToken(value, "keep-alive") || (keepAlive && !hasToken(value, "close"));
-            else if (name == "content-length") {
-                bool valid = false;
-                const qint64 length = value.toLongLong(&valid);
-                if (!valid || length < 0 || (contentLength && *contentLength != length))
-                    badLength = true;
-                else
-                    contentLength = length;
-            }
-        }
-        if (status >= 100 && status < 200) {
-            if (status == 101)
-                co_return malformed();
+        case Head::Verdict::interim:
             continue;
-        }
-        reply.codings = CrawlContentCoding::codingsOf(contentEncoding);
-        if (status == 204 || status == 304) {
-            framing = Framing::none;
-        } else if (!transferEncoding.isEmpty()) {
-            // Codings before the chunked framing are undone with the
-            // content's own; without it the body runs to the close.
-            QList<QByteArray> transferCodings = CrawlContentCoding::codingsOf(transferEncoding);
-            if (!transferCodings.isEmpty() && transferCodings.last() == "chunked") {
-                transferCodings.removeLast();
-                framing = Framing::chunked;
-            } else {
-                framing = Framing::close;
-                keepAlive = false;
-            }
-            if (transferCodings.contains("chunked"))
-                co_return malformed();
-            reply.codings += transferCodings;
-        } else if (badLength) {
-            co_return malformed();
-        } else if (contentLength) {
-            framing = Framing::length;
-            remaining = *contentLength;
-        } else {
-            framing = Framing::close;
-            keepAlive = false;
-        }
-        if (cap > 0 && !truncate && (status < 300 || status >= 400) && framing == Framing::length && remaining > cap) {
+        case Head::Verdict::tooLarge:
             exchange->tooLarge = true;
             connection->shut();
             co_return ReadEnd::failed;
+        case Head::Verdict::answer:
+            break;
         }
+        keepAlive = head.keepAlive;
+        framing = head.framing;
+        remaining = head.remaining;
         break;
     }
 

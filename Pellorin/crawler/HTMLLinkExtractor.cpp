@@ -1402,6 +1402,10 @@ public:
                 return false;
         }
         if (element.kind != Element::Kind::other || styleWithURL || !activeNames.isEmpty()) {
+            if (m_page.elements.size() >= maxStreamedElements) {
+                m_cutAt = tag.start;
+                return false;
+            }
             if (!styleWithURL && styleSeen)
                 element.attributes.removeIf([](const Element::Attribute &a) { return a.name == Name::style; });
             m_page.elements.append(std::move(element));
@@ -1546,6 +1550,10 @@ private:
     qsizetype m_afterPre = -1;
     bool m_script = false;
     bool m_signs = false;
+
+public:
+    // Where the page is to be cut, its elements past the bound; -1: none.
+    qsizetype m_cutAt = -1;
 };
 
 struct Edit {
@@ -1575,15 +1583,26 @@ QByteArray attributeText(QByteArrayView name, const QString &value, qsizetype *v
 
 } // namespace
 
-std::optional<std::shared_ptr<StreamedPage>> streamUtf8(const QByteArray &html, const QUrl &pageURL, bool withHints)
+std::optional<std::shared_ptr<StreamedPage>> streamUtf8(
+    const QByteArray &html, const QUrl &pageURL, bool withHints, qsizetype *cutAt)
 {
+    if (cutAt)
+        *cutAt = -1;
     // A byte order mark is the decoder's, not the page's.
     if (html.startsWith("\xef\xbb\xbf"))
         return std::nullopt;
     auto page = std::make_shared<StreamedPage>();
     page->source = html;
+    // Room for about as many elements as a page of many links has (one in
+    // some 32 bytes), so that the list of a long page is not copied as it
+    // grows, each copy beside the last.
+    page->elements.reserve(qMin<qsizetype>(maxStreamedElements, html.size() / 32));
     OfflineReader reader(*page, withHints);
     auto scan = HtmlTagStream::read(page->source, &reader);
+    if (reader.m_cutAt > 0 && cutAt) {
+        *cutAt = reader.m_cutAt;
+        return std::nullopt;
+    }
     if (!scan || !reader.finish())
         return std::nullopt;
     page->title = std::move(scan->title);
@@ -1621,15 +1640,49 @@ std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
     const StreamedPage &page, const QHash<QUrl, QString> &assetNames, QList<HtmlSerializer::ValueSpan> &linkSpans)
 {
     OfflineTargets targets(page.effectiveBase, assetNames);
-    std::vector<Edit> edits;
+    // The text is written element by element, each element's edits as soon
+    // as they are made: a page of many links holds one element's edits at a
+    // time, not an edit for each of its links beside its text.
+    const QByteArray &source = page.source;
+    const qsizetype spansBefore = linkSpans.size();
+    QByteArray out;
+    out.reserve(source.size() + source.size() / 16 + 1024);
+    qsizetype copied = 0;
+    std::optional<Edit> charsetEdit;
     if (!page.declaresCharset)
-        edits.push_back({ page.headStart, page.headStart, QByteArrayLiteral("<meta charset=\"utf-8\">") });
+        charsetEdit = Edit { page.headStart, page.headStart, QByteArrayLiteral("<meta charset=\"utf-8\">") };
+    const auto write = [&](const Edit &edit) {
+        if (edit.start < copied)
+            return false; // edits that overlap: none the reader makes
+        out.append(source.constData() + copied, edit.start - copied);
+        if (edit.spanAt >= 0)
+            linkSpans.append({ out.size() + edit.spanAt, edit.spanLength });
+        out += edit.text;
+        copied = edit.end;
+        return true;
+    };
+    std::vector<Edit> edits;
+    const auto flush = [&] {
+        // Within a tag the edits came by attribute, not by place.
+        std::stable_sort(edits.begin(), edits.end(),
+            [](const Edit &a, const Edit &b) { return a.start < b.start || (a.start == b.start && a.end < b.end); });
+        for (const Edit &edit : edits) {
+            if (charsetEdit && charsetEdit->start <= edit.start && !write(*std::exchange(charsetEdit, std::nullopt)))
+                return false;
+            if (!write(edit))
+                return false;
+        }
+        edits.clear();
+        return true;
+    };
     const auto set = [&](const Element::Attribute &attribute, QByteArrayView name, const QString &value) {
         edits.push_back({ attribute.start, attribute.end, attributeText(name, value) });
     };
-    std::vector<Edit> own;
     for (const Element &element : page.elements) {
-        own.clear();
+        if (!edits.empty() && !flush()) {
+            linkSpans.resize(spansBefore);
+            return std::nullopt;
+        }
         const auto firstOf = [&](Name name) { return element.first(name); };
         const auto pointAt = [&](Name name, QByteArrayView text) {
             if (const Element::Attribute *attribute = firstOf(name)) {
@@ -1727,25 +1780,9 @@ std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
                 set(*style, "style", *output);
         }
     }
-    // Within a tag the edits came by attribute, not by place.
-    std::stable_sort(edits.begin(), edits.end(),
-        [](const Edit &a, const Edit &b) { return a.start < b.start || (a.start == b.start && a.end < b.end); });
-    const QByteArray &source = page.source;
-    const qsizetype spansBefore = linkSpans.size();
-    QByteArray out;
-    out.reserve(source.size() + source.size() / 16 + 1024);
-    qsizetype copied = 0;
-    for (const Edit &edit : edits) {
-        if (edit.start < copied) {
-            // Edits that overlap: none the reader makes.
-            linkSpans.resize(spansBefore);
-            return std::nullopt;
-        }
-        out.append(source.constData() + copied, edit.start - copied);
-        if (edit.spanAt >= 0)
-            linkSpans.append({ out.size() + edit.spanAt, edit.spanLength });
-        out += edit.text;
-        copied = edit.end;
+    if (!flush() || (charsetEdit && !write(*charsetEdit))) {
+        linkSpans.resize(spansBefore);
+        return std::nullopt;
     }
     out.append(source.constData() + copied, source.size() - copied);
     return out;

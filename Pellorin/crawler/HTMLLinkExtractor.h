@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QVarLengthArray>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -71,7 +72,9 @@ struct StreamedPage : PageReading {
         qsizetype textStart = -1; // style and script: their text, and past their end tag
         qsizetype textEnd = -1;
         qsizetype elementEnd = -1;
-        QList<Attribute> attributes;
+        // Most elements the rewrite notes have one such attribute (a link's
+        // href): kept within the element, not in a list of its own.
+        QVarLengthArray<Attribute, 1> attributes;
 
         const Attribute *first(Name name) const;
     };
@@ -84,7 +87,14 @@ struct StreamedPage : PageReading {
 // `html` read as `parse` would read it, and (withHints) with no layout
 // hints for jsLayoutHints to find; none for a page the pass cannot read
 // exactly as the tree builder would, which goes to `parse`.
-std::optional<std::shared_ptr<StreamedPage>> streamUtf8(const QByteArray &html, const QUrl &pageURL, bool withHints);
+// The most elements the one pass notes of a page (each link among them):
+// each takes some 200 bytes beside the page, so a page of more is read
+// only as far as the tag that would be one too many.
+inline constexpr qsizetype maxStreamedElements = 150000;
+// `cutAt`: where a page of more elements than that is to be cut (then none
+// is returned); -1 when it was read whole.
+std::optional<std::shared_ptr<StreamedPage>> streamUtf8(
+    const QByteArray &html, const QUrl &pageURL, bool withHints, qsizetype *cutAt = nullptr);
 
 // Pages read on the calling thread from now on share what their link texts
 // resolve to, for as long as the thread lives (bounded): for a thread that

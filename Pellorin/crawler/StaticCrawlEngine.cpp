@@ -40,15 +40,58 @@ struct PageRead {
     QString error; // the parser's message when neither is there
 };
 
-PageRead readPage(const QByteArray &text, const QUrl &base, bool withHints)
+// A page too large to be read as a tree, cut before the last tag that
+// begins within the bound, so that no tag is left half; one line names the
+// page and the bound. Pages within the bound stay as they are.
+enum class TreeUse { save, links };
+QByteArray withinTreeBound(QByteArray text, const QUrl &page, TreeUse use = TreeUse::save)
+{
+    const qint64 bound = StaticCrawlEngine::maxTreePageBytes;
+    if (text.size() <= bound)
+        return text;
+    qsizetype cut = text.lastIndexOf('<', bound);
+    if (cut <= 0)
+        cut = bound;
+    // Cut at a character, not within one.
+    while (cut > 0 && (uchar(text.at(cut)) & 0xc0) == 0x80)
+        --cut;
+    Log::info(QStringLiteral("Crawl: %1 is %2 bytes, more than the %3 bytes a page read as a tree may have: %4")
+                  .arg(Log::redactedURL(page))
+                  .arg(text.size())
+                  .arg(bound)
+                  .arg(use == TreeUse::save ? QStringLiteral("it is saved as far as that")
+                                            : QStringLiteral("its links are read as far as that")));
+    // A copy of the part kept, so that the whole page goes now.
+    QByteArray kept(text.constData(), cut);
+    text = QByteArray();
+    return kept;
+}
+
+PageRead readPage(QByteArray text, const QUrl &base, bool withHints)
 {
     PageRead read;
     // Most pages need no tree for their offline text: the parser reads only those that do.
-    if (auto streamed = HTMLLinkExtractor::streamUtf8(text, base, withHints)) {
+    qsizetype cutAt = -1;
+    auto streamed = HTMLLinkExtractor::streamUtf8(text, base, withHints, &cutAt);
+    if (cutAt > 0) {
+        Log::info(QStringLiteral("Crawl: %1 has more than the %2 elements a page's one pass may note (its links "
+                                 "among them): it is saved as far as byte %3 of %4")
+                      .arg(Log::redactedURL(base))
+                      .arg(HTMLLinkExtractor::maxStreamedElements)
+                      .arg(cutAt)
+                      .arg(text.size()));
+        // A copy of the part kept, so that the whole page goes now.
+        QByteArray kept(text.constData(), cutAt);
+        text = std::move(kept);
+        streamed = HTMLLinkExtractor::streamUtf8(text, base, withHints);
+    }
+    if (streamed) {
         read.streamed = std::move(*streamed);
         return read;
     }
+    text = withinTreeBound(std::move(text), base);
     auto parsed = HTMLLinkExtractor::parseUtf8(text, base);
+    text = QByteArray();
     if (!parsed) {
         read.error = parsed.error().message();
         return read;
@@ -71,9 +114,45 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> readAside(qint6
 struct OfflineText {
     std::optional<QByteArray> text; // UTF-8
     QList<HtmlSerializer::ValueSpan> linkSpans; // where the text's links lie, for the relink
-    QString indexText; // the plain text the search index gets
     QString error;
 };
+
+// The page's text as it is saved, its links pointing at the assets stored
+// under `assetNames`: rewritten in one pass when it was read so, else (or
+// when that pass cannot) from its tree.
+OfflineText offlineTextOf(std::shared_ptr<HTMLLinkExtractor::ParsedPage> page,
+    std::shared_ptr<HTMLLinkExtractor::StreamedPage> streamed, const QHash<QUrl, QString> &assetNames, const QUrl &final,
+    qint64 bytes)
+{
+    OfflineText out;
+    if (streamed) {
+        out.text = HTMLLinkExtractor::rewriteStreamedForOfflineUtf8(*streamed, assetNames, out.linkSpans);
+        if (!out.text) {
+            // The tree's rewrite, then: it reads the same assets.
+            QByteArray source = withinTreeBound(std::move(streamed->source), final);
+            streamed.reset();
+            auto parsed = HTMLLinkExtractor::parseUtf8(source, final);
+            source = QByteArray();
+            if (!parsed) {
+                out.error = parsed.error().message();
+                return out;
+            }
+            page = *parsed;
+        }
+    }
+    if (!out.text) {
+        // The saved text is about as long as the page read (as far as a tree is read).
+        const qint64 expected = qMin(bytes, StaticCrawlEngine::maxTreePageBytes);
+        auto rewritten
+            = HTMLLinkExtractor::rewriteForOfflineUtf8(*page, assetNames, out.linkSpans, expected + expected / 16 + 1024);
+        if (!rewritten) {
+            out.error = rewritten.error().message();
+            return out;
+        }
+        out.text = std::move(*rewritten);
+    }
+    return out;
+}
 
 // The address that answered, as it was fetched: the base of the page's
 // relative links and the Referer of its assets.
@@ -196,6 +275,10 @@ struct StaticCrawlEngine::Run {
     int treeWaiters = 0;
     CrawlWaitList treeRoom;
     bool hasTreeRoom(qint64 bytes) const { return treeBytes == 0 || treeBytes + bytes <= maxTreeBytes; }
+    // Bounds already named in the log this run: each says so once, not
+    // once for every page it stops.
+    QSet<QString> offSiteOriginsTold;
+    bool depthLimitTold = false;
 };
 
 StaticCrawlEngine::StaticCrawlEngine(
@@ -277,6 +360,51 @@ bool StaticCrawlEngine::isInScope(const QUrl &link, const CrawlConfiguration &co
     return false;
 }
 
+qint64 StaticCrawlEngine::followLinks(
+    Run &run, const QUrl &page, const QList<QUrl> &links, const QStringList &keys, qint64 depth) const
+{
+    qint64 queued = 0;
+    const QString startHost = m_config.startURL.host().toLower();
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        const QUrl &link = links.at(i);
+        if (isInScope(link)) {
+            if (run.frontier->enqueue(link, depth + 1, keys.at(i)))
+                ++queued;
+            continue;
+        }
+        // Another host is plainly elsewhere; another port of the site's own
+        // host looks like the site and is another program.
+        if (m_config.allowExternalDomains || link.host().toLower() != startHost)
+            continue;
+        QUrl origin;
+        origin.setScheme(link.scheme().toLower());
+        origin.setHost(link.host().toLower());
+        origin.setPort(link.port());
+        const QString originText = origin.toString();
+        if (run.offSiteOriginsTold.contains(originText))
+            continue;
+        run.offSiteOriginsTold.insert(originText);
+        Log::info(QStringLiteral("Crawl: %1, linked from %2, is skipped as off-site: another port or scheme of the "
+                                 "site's host is another program (further links to %3 are not named)")
+                      .arg(Log::redactedURL(link), Log::redactedURL(page), originText));
+    }
+    return queued;
+}
+
+void StaticCrawlEngine::reportPageLimit(const CrawlFrontier &frontier) const
+{
+    if (frontier.isCancelled() || frontier.dispatchedCount() < frontier.maxPages())
+        return;
+    const qint64 left = qint64(frontier.queuedCount()) + frontier.refusedCount();
+    if (left == 0)
+        return;
+    Log::info(QStringLiteral("Crawl: the page limit of %1 ended the scan with %2 link(s) found and not fetched, "
+                             "the first %3")
+                  .arg(frontier.maxPages())
+                  .arg(left)
+                  .arg(Log::redactedURL(frontier.firstLeftOut())));
+}
+
 void StaticCrawlEngine::reportRedirects(const QList<QUrl> &sources, const QUrl &target) const
 {
     if (sources.isEmpty() || !m_writer)
@@ -338,6 +466,8 @@ QCoro::Task<> StaticCrawlEngine::work(
             workers.push_back(engine.runWorker(run));
         for (auto &worker : workers)
             co_await std::move(worker);
+        if (engine.m_discoverOnly)
+            engine.reportPageLimit(*frontier);
         while (run.savesInFlight > 0)
             co_await run.saveEnded.wait();
         // The last worker may end from within a socket's signal (its answer
@@ -433,8 +563,14 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         held->treeRoom.resumeAll();
     });
     if (reading == Reading::linksOnly) {
-        QCoro::Task<Expected<HTMLLinkExtractor::PageLinks, HtmlError>> scanning = readAside(weight,
-            [text = std::move(*text), final = out.finalURL] { return HTMLLinkExtractor::scanUtf8(text, final); });
+        QCoro::Task<Expected<HTMLLinkExtractor::PageLinks, HtmlError>> scanning
+            = readAside(weight, [text = std::move(*text), final = out.finalURL]() mutable {
+                  // A page the one pass cannot read has its links read from a
+                  // tree, which takes as much of it as the download's does.
+                  if (text.size() > maxTreePageBytes && !HtmlDocument::streamLinksUtf8(text))
+                      text = withinTreeBound(std::move(text), final, TreeUse::links);
+                  return HTMLLinkExtractor::scanUtf8(text, final);
+              });
         auto links = co_await std::move(scanning);
         out.treeHold.reset();
         if (!links) {
@@ -446,8 +582,9 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         co_return out;
     }
     const bool withHints = reading == Reading::wholeWithHints;
-    QCoro::Task<PageRead> parsing = readAside(weight,
-        [text = std::move(*text), final = out.finalURL, withHints] { return readPage(text, final, withHints); });
+    QCoro::Task<PageRead> parsing = readAside(weight, [text = std::move(*text), final = out.finalURL, withHints]() mutable {
+        return readPage(std::move(text), final, withHints);
+    });
     const PageRead read = co_await std::move(parsing);
     if (!read.page && !read.streamed) {
         out.failure = read.error;
@@ -470,8 +607,16 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
         }
     }
     emitEvent(CrawlEvent::urlDiscovered(url, depth));
-    if (depth >= m_config.depth)
+    if (depth >= m_config.depth) {
+        // A trap of endless addresses (a calendar's next month, a page that
+        // links to a longer form of itself) ends here or at the page limit.
+        if (!std::exchange(run.depthLimitTold, true))
+            Log::info(QStringLiteral("Crawl: %1 is at the crawl's depth limit of %2: it is listed, its links are not "
+                                     "followed (other pages at the limit are not named)")
+                          .arg(Log::redactedURL(url))
+                          .arg(m_config.depth));
         co_return;
+    }
     emitEvent(CrawlEvent::pageStarted(url));
     QCoro::Task<PageFetch> fetching = fetchPage(run, url, Reading::linksOnly);
     const PageFetch fetched = co_await std::move(fetching);
@@ -486,11 +631,7 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
         // Such a page has no links to follow.
         break;
     case PageFetch::Outcome::page:
-        for (qsizetype i = 0; i < fetched.links->links.size(); ++i) {
-            const QUrl &link = fetched.links->links.at(i);
-            if (isInScope(link))
-                run.frontier->enqueue(link, depth + 1, fetched.links->linkKeys.at(i));
-        }
+        followLinks(run, fetched.finalURL, fetched.links->links, fetched.links->linkKeys, depth);
         break;
     }
     emitEvent(CrawlEvent::pageScanned(url, fetched.links ? fetched.links->title.trimmed() : QString()));
@@ -529,16 +670,49 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     const QUrl final = fetched.finalURL;
 
     if (depth < m_config.depth) {
-        qint64 queued = 0;
-        for (qsizetype i = 0; i < reading.links.size(); ++i) {
-            const QUrl &link = reading.links.at(i);
-            if (isInScope(link) && run.frontier->enqueue(link, depth + 1, reading.linkKeys.at(i)))
-                ++queued;
-        }
-        if (queued > 0)
+        if (const qint64 queued = followLinks(run, final, reading.links, reading.linkKeys, depth); queued > 0)
             emitEvent(CrawlEvent::linksDiscovered(queued));
     }
 
+    QCoro::Task<StoredAssets> storing = storeAssets(run, reading, final);
+    const StoredAssets assets = co_await std::move(storing);
+
+    QCoro::Task<OfflineText> rewriting = readAside(fetched.pageBytes,
+        [page, streamed, names = assets.names, final, bytes = fetched.pageBytes]() mutable {
+            return offlineTextOf(std::move(page), std::move(streamed), names, final, bytes);
+        });
+    const OfflineText offline = co_await std::move(rewriting);
+    const QString title = reading.title;
+    page.reset();
+    streamed.reset();
+    fetched.treeHold.reset();
+    if (!offline.text) {
+        fail(offline.error);
+        co_return;
+    }
+    // The plain text the search index gets, made once the page read has
+    // gone: a long page's text and its saved text are not held beside it.
+    QCoro::Task<QString> indexing = readAside(
+        offline.text->size(), [text = *offline.text] { return SearchIndexSupport::plainTextUtf8(text); });
+    const QString indexText = co_await std::move(indexing);
+    if (!m_hasWriter) {
+        fail(CrawlError::of(CrawlError::Code::libraryUnavailable).errorDescription());
+        co_return;
+    }
+
+    // The save goes on while this worker fetches the next page: its files
+    // wait for the disk, which the fetching need not.
+    const qint64 textBytes = offline.text->size();
+    QCoro::Task<> waiting = waitForSaveRoom(run, textBytes);
+    co_await std::move(waiting);
+    savePage(run, url, depth, textBytes,
+        SaveRequest { url, final, title, *offline.text, assets.files, depth, fetched.hints, indexText,
+            offline.linkSpans });
+}
+
+QCoro::Task<StaticCrawlEngine::StoredAssets> StaticCrawlEngine::storeAssets(
+    Run &run, const HTMLLinkExtractor::PageReading &reading, QUrl final) const
+{
     // The map's order means nothing; a fixed one keeps runs repeatable.
     // Each address written out once, not at every comparison.
     std::vector<std::pair<QString, QUrl>> assetOrder;
@@ -551,14 +725,13 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     assetURLs.reserve(qsizetype(assetOrder.size()));
     for (auto &[text, assetURL] : assetOrder)
         assetURLs.append(std::move(assetURL));
-    QHash<QUrl, QString> assetNames;
-    QList<CrawlAssetStore::StoredAsset> storedAssets;
+    StoredAssets out;
     QSet<QString> storedNames;
     const auto keep = [&](const CrawlAssetStore::StoredAsset &asset) {
         if (storedNames.contains(asset.name))
             return;
         storedNames.insert(asset.name);
-        storedAssets.append(asset);
+        out.files.append(asset);
     };
     for (const QUrl &assetURL : std::as_const(assetURLs)) {
         QCoro::Task<std::optional<CrawlAssetStore::Result>> storing
@@ -566,66 +739,22 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         const auto stored = co_await std::move(storing);
         if (!stored)
             continue;
-        assetNames.insert(assetURL, stored->asset.name);
+        out.names.insert(assetURL, stored->asset.name);
         keep(stored->asset);
         for (const CrawlAssetStore::StoredAsset &nested : stored->nested)
             keep(nested);
     }
+    co_return out;
+}
 
-    QCoro::Task<OfflineText> rewriting
-        = readAside(fetched.pageBytes, [page, streamed, assetNames, final, bytes = fetched.pageBytes]() mutable {
-              OfflineText out;
-              if (streamed) {
-                  out.text = HTMLLinkExtractor::rewriteStreamedForOfflineUtf8(*streamed, assetNames, out.linkSpans);
-                  if (!out.text) {
-                      // The tree's rewrite, then: it reads the same assets.
-                      auto parsed = HTMLLinkExtractor::parseUtf8(streamed->source, final);
-                      if (!parsed) {
-                          out.error = parsed.error().message();
-                          return out;
-                      }
-                      page = *parsed;
-                  }
-              }
-              if (!out.text) {
-                  // The saved text is about as long as the page read.
-                  auto rewritten = HTMLLinkExtractor::rewriteForOfflineUtf8(
-                      *page, assetNames, out.linkSpans, bytes + bytes / 16 + 1024);
-                  if (!rewritten) {
-                      out.error = rewritten.error().message();
-                      return out;
-                  }
-                  out.text = std::move(*rewritten);
-              }
-              out.indexText = SearchIndexSupport::plainTextUtf8(*out.text);
-              return out;
-          });
-    const OfflineText offline = co_await std::move(rewriting);
-    const QString title = reading.title;
-    page.reset();
-    streamed.reset();
-    fetched.treeHold.reset();
-    if (!offline.text) {
-        fail(offline.error);
-        co_return;
-    }
-    if (!m_hasWriter) {
-        fail(CrawlError::of(CrawlError::Code::libraryUnavailable).errorDescription());
-        co_return;
-    }
-
-    // The save goes on while this worker fetches the next page: its files
-    // wait for the disk, which the fetching need not.
+QCoro::Task<> StaticCrawlEngine::waitForSaveRoom(Run &run, qint64 textBytes) const
+{
     // Bounded by count and by the texts held: under load the writer may lag.
-    const qint64 textBytes = offline.text->size();
     while (run.savesInFlight > 0
         && (run.savesInFlight >= maxSavesInFlight || run.saveBytes + textBytes > maxSaveBytesInFlight))
         co_await run.saveEnded.wait();
     ++run.savesInFlight;
     run.saveBytes += textBytes;
-    savePage(run, url, depth, textBytes,
-        SaveRequest { url, final, title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText,
-            offline.linkSpans });
 }
 
 QCoro::Task<> StaticCrawlEngine::savePage(Run &run, QUrl url, qint64 depth, qint64 textBytes, SaveRequest request) const

@@ -97,6 +97,10 @@ public:
     // Page bytes whose parsed trees may be held at once; a larger page is
     // read alone. Bounds the run's memory on sites with very large pages.
     static constexpr qint64 maxTreeBytes = 2 * 1024 * 1024;
+    // The most of a page that is read as a tree: a tree takes twenty times
+    // its page and more, so a larger page the one pass cannot read is saved
+    // as far as this, cut before a tag, with a line saying so.
+    static constexpr qint64 maxTreePageBytes = 4 * 1024 * 1024;
     // Pages up to this size are read (and rewritten) on the run's own
     // thread: handing them to another and back costs more than reading them.
     static constexpr qint64 maxInlineReadBytes = 64 * 1024;
@@ -127,6 +131,22 @@ private:
     QCoro::Task<PageFetch> fetchPage(Run &run, QUrl url, Reading reading) const;
     QCoro::Task<> scanPage(Run &run, QUrl url, qint64 depth) const;
     QCoro::Task<> downloadPage(Run &run, QUrl url, qint64 depth) const;
+    // Queues the links of `page` that are in scope; the number queued. A link
+    // to another port or scheme of the site's own host is off-site: one line
+    // says so for each such address the run meets.
+    qint64 followLinks(Run &run, const QUrl &page, const QList<QUrl> &links, const QStringList &keys, qint64 depth) const;
+    // One line when the page limit ended the scan with addresses found and not fetched.
+    void reportPageLimit(const CrawlFrontier &frontier) const;
+    // The page's assets fetched and stored: the name each is saved under,
+    // and the files that go with the page (a stylesheet's own too), each once.
+    struct StoredAssets {
+        QHash<QUrl, QString> names;
+        QList<CrawlAssetStore::StoredAsset> files;
+    };
+    QCoro::Task<StoredAssets> storeAssets(Run &run, const HTMLLinkExtractor::PageReading &reading, QUrl final) const;
+    // Takes a place among the saves in flight for a text of `textBytes`,
+    // waiting while the writer holds too many or too much.
+    QCoro::Task<> waitForSaveRoom(Run &run, qint64 textBytes) const;
     // Saves on the writer's thread and reports the outcome; the run waits
     // for every such save before it ends.
     QCoro::Task<> savePage(Run &run, QUrl url, qint64 depth, qint64 textBytes, SaveRequest request) const;

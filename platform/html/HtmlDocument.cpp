@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "platform/html/HtmlDocument.h"
 
+#include <QSet>
+
 #include <gumbo.h>
 
 #include <algorithm>
@@ -497,6 +499,9 @@ Expected<HtmlDocument::LinkScan, HtmlError> HtmlDocument::scanLinksUtf8(const QB
         unsigned next;
         bool inSvg;
     };
+    // Each href once: a page repeats its links (a menu on every part of a
+    // long page), and its reader needs each only at its first place.
+    QSet<QString> seenHrefs;
     std::vector<Frame> stack { { &top, 0, false } };
     while (!stack.empty()) {
         Frame &frame = stack.back();
@@ -510,8 +515,13 @@ Expected<HtmlDocument::LinkScan, HtmlError> HtmlDocument::scanLinksUtf8(const QB
         const GumboElement &element = node->v.element;
         const bool inSvg = frame.inSvg;
         if (element.tag == GUMBO_TAG_A) {
-            if (const char *href = attributeOf(element, "href"))
-                scan.anchorHrefs.append(QString::fromUtf8(href));
+            if (const char *href = attributeOf(element, "href")) {
+                QString value = QString::fromUtf8(href);
+                if (!seenHrefs.contains(value)) {
+                    seenHrefs.insert(value);
+                    scan.anchorHrefs.append(std::move(value));
+                }
+            }
         } else if (element.tag == GUMBO_TAG_BASE) {
             if (!scan.baseHref) {
                 if (const char *href = attributeOf(element, "href"))

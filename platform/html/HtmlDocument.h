@@ -28,7 +28,8 @@ public:
     // the href of its first base element that has one, its title as
     // `pageTitle` reads it from the tree (the last non-empty title of the
     // head, else the first non-empty one outside SVG), and the href of every
-    // a element that has one, in document order.
+    // a element that has one, in document order, each value once (at its
+    // first place: a page repeats its links).
     struct LinkScan {
         std::optional<QString> baseHref;
         QString title;

@@ -193,8 +193,13 @@ public:
                         QByteArrayView(m_data + href->valueStart, href->valueEnd - href->valueStart), true);
                     if (!value)
                         return std::nullopt;
-                    if (tag == "a"_ba)
-                        m_scan.anchorHrefs.append(*value);
+                    if (tag == "a"_ba) {
+                        // Each href once, at its first place, as the tree's reading gives them.
+                        if (!m_seenHrefs.contains(*value)) {
+                            m_seenHrefs.insert(*value);
+                            m_scan.anchorHrefs.append(*value);
+                        }
+                    }
                     else
                         m_scan.baseHref = *value;
                 }
@@ -395,6 +400,7 @@ private:
     int m_svgDepth = 0; // svg elements open around the place read
     QSet<QByteArray> m_svgTags; // names of the elements opened in them
     HtmlDocument::LinkScan m_scan;
+    QSet<QString> m_seenHrefs; // the hrefs m_scan has
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // One crawl with the browser engine end to end: the program's capture engine
 // (headless Chromium) saves two pages of a site on 127.0.0.1 into a
 // temporary library, one at a time, and the crawl links them to each other.
+#include "Pellorin/capture/engine/CapturePhaseLog.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
@@ -14,6 +15,7 @@
 #include "CrawlTestSupport.h"
 #include "FixtureServer.h"
 #include "ManualClock.h"
+#include "SilentListener.h"
 #include "TestHelpers.h"
 
 #include <QFile>
@@ -226,6 +228,204 @@ TEST(CrawlChromium, PagesStillLoadingAtTheirDeadlineAreSavedAsFarAsTheyCameAndEm
     auto items = library.context().fetch(FetchDescriptor<Item> { Item::Key::crawlSessionID == *controller.sessionID() });
     ASSERT_TRUE(items);
     EXPECT_EQ(items->size(), 5u);
+}
+
+// A page whose stylesheet loads its web fonts from another host that cannot
+// be reached is saved with its text. A name that does not resolve and a port
+// that refuses are answers: those pages are saved on their own, without
+// their clock being moved at all. A host that takes the connection and never
+// answers holds the font until the page's time is up; then the page is
+// saved as far as it came, not dropped.
+TEST(CrawlChromium, APageWhoseFontsComeFromAnUnreachableHostIsSavedWithItsText)
+{
+    FixtureServer server;
+    server.setCompression(false);
+    SilentListener silentHost;
+    ASSERT_GT(silentHost.port(), 0);
+    struct FontHost {
+        std::string path;
+        std::string fontURL;
+        std::string text;
+    };
+    const std::vector<FontHost> fontHosts {
+        { "/unresolved.html", "http://fonts.pellorin.invalid/serif.woff2", "The unresolved chapter on tides." },
+        { "/refused.html", "http://127.0.0.1:" + std::to_string(FixtureServer::closedPort()) + "/serif.woff2",
+            "The refused chapter on moorings." },
+        { "/silent.html", "http://127.0.0.1:" + std::to_string(silentHost.port()) + "/serif.woff2",
+            "The silent chapter on ferries." },
+    };
+    std::string links;
+    for (const FontHost &host : fontHosts) {
+        FixtureServer::Response style;
+        style.contentType = "text/css";
+        style.body = "@font-face { font-family: Manual; src: url(" + host.fontURL
+            + ") format('woff2'); } body { font-family: Manual, serif; }";
+        const std::string stylesheet = host.path.substr(0, host.path.size() - 5) + ".css";
+        server.respond(stylesheet, style);
+        FixtureServer::Response page;
+        page.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + host.text
+            + "</title><link rel=\"stylesheet\" href=\"" + stylesheet + "\"></head><body><h1>Manual</h1><p>" + host.text
+            + "</p></body></html>";
+        server.respond(host.path, page);
+        links += "<a href=\"" + host.path + "\">" + host.path + "</a> ";
+    }
+    FixtureServer::Response home;
+    home.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Manual</title></head><body>" + links
+        + "</body></html>";
+    server.respond("/", home);
+
+    CrawlTestLibrary library;
+    Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(library.root));
+    SingleFileCaptureService::registerSettingDefaults();
+    Settings::shared().setValue(QStringLiteral("useFflateCompression"), false);
+    SingleFileCaptureService engine;
+    CapturePipeline pipeline(&engine, &library.layout);
+    CrawlSessionController controller(CrawlServices { &pipeline, library.services() });
+    ManualClock clock;
+    controller.setBrowserPageTimers(clock.factory());
+    QObject appState;
+
+    CrawlConfiguration config;
+    config.startURL = server.url(QStringLiteral("/"));
+    config.depth = 1;
+    config.maxPages = 10;
+    config.politenessDelayMs = 0;
+    config.engineMode = CrawlEngineMode::singleFile;
+    config.crawlFolderName = QStringLiteral("Manual");
+    controller.startScan(config, library.context(), &appState);
+    ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 60000));
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::reviewing) << qPrintable(controller.phase().message);
+    ASSERT_EQ(controller.discoveredPages().size(), 4);
+    controller.selectAll();
+    controller.startDownload();
+    // The clock moves only for the page whose font host has taken the
+    // connection and holds it.
+    bool silentRanOut = false;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (!controller.isBusy())
+                return true;
+            for (auto it = controller.pageStatuses().cbegin(); it != controller.pageStatuses().cend(); ++it) {
+                if (!silentRanOut && it.value() == CrawlPageLiveStatus::loading
+                    && QUrl(it.key()).path() == u"/silent.html"_qs && !clock.running().empty()
+                    && silentHost.accepted() > 0) {
+                    silentRanOut = true;
+                    clock.advance(CrawlCapture::pageFinishDeadline);
+                }
+            }
+            return false;
+        },
+        180000));
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::finished);
+
+    const CrawlStats stats = controller.stats();
+    EXPECT_EQ(stats.failed, 0) << (stats.failedPages.isEmpty() ? std::string()
+                                                               : stats.failedPages[0].url.toString().toStdString() + ": "
+                                           + stats.failedPages[0].message.toStdString());
+    EXPECT_EQ(stats.downloaded, 4);
+    QStringList savedAsLoaded;
+    for (const CrawlFailedPage &page : stats.savedAsLoadedPages)
+        savedAsLoaded.append(page.url.path());
+    EXPECT_EQ(savedAsLoaded, (QStringList { u"/silent.html"_qs }));
+
+    const QString folder = library.archiv(QStringLiteral("Inbox/Manual"));
+    auto manifest = CrawlManifest::read(folder);
+    ASSERT_TRUE(manifest);
+    QHash<QString, QString> saved; // path -> saved page
+    for (const CrawlPageRecord &record : manifest->pages) {
+        QFile file(folder + QLatin1Char('/') + record.itemDirName + QStringLiteral("/snapshot.html"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(record.url);
+        saved.insert(QUrl(record.url).path(), QString::fromUtf8(file.readAll()));
+    }
+    for (const FontHost &host : fontHosts)
+        EXPECT_TRUE(saved.value(QString::fromStdString(host.path)).contains(QString::fromStdString(host.text)))
+            << host.path;
+}
+
+// A page whose engine run has not ended when the page is to be saved as it
+// stands (here its web fonts hang on a host that never answers, and the
+// grace it is given is none) is saved as its document stands: its text
+// kept, its scripts left out, its links absolute. The page's clock moves
+// once the engine is at work on the page's resources.
+TEST(CrawlChromium, APageWhoseEngineHasNotEndedIsSavedAsItsDocumentStands)
+{
+    FixtureServer server;
+    server.setCompression(false);
+    SilentListener silentHost;
+    ASSERT_GT(silentHost.port(), 0);
+    FixtureServer::Response style;
+    style.contentType = "text/css";
+    style.body = "@font-face { font-family: Manual; src: url(http://127.0.0.1:" + std::to_string(silentHost.port())
+        + "/serif.woff2) format('woff2'); } body { font-family: Manual, serif; } h1 { color: rgb(1, 2, 3); }";
+    server.respond("/manual.css", style);
+    FixtureServer::Response page;
+    page.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Ferries</title>"
+                "<link rel=\"stylesheet\" href=\"/manual.css\"><script>var pelTestMarker = 'ran';</script></head>"
+                "<body><h1>Ferries</h1><p>The ferry leaves the north quay at seven.</p>"
+                "<a href=\"/timetable.html\">Timetable</a></body></html>";
+    server.respond("/", page);
+
+    CrawlTestLibrary library;
+    Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(library.root));
+    SingleFileCaptureService::registerSettingDefaults();
+    Settings::shared().setValue(QStringLiteral("useFflateCompression"), false);
+    SingleFileCaptureService engine;
+    SerializerRun::Limits limits = engine.serializerLimits();
+    limits.finishGraceMs = 0;
+    engine.setSerializerLimits(limits);
+    CapturePipeline pipeline(&engine, &library.layout);
+    CrawlSessionController controller(CrawlServices { &pipeline, library.services() });
+    ManualClock clock;
+    controller.setBrowserPageTimers(clock.factory());
+    QObject appState;
+    bool atResources = false;
+    bool taken = false;
+    CaptureDiagnostics::setObserver([&](bool, const QString &line) {
+        atResources = atResources || line.contains(u"HtmlArchiveEngine progress event: resources-initialized"_qs);
+        taken = taken || line.contains(u"The document as it stands was taken"_qs);
+    });
+
+    CrawlConfiguration config;
+    config.startURL = server.url(QStringLiteral("/"));
+    config.depth = 0;
+    config.maxPages = 1;
+    config.politenessDelayMs = 0;
+    config.engineMode = CrawlEngineMode::singleFile;
+    config.crawlFolderName = QStringLiteral("Ferries");
+    controller.startScan(config, library.context(), &appState);
+    ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 60000));
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::reviewing) << qPrintable(controller.phase().message);
+    controller.selectAll();
+    controller.startDownload();
+    bool ranOut = false;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (!ranOut && atResources && silentHost.accepted() > 0 && !clock.running().empty()) {
+                ranOut = true;
+                clock.advance(CrawlCapture::pageFinishDeadline);
+            }
+            return !controller.isBusy();
+        },
+        120000));
+    CaptureDiagnostics::setObserver({});
+    ASSERT_TRUE(ranOut);
+    EXPECT_TRUE(taken);
+    const CrawlStats stats = controller.stats();
+    ASSERT_EQ(stats.downloaded, 1) << (stats.failedPages.isEmpty() ? std::string() : stats.failedPages[0].message.toStdString());
+    EXPECT_EQ(stats.savedAsLoadedPages.size(), 1);
+
+    const QString folder = library.archiv(QStringLiteral("Inbox/Ferries"));
+    auto manifest = CrawlManifest::read(folder);
+    ASSERT_TRUE(manifest);
+    ASSERT_EQ(manifest->pages.size(), 1);
+    QFile file(folder + QLatin1Char('/') + manifest->pages[0].itemDirName + QStringLiteral("/snapshot.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(saved.contains(u"The ferry leaves the north quay at seven."_qs));
+    EXPECT_FALSE(saved.contains(u"pelTestMarker"_qs));
+    // The stylesheet the page had is written into it; the link is absolute.
+    EXPECT_TRUE(saved.contains(u"rgb(1, 2, 3)"_qs));
+    EXPECT_TRUE(saved.contains(server.url(u"/timetable.html"_qs).toString()));
 }
 
 // A crawl falls back to http only on a failed secure connection, so the

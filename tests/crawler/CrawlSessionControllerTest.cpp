@@ -7,8 +7,10 @@
 #include "Pellorin/crawler/CrawlFrontier.h"
 #include "Pellorin/crawler/CrawlItemWriter.h"
 #include "Pellorin/crawler/CrawlJournal.h"
+#include "Pellorin/crawler/CrawlLinkRewriter.h"
 #include "Pellorin/crawler/CrawlRecovery.h"
 #include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/crawler/StaticCrawlEngine.h"
 #include "Pellorin/library/model/Item.h"
@@ -34,6 +36,8 @@
 #include <qcoro/qcorotask.h>
 
 #include <zlib.h>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -168,6 +172,55 @@ QStringList pageFoldersIn(const QString &crawlFolder)
     }
     folders.sort();
     return folders;
+}
+
+// Pages far larger than the room the full drive leaves, each linking to the
+// others, so that every relink has something to write and none fits.
+std::string bigPage(const std::string &title, const std::vector<std::string> &links)
+{
+    std::string html = "<!DOCTYPE html><html><head><title>" + title + "</title></head><body><h1>" + title + "</h1>";
+    for (const auto &link : links)
+        html += "<a href=\"" + link + "\">" + link + "</a> ";
+    for (int i = 0; i < 1500; ++i)
+        html += "<p>Tide table line " + std::to_string(i) + " for " + title + ": high water at the north quay.</p>";
+    return html + "</body></html>";
+}
+
+// Fills the drive at `folder` up to `leftBytes` with one file; false when it
+// could not.
+bool fill(const QString &filler, qint64 leftBytes)
+{
+    struct statvfs drive {};
+    if (::statvfs(QFile::encodeName(QFileInfo(filler).absolutePath()).constData(), &drive) != 0)
+        return false;
+    qint64 toWrite = qint64(drive.f_bavail) * qint64(drive.f_frsize) - leftBytes;
+    QFile file(filler);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block(64 * 1024, 'x');
+    while (toWrite > 0) {
+        const qint64 written = file.write(block.constData(), qMin<qint64>(toWrite, block.size()));
+        if (written <= 0)
+            return false;
+        toWrite -= written;
+    }
+    return file.flush();
+}
+
+bool linksLocally(const QString &crawlFolder, const CrawlManifest &manifest)
+{
+    for (const CrawlPageRecord &page : manifest.pages) {
+        QFile file(crawlFolder + u'/' + page.itemDirName + u"/snapshot.html"_qs);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QString html = QString::fromUtf8(file.readAll());
+        bool local = false;
+        for (const CrawlPageRecord &other : manifest.pages)
+            local = local || (other.itemDirName != page.itemDirName && html.contains(CrawlLinkRewriter::localLink(other.itemDirName)));
+        if (!local)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -913,6 +966,7 @@ TEST(CrawlSessionController, HostileServersAreBoundedWithALineAndTheCrawlGoesOn)
         { "a robots.txt of 100 MB: its first 512 KiB are read", "only its first 512 KiB are read" },
         { "a page that trickles for ever: given up at the whole-request deadline", "/slow.html took more than 3 s" },
         { "a page above the size limit: refused", "/huge.html is larger than" },
+        { "a link to another port of the host: skipped as off-site", "/admin, linked from " },
     };
     const QList<Bound> redirectBounds {
         { "a redirect loop: given up at the first turn", "/loop-a.html redirects in a loop" },
@@ -941,3 +995,250 @@ TEST(CrawlSessionController, HostileServersAreBoundedWithALineAndTheCrawlGoesOn)
     EXPECT_EQ(saved, QStringList({ u"/"_qs, u"/ok.html"_qs }));
     EXPECT_EQ(session.controller.stats().failed, 4);
 }
+
+// A page too large to be read as a tree, which the one pass cannot read (a
+// link with a carriage return in it), is saved as far as the bound, cut
+// before a tag, with one line naming the page and the bound; a page within
+// the bound is saved whole.
+TEST(CrawlSessionController, APagePastTheTreeBoundIsSavedAsFarAsTheBoundWithALine)
+{
+    const auto longPage = [](qint64 bytes) {
+        std::string html = "<!DOCTYPE html><title>Long</title><p>first words</p><a href=\"/home.html?\r\">home</a>\n";
+        const std::string filler = "<p>High water at seven, low water at one, the north quay dry by noon.</p>\n";
+        while (qint64(html.size()) < bytes)
+            html += filler;
+        return html + "<p>last words</p>";
+    };
+    FixtureServer server;
+    server.respond("/", response(Site::page("Home", { "/long.html", "/within.html", "/math.html" })));
+    // Links in MathML: the scan reads them from a tree too.
+    server.respond("/math.html",
+        response("<math><a href=\"/home.html\">m</a></math>" + longPage(StaticCrawlEngine::maxTreePageBytes + 1024)));
+    server.respond("/home.html", response(Site::page("Home again", {})));
+    server.respond("/long.html", response(longPage(StaticCrawlEngine::maxTreePageBytes + 512 * 1024)));
+    server.respond("/within.html", response(longPage(StaticCrawlEngine::maxTreePageBytes - 64 * 1024)));
+
+    Session session;
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 2; // the pages' own links read in the scan
+    config.maxPages = 10;
+    config.politenessDelayMs = 0;
+    config.crawlFolderName = u"Site"_qs;
+    testing::internal::CaptureStdout();
+    session.scan(config);
+    session.controller.selectAll();
+    session.download();
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+    ASSERT_EQ(session.controller.phase().phase, Case::finished);
+    EXPECT_EQ(session.controller.stats().failed, 0);
+
+    const QString line = u"/long.html is %1 bytes, more than the %2 bytes a page read as a tree may have: it is saved as far as that"_qs
+                             .arg(longPage(StaticCrawlEngine::maxTreePageBytes + 512 * 1024).size())
+                             .arg(StaticCrawlEngine::maxTreePageBytes);
+    EXPECT_EQ(output.count(line), 1) << output.right(3000).toStdString();
+    const QString linksLine = u"/math.html is %1 bytes, more than the %2 bytes a page read as a tree may have: its links are read as far as that"_qs
+                                  .arg(longPage(StaticCrawlEngine::maxTreePageBytes + 1024).size() + 39)
+                                  .arg(StaticCrawlEngine::maxTreePageBytes);
+    EXPECT_EQ(output.count(linksLine), 1) << output.right(3000).toStdString();
+    EXPECT_FALSE(output.contains(u"/within.html is "_qs));
+
+    QHash<QString, QString> folderOf;
+    for (const CrawlPageRecord &page : session.manifest().pages)
+        folderOf.insert(QUrl(page.url).path(), page.itemDirName);
+    ASSERT_TRUE(folderOf.contains(u"/long.html"_qs));
+    ASSERT_TRUE(folderOf.contains(u"/within.html"_qs));
+    EXPECT_TRUE(folderOf.contains(u"/math.html"_qs));
+    QFile cut(session.crawlFolder() + u'/' + folderOf.value(u"/long.html"_qs) + u"/snapshot.html"_qs);
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+    const QByteArray cutText = cut.readAll();
+    EXPECT_TRUE(cutText.contains("first words"));
+    EXPECT_FALSE(cutText.contains("last words"));
+    EXPECT_LE(cutText.size(), StaticCrawlEngine::maxTreePageBytes + 64 * 1024);
+    // The part kept ends as a whole document, its last paragraph's words whole.
+    EXPECT_TRUE(cutText.trimmed().endsWith("</html>")) << cutText.right(200).toStdString();
+    EXPECT_TRUE(cutText.right(200).contains("dry by noon.")) << cutText.right(200).toStdString();
+    const QString within = readFile(session.crawlFolder() + u'/' + folderOf.value(u"/within.html"_qs) + u"/snapshot.html"_qs);
+    EXPECT_TRUE(within.contains(u"last words"_qs));
+}
+
+// A page of more links than the one pass notes is saved as far as the tag
+// that would be one too many, with one line naming the page and the bound;
+// the links kept are rewritten as on any page.
+TEST(CrawlSessionController, APageOfMoreLinksThanTheBoundIsSavedAsFarAsTheBoundWithALine)
+{
+    std::string links = "<!DOCTYPE html><title>Links</title><p>first words</p>\n";
+    for (qsizetype i = 0; i < HTMLLinkExtractor::maxStreamedElements + 1000; ++i)
+        links += "<p><a href=\"/home.html\">home</a></p>\n";
+    links += "<p>last words</p>";
+    FixtureServer server;
+    server.respond("/", response(Site::page("Home", { "/links.html" })));
+    server.respond("/home.html", response(Site::page("Home again", {})));
+    server.respond("/links.html", response(links));
+
+    Session session;
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 2;
+    config.maxPages = 10;
+    config.politenessDelayMs = 0;
+    config.crawlFolderName = u"Site"_qs;
+    testing::internal::CaptureStdout();
+    session.scan(config);
+    session.controller.selectAll();
+    session.download();
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+    ASSERT_EQ(session.controller.phase().phase, Case::finished);
+    EXPECT_EQ(session.controller.stats().failed, 0);
+
+    const QString line = u"/links.html has more than the %1 elements a page's one pass may note"_qs.arg(
+        HTMLLinkExtractor::maxStreamedElements);
+    EXPECT_EQ(output.count(line), 1) << output.right(2000).toStdString();
+
+    QHash<QString, QString> folderOf;
+    for (const CrawlPageRecord &page : session.manifest().pages)
+        folderOf.insert(QUrl(page.url).path(), page.itemDirName);
+    ASSERT_TRUE(folderOf.contains(u"/links.html"_qs));
+    ASSERT_TRUE(folderOf.contains(u"/home.html"_qs));
+    QFile cut(session.crawlFolder() + u'/' + folderOf.value(u"/links.html"_qs) + u"/snapshot.html"_qs);
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+    const QByteArray cutText = cut.readAll();
+    EXPECT_TRUE(cutText.contains("first words"));
+    EXPECT_FALSE(cutText.contains("last words"));
+    // Every link kept leads to the saved copy, none to the server.
+    const QByteArray saved = "<a href=\"../" + QUrl::toPercentEncoding(folderOf.value(u"/home.html"_qs)) + "/snapshot.html\">";
+    EXPECT_EQ(cutText.count(saved), HTMLLinkExtractor::maxStreamedElements) << saved.toStdString() << "\n"
+                                                                            << cutText.left(300).toStdString();
+    EXPECT_FALSE(cutText.contains("/home.html\"")) << cutText.right(300).toStdString();
+}
+
+// A calendar that links each month to the next, for ever: the scan ends at
+// the crawl's depth or at its page limit, whichever comes first, with one
+// line that names the bound and a page it stopped.
+TEST(CrawlSessionController, ACalendarTrapEndsAtTheDepthOrPageLimitWithALine)
+{
+    FixtureServer server;
+    server.route("/calendar", [](const FixtureServer::Request &request) {
+        const int month = std::stoi(request.query.substr(request.query.find('=') + 1));
+        return response(Site::page("Month " + std::to_string(month), { "/calendar?month=" + std::to_string(month + 1) }));
+    });
+    struct Limit {
+        qint64 depth;
+        qint64 maxPages;
+        const char *line;
+        int monthsAsked; // pages fetched for their links
+    };
+    const QList<Limit> limits {
+        { 3, 100, "/calendar is at the crawl's depth limit of 3", 3 },
+        { 100, 5, "the page limit of 5 ended the scan with 1 link(s) found and not fetched, the first ", 5 },
+    };
+    for (const Limit &limit : limits) {
+        SCOPED_TRACE(limit.line);
+        server.clearRequests();
+        Session session;
+        CrawlConfiguration config;
+        config.startURL = server.url(u"/calendar?month=0"_qs);
+        config.depth = limit.depth;
+        config.maxPages = limit.maxPages;
+        config.politenessDelayMs = 0;
+        config.crawlFolderName = u"Site"_qs;
+        testing::internal::CaptureStdout();
+        session.scan(config);
+        const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(output.count(QLatin1String(limit.line)), 1) << output.toStdString();
+        EXPECT_EQ(server.requestCount("/calendar"), limit.monthsAsked);
+    }
+}
+
+// A crawl whose relink runs out of disk: its folder is on a small tmpfs that
+// fills the moment the links are to be rewritten. The crawl is not finished
+// (no "finishedAt", its state still says relinking), its pages stay whole
+// and are named as still linking to the web; once space is given back the
+// outcome's Retry, or Finish, ends it whole.
+enum class RelinkEnding { retry, finish };
+
+class CrawlRelinkOutOfSpace : public testing::TestWithParam<RelinkEnding> { };
+
+TEST_P(CrawlRelinkOutOfSpace, IsNotFinishedUntilARelinkWithSpaceEndsIt)
+{
+    FixtureServer server;
+    server.respond("/", FixtureServer::Response { 200, bigPage("Home", { "/a.html", "/b.html", "/c.html" }) });
+    for (const char *path : { "/a.html", "/b.html", "/c.html" })
+        server.respond(path, FixtureServer::Response { 200, bigPage(path, { "/", "/a.html" }) });
+
+    CrawlTestLibrary library;
+    // The crawl's folder goes on a drive of its own, small enough to fill.
+    const QString inbox = library.archiv(u"Inbox"_qs);
+    SmallDrive drive(inbox, 16 * 1024 * 1024);
+    if (!drive.mounted())
+        GTEST_SKIP() << "this run may not mount a tmpfs";
+
+    CrawlSessionController controller { CrawlServices { nullptr, library.services() } };
+    controller.setEngineSessionOptions(CrawlTestSupport::fastOptions(5000));
+    QObject appState;
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 1;
+    config.maxPages = 20;
+    config.politenessDelayMs = 0;
+    config.crawlFolderName = u"Tides"_qs;
+    controller.startScan(config, library.context(), &appState);
+    ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 30000));
+    ASSERT_EQ(controller.phase().phase, Case::reviewing) << controller.phase().message.toStdString();
+    ASSERT_EQ(controller.discoveredPages().size(), 4);
+
+    // The drive fills as the links are about to be rewritten: what is left
+    // holds the crawl's small records, not one rewritten page.
+    const QString filler = inbox + u"/filler"_qs;
+    bool filled = false;
+    QObject::connect(&controller, &CrawlSessionController::phaseChanged, &controller, [&] {
+        if (!filled && controller.phase().phase == Case::rewritingLinks)
+            filled = fill(filler, 48 * 1024);
+    });
+    controller.startDownload();
+    ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 60000));
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(controller.stats().downloaded, 4);
+
+    const QString crawlFolder = inbox + u"/Tides"_qs;
+    auto manifest = CrawlManifest::read(crawlFolder);
+    ASSERT_TRUE(manifest) << manifest.error().toStdString();
+    ASSERT_EQ(manifest->pages.size(), 4);
+    EXPECT_FALSE(manifest->finishedAt.has_value());
+    auto journal = CrawlJournal::read(crawlFolder);
+    ASSERT_TRUE(journal);
+    ASSERT_TRUE(journal->has_value());
+    EXPECT_EQ((*journal)->phase, CrawlJournal::Phase::relinking);
+    const qsizetype unlinked = controller.stats().unlinkedPages.size();
+    EXPECT_EQ(unlinked, 4);
+    EXPECT_FALSE(linksLocally(crawlFolder, *manifest));
+
+    // The pages are kept whole as they were saved.
+    for (const CrawlPageRecord &page : manifest->pages) {
+        QFile file(crawlFolder + u'/' + page.itemDirName + u"/snapshot.html"_qs);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("Tide table line 1499")) << page.itemDirName.toStdString();
+    }
+
+    // Space given back.
+    ASSERT_TRUE(QFile::remove(filler));
+    if (GetParam() == RelinkEnding::retry) {
+        // What the outcome's Retry does.
+        controller.retryRelink();
+        ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 30000));
+        EXPECT_TRUE(controller.stats().unlinkedPages.isEmpty());
+    } else {
+        const QString error = QCoro::waitFor(CrawlSessionController::finishInterrupted(crawlFolder));
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    manifest = CrawlManifest::read(crawlFolder);
+    ASSERT_TRUE(manifest);
+    EXPECT_TRUE(manifest->finishedAt.has_value());
+    journal = CrawlJournal::read(crawlFolder);
+    ASSERT_TRUE(journal);
+    EXPECT_FALSE(journal->has_value());
+    EXPECT_TRUE(linksLocally(crawlFolder, *manifest));
+}
+
+INSTANTIATE_TEST_SUITE_P(RetryOrFinish, CrawlRelinkOutOfSpace, testing::Values(RelinkEnding::retry, RelinkEnding::finish),
+    [](const testing::TestParamInfo<RelinkEnding> &info) { return info.param == RelinkEnding::retry ? "Retry" : "Finish"; });

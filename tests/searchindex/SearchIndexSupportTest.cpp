@@ -162,6 +162,21 @@ TEST_F(SearchIndexSupportTest, IndexHoldsOnlyTheVisibleWords)
     }
 }
 
+// A page longer than the characters read is cut where its whole text in
+// UTF-16 would be cut, whether the cut falls in the first bytes read apart
+// or (characters of many code points) beyond them.
+TEST(PlainText, ALongUtf8PageIsCutWhereItsWholeTextIsCut)
+{
+    const QList<std::pair<const char *, QString>> pages {
+        { "one byte a character", QStringLiteral("<p>word</p> ").repeated(600'000) },
+        { "three bytes a character", QStringLiteral("東京").repeated(2'500'000) },
+        { "characters of six code points", QStringLiteral("e\u0301\u0302\u0303\u0304\u0305 ").repeated(1'100'000) },
+        { "a cut between a pair of halves", QStringLiteral("x") + QStringLiteral("\U0001F600").repeated(2'100'000) },
+    };
+    for (const auto &[what, page] : pages)
+        EXPECT_EQ(Support::plainTextUtf8(page.toUtf8()), Support::plainText(page)) << what;
+}
+
 TEST(PlainText, BoundsOnInputAndOutput)
 {
     // The output stops once it holds 500,000 bytes; the step in progress ends.

@@ -195,7 +195,7 @@ QString SerializerRun::buildCallScript(const QString &requestID, bool full, bool
 void SerializerRun::stopWatchdogs()
 {
     // A watchdog may be the caller: let its timer go once its signal returned.
-    for (auto *task : {&m_processingTimeoutTask, &m_processingNoProgressTask}) {
+    for (auto *task : {&m_processingTimeoutTask, &m_processingNoProgressTask, &m_finishGraceTask}) {
         if (*task) {
             (*task)->stop();
             task->release()->deleteLater();
@@ -230,6 +230,10 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::execute(
     stopWatchdogs();
     m_progress.begin(requestID, startedAt);
     m_processingContinuation = wait;
+    m_preserveScripts = preserveScripts;
+    m_takingDocument = false;
+    if (m_currentRun().finishNow)
+        startFinishGrace();
 
     const bool withNoProgress = noProgressTimeoutSeconds && *noProgressTimeoutSeconds > 0;
     debug(QStringLiteral("HtmlArchiveEngine processing started (compatibility=%1, timeout=%2s%3)")
@@ -243,6 +247,11 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::execute(
     connect(m_processingTimeoutTask.get(), &QTimer::timeout, this, [this, requestID, timeoutSeconds] {
         if (m_progress.requestID() != requestID || !m_processingContinuation)
             return;
+        // A page to be saved as it stands is saved so, not failed.
+        if (m_currentRun().finishNow) {
+            takeDocumentAsItStands(requestID);
+            return;
+        }
         print(QStringLiteral("[ERROR] HtmlArchiveEngine processing timed out after %1s").arg(qint64(timeoutSeconds)));
         finish(unexpected(SingleFileRunError(SingleFileError(SingleFileError::timeout))));
     });
@@ -259,6 +268,10 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::execute(
             const QDateTime reference = m_progress.lastProgressAt().value_or(startedAt);
             if (limit > double(reference.msecsTo(QDateTime::currentDateTimeUtc())) / 1000.0)
                 return;
+            if (m_currentRun().finishNow) {
+                takeDocumentAsItStands(requestID);
+                return;
+            }
             print(QStringLiteral("[ERROR] HtmlArchiveEngine processing stalled: no progress for %1s").arg(qint64(limit)));
             debug(QStringLiteral("HtmlArchiveEngine probe stalled (no progress) lastType=%1, events=%2")
                       .arg(m_progress.lastType().value_or(QStringLiteral("unknown")))
@@ -429,6 +442,76 @@ void SerializerRun::finishNow()
         if (view)
             co_await view->evaluate(finishNowScript, OffscreenPage::messagingWorld());
     }(view);
+    startFinishGrace();
+}
+
+void SerializerRun::startFinishGrace()
+{
+    if (m_finishGraceTask || !m_progress.requestID())
+        return;
+    const QString requestID = *m_progress.requestID();
+    m_finishGraceTask = std::make_unique<QTimer>();
+    m_finishGraceTask->setSingleShot(true);
+    connect(m_finishGraceTask.get(), &QTimer::timeout, this, [this, requestID] { takeDocumentAsItStands(requestID); });
+    m_finishGraceTask->start(m_limits.finishGraceMs);
+}
+
+namespace {
+
+// The page's document as it stands: its stylesheets that can be read
+// written into it, addresses made absolute (the saved copy is not at the
+// page's address), scripts left out unless kept.
+QString documentAsItStandsScript(bool preserveScripts)
+{
+    return QStringLiteral(R"JS((() => {
+  const root = document.documentElement;
+  if (!root) return null;
+  const copy = root.cloneNode(true);
+  const liveSheets = Array.from(document.querySelectorAll("link[rel~='stylesheet' i]"));
+  Array.from(copy.querySelectorAll("link[rel~='stylesheet' i]")).forEach((link, index) => {
+    const sheet = liveSheets[index] && liveSheets[index].sheet;
+    try {
+      if (!sheet) return;
+      const style = document.createElement("style");
+      style.textContent = Array.from(sheet.cssRules, rule => rule.cssText).join(String.fromCharCode(10));
+      link.replaceWith(style);
+    } catch (e) {}
+  });
+  copy.querySelectorAll("[href]").forEach(e => { if (typeof e.href === "string" && e.href) e.setAttribute("href", e.href); });
+  copy.querySelectorAll("[src]").forEach(e => { if (typeof e.src === "string" && e.src) e.setAttribute("src", e.src); });
+  if (!%1) copy.querySelectorAll("script").forEach(e => e.remove());
+  return "<!DOCTYPE html>" + copy.outerHTML;
+})())JS")
+        .arg(preserveScripts ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+} // namespace
+
+void SerializerRun::takeDocumentAsItStands(const QString &requestID)
+{
+    QPointer<OffscreenPage> view = m_session.webView();
+    if (!view || !m_processingContinuation || m_progress.requestID() != requestID || m_takingDocument)
+        return;
+    m_takingDocument = true;
+    debug(QStringLiteral("HtmlArchiveEngine had not ended %1 ms after the page was to be saved as it stands: "
+                         "the document as it stands is taken")
+              .arg(m_limits.finishGraceMs),
+          requestID);
+    [](QPointer<SerializerRun> self, QPointer<OffscreenPage> view, QString script, QString requestID) -> QCoro::Task<> {
+        const auto taken = co_await view->evaluate(script, OffscreenPage::messagingWorld());
+        if (!self || !self->m_processingContinuation || self->m_progress.requestID() != requestID)
+            co_return;
+        if (!taken || !taken->isString() || taken->toString().isEmpty()) {
+            print(QStringLiteral("[WARN] The document as it stands could not be taken: ")
+                + (taken ? (taken->isString() ? QStringLiteral("no document") : QStringLiteral("not a text"))
+                         : taken.error().message));
+            self->finish(unexpected(SingleFileRunError(SingleFileError(SingleFileError::noContentReturned))));
+            co_return;
+        }
+        print(QStringLiteral("[DEBUG] The document as it stands was taken, content length: ")
+            + QString::number(taken->toString().size()));
+        self->finish(taken->toString());
+    }(this, view, documentAsItStandsScript(m_preserveScripts), requestID);
 }
 
 void SerializerRun::cancelWait()

@@ -45,6 +45,9 @@ public:
         double fullProbeTimeoutWithoutCookies = 25;
         double fullProbeTimeoutWithCookies = 35;
         double fullProbeNoProgressTimeout = 10;
+        // How long a run saving its page as it stands is given to end on
+        // its own before the document as it stands is taken instead.
+        int finishGraceMs = 2500;
     };
 
     SerializerRun(CaptureViewSession &session, CurrentCaptureRun currentRun, QObject *parent = nullptr);
@@ -71,7 +74,9 @@ public:
     void cancelWait();
     // The run's page is saved as it stands: the engine's fetches still
     // open, and those it starts from now on, get a moment to answer from
-    // what the page has, then fail.
+    // what the page has, then fail. A run that has not ended by the grace
+    // (a wait of the engine's own that no fetch ends) ends with the page's
+    // document as it stands, its links absolute and its scripts left out.
     void finishNow();
     void reset();
 
@@ -87,6 +92,10 @@ public:
 
 private:
     void stopWatchdogs();
+    // Arms the grace of a run saving its page as it stands.
+    void startFinishGrace();
+    // Ends the run with the document as it stands, when it is still the one waiting.
+    void takeDocumentAsItStands(const QString &requestID);
     void notePageWork(const QString &requestID);
     // Processor time between two looks (a second apart) that counts as work
     // on the page: a tenth of a core.
@@ -106,6 +115,9 @@ private:
     std::optional<OneShot<TextResult>> m_processingContinuation;
     std::unique_ptr<QTimer> m_processingTimeoutTask;
     std::unique_ptr<QTimer> m_processingNoProgressTask;
+    std::unique_ptr<QTimer> m_finishGraceTask;
+    bool m_preserveScripts = false;
+    bool m_takingDocument = false; // of the run now waiting
     // Processor time the browser's page processes had used at the last look
     // (milliseconds; none before the first): a serialiser that reports
     // nothing while its page computes is slow, not stalled.

@@ -414,17 +414,18 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
             const SingleFileProbeAbortReason reason = HostCaptureMemory::probeAbortReason(serialised.error());
             if (host && (reason == SingleFileProbeAbortReason::timeout || reason == SingleFileProbeAbortReason::noProgress))
                 m_hostMemory.recordProbeFailure(*host, reason, id);
-            // A page saved as it stands cannot be loaded again.
-            if (run->finishNow)
-                co_return fail(serialised.error());
             // A slow or stalled probe leaves its page as loaded and prepared:
             // the compatibility engine takes it as it is. Loading it again
             // would repeat the slowest part of the capture and save another
-            // version of the page. Only a page that is gone is loaded again.
+            // version of the page. Only a page that is gone is loaded again;
+            // a page saved as it stands cannot be, and fails then.
             const bool slowOnly = reason == SingleFileProbeAbortReason::timeout || reason == SingleFileProbeAbortReason::noProgress
                 || serialised.error().error().kind() == SingleFileError::javascriptExecutionFailed;
             OffscreenPage *view = m_session.webView();
-            if (slowOnly && view && view->isUsable()) {
+            const bool usable = view && view->isUsable();
+            if (run->finishNow && !usable)
+                co_return fail(serialised.error());
+            if ((slowOnly || run->finishNow) && usable) {
                 trace(QStringLiteral("Full probe ended (%1): the compatibility engine takes the page as loaded")
                           .arg(serialised.error().message()));
             } else {

@@ -261,6 +261,24 @@ QString plainTextUtf8(const QByteArray &html)
     // no cut, and needs no copy in UTF-16 to find one.
     if (html.size() <= htmlCharacterLimit)
         return plainTextOfBytes(html);
+    // A long page's cut is found in a copy of its first bytes only (a page
+    // near the crawl's size limit would take twice its size in UTF-16):
+    // four bytes a character at most, unless the characters are clusters
+    // of many. A cut that falls inside the copy is the whole text's cut,
+    // since a boundary depends on the characters on either side of it.
+    qsizetype prefixBytes = qMin(html.size(), 4 * htmlCharacterLimit);
+    while (prefixBytes < html.size() && (uchar(html.at(prefixBytes)) & 0xC0) == 0x80)
+        --prefixBytes;
+    const QString prefix = QString::fromUtf8(html.constData(), prefixBytes);
+    if (prefix.size() > htmlCharacterLimit) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, prefix);
+        qsizetype counted = 0;
+        while (counted < htmlCharacterLimit && finder.toNextBoundary() >= 0)
+            ++counted;
+        const qsizetype end = finder.position();
+        if (counted == htmlCharacterLimit && end > 0 && end < prefix.size())
+            return plainTextOfBytes(QStringView(prefix).left(end).toUtf8());
+    }
     return plainText(QString::fromUtf8(html));
 }
 
