@@ -15,6 +15,7 @@
 
 #include "Tarvane/journal/EpochFile.h"
 
+#include <QSignalSpy>
 #include <QDirIterator>
 #include <QRandomGenerator>
 #include <QStorageInfo>
@@ -63,8 +64,13 @@ protected:
         // The cycles' threads hold the appliers, whose index batches run on
         // after a cycle: both end before the libraries they work on go.
         for (auto &d : devices) {
-            if (d->manager)
-                EXPECT_TRUE(d->manager->stopAndWait(std::chrono::seconds(60)));
+            if (d->manager) {
+                d->manager->stop();
+                if (d->manager->hasRunningWork()) {
+                    QSignalSpy ended(d->manager.get(), &SyncManager::workEnded);
+                    EXPECT_TRUE(ended.wait(60000));
+                }
+            }
             d->library.applier->waitForIndexing();
         }
     }
