@@ -45,7 +45,7 @@ void extract(benchmark::State &state, const QString &saved)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        const auto prepared = wait(loadSavedHTMLForReader(saved, QUrl::fromLocalFile(QStringLiteral("/tmp/item/snapshot.html"))));
+        const auto prepared = wait(loadSavedHTMLForReader(saved, QUrl::fromLocalFile(QStringLiteral("/tmp/item/snapshot.html")), false));
         prepareMs += double(clock.restart());
         if (!prepared) {
             state.SkipWithError("the page could not be prepared");
