@@ -15,7 +15,7 @@
 #include "CrawlTestSupport.h"
 #include "FixtureServer.h"
 #include "ManualClock.h"
-#include "SilentListener.h"
+#include "AcceptCounter.h"
 #include "TestHelpers.h"
 
 #include <QFile>
@@ -240,7 +240,7 @@ TEST(CrawlChromium, APageWhoseFontsComeFromAnUnreachableHostIsSavedWithItsText)
 {
     FixtureServer server;
     server.setCompression(false);
-    SilentListener silentHost;
+    AcceptCounter silentHost(AcceptCounter::Answer::holdSilent);
     ASSERT_GT(silentHost.port(), 0);
     struct FontHost {
         std::string path;
@@ -351,7 +351,7 @@ TEST(CrawlChromium, APageWhoseEngineHasNotEndedIsSavedAsItsDocumentStands)
 {
     FixtureServer server;
     server.setCompression(false);
-    SilentListener silentHost;
+    AcceptCounter silentHost(AcceptCounter::Answer::holdSilent);
     ASSERT_GT(silentHost.port(), 0);
     FixtureServer::Response style;
     style.contentType = "text/css";

@@ -17,6 +17,7 @@
 #include "platform/objectstore/FetchDescriptor.h"
 
 #include "CrawlLibrarySupport.h"
+#include "CrawlOutOfSpace.h"
 #include "CrawlTestSupport.h"
 #include "FixtureServer.h"
 #include "QtPrinters.h"
@@ -174,54 +175,7 @@ QStringList pageFoldersIn(const QString &crawlFolder)
     return folders;
 }
 
-// Pages far larger than the room the full drive leaves, each linking to the
-// others, so that every relink has something to write and none fits.
-std::string bigPage(const std::string &title, const std::vector<std::string> &links)
-{
-    std::string html = "<!DOCTYPE html><html><head><title>" + title + "</title></head><body><h1>" + title + "</h1>";
-    for (const auto &link : links)
-        html += "<a href=\"" + link + "\">" + link + "</a> ";
-    for (int i = 0; i < 1500; ++i)
-        html += "<p>Tide table line " + std::to_string(i) + " for " + title + ": high water at the north quay.</p>";
-    return html + "</body></html>";
-}
-
-// Fills the drive at `folder` up to `leftBytes` with one file; false when it
-// could not.
-bool fill(const QString &filler, qint64 leftBytes)
-{
-    struct statvfs drive {};
-    if (::statvfs(QFile::encodeName(QFileInfo(filler).absolutePath()).constData(), &drive) != 0)
-        return false;
-    qint64 toWrite = qint64(drive.f_bavail) * qint64(drive.f_frsize) - leftBytes;
-    QFile file(filler);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray block(64 * 1024, 'x');
-    while (toWrite > 0) {
-        const qint64 written = file.write(block.constData(), qMin<qint64>(toWrite, block.size()));
-        if (written <= 0)
-            return false;
-        toWrite -= written;
-    }
-    return file.flush();
-}
-
-bool linksLocally(const QString &crawlFolder, const CrawlManifest &manifest)
-{
-    for (const CrawlPageRecord &page : manifest.pages) {
-        QFile file(crawlFolder + u'/' + page.itemDirName + u"/snapshot.html"_qs);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QString html = QString::fromUtf8(file.readAll());
-        bool local = false;
-        for (const CrawlPageRecord &other : manifest.pages)
-            local = local || (other.itemDirName != page.itemDirName && html.contains(CrawlLinkRewriter::localLink(other.itemDirName)));
-        if (!local)
-            return false;
-    }
-    return true;
-}
+using namespace CrawlOutOfSpace;
 
 } // namespace
 

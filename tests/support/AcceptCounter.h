@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,11 +17,16 @@
 // A listener on 127.0.0.1 that counts the TCP connections it accepts, not
 // the requests: a preconnect, a speculative connection or a client that
 // sends nothing counts just the same. Each connection gets an empty 200
-// answer and is closed.
+// answer and is closed, or, as `holdSilent`, is kept open unanswered until
+// the listener goes: a host that is there but hangs, unlike a refused port
+// or a name that does not resolve.
 class AcceptCounter
 {
 public:
-    AcceptCounter()
+    enum class Answer { emptyOk, holdSilent };
+
+    explicit AcceptCounter(Answer answer = Answer::emptyOk)
+        : m_answer(answer)
     {
         m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -39,6 +45,8 @@ public:
         m_stopping = true;
         if (m_thread.joinable())
             m_thread.join();
+        for (const int client : m_held)
+            ::close(client);
         if (m_socket >= 0)
             ::close(m_socket);
     }
@@ -64,6 +72,10 @@ private:
             if (client < 0)
                 continue;
             ++m_accepted;
+            if (m_answer == Answer::holdSilent) {
+                m_held.push_back(client);
+                continue;
+            }
             pollfd reading{client, POLLIN, 0};
             char buffer[4096];
             if (::poll(&reading, 1, 200) > 0)
@@ -74,8 +86,10 @@ private:
         }
     }
 
+    const Answer m_answer;
     int m_socket = -1;
     int m_port = 0;
+    std::vector<int> m_held; // the listening thread's own until it is joined
     std::atomic<int> m_accepted{0};
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;

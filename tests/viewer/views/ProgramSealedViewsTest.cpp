@@ -4,6 +4,7 @@
 // share one sync folder, and program B, which pulled them, opens each in its
 // saved, reader and Markdown views. Nothing reaches a listener on loopback,
 // no script of an item runs, and B's consent stays B's own.
+#include "LoopbackListeners.h"
 #include "ProgramProcess.h"
 #include "../reader/ReaderFixtures.h"
 
@@ -43,36 +44,7 @@ namespace {
 
 const QByteArray secretWord = "heliotrope-quarry-7731";
 
-// Counts every connection and datagram that reaches 127.0.0.1 on its ports.
-struct Listeners {
-    QTcpServer tcp;
-    QUdpSocket udp;
-    int connections = 0;
-    int datagrams = 0;
-    QStringList firstBytes;
-
-    Listeners()
-    {
-        tcp.listen(QHostAddress::LocalHost);
-        QObject::connect(&tcp, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket *socket = tcp.nextPendingConnection()) {
-                ++connections;
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    firstBytes.append(QString::fromLatin1(socket->readAll().left(60)));
-                    socket->close();
-                });
-            }
-        });
-        udp.bind(QHostAddress::LocalHost, 0);
-        QObject::connect(&udp, &QUdpSocket::readyRead, [this] {
-            while (udp.hasPendingDatagrams()) {
-                udp.receiveDatagram();
-                ++datagrams;
-            }
-        });
-    }
-    QString http() const { return QStringLiteral("http://127.0.0.1:") + QString::number(tcp.serverPort()); }
-};
+using Listeners = LoopbackListeners;
 
 // One run of the program with a home and a library of its own.
 struct Device {

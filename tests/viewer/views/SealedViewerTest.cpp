@@ -4,6 +4,7 @@
 // listeners on 127.0.0.1 count every TCP connection and UDP datagram that
 // leaves a view; the hostile page keeps what it managed to read in
 // `window.report`, which the test reads back from the page.
+#include "LoopbackListeners.h"
 #include "ViewerLibraryFixture.h"
 #include "../reader/ReaderFixtures.h"
 
@@ -47,37 +48,7 @@ const QString uuidA = QStringLiteral("5EA1ED00-0000-4000-8000-00000000000A");
 const QString uuidB = QStringLiteral("5EA1ED00-0000-4000-8000-00000000000B");
 const QByteArray secretWord = "heliotrope-quarry-7731";
 
-// Counts every connection and datagram that reaches 127.0.0.1 on its ports.
-struct Listeners {
-    QTcpServer tcp;
-    QUdpSocket udp;
-    int connections = 0;
-    int datagrams = 0;
-    QStringList firstBytes;
-
-    Listeners()
-    {
-        tcp.listen(QHostAddress::LocalHost);
-        QObject::connect(&tcp, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket *socket = tcp.nextPendingConnection()) {
-                ++connections;
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    firstBytes.append(QString::fromLatin1(socket->readAll().left(60)));
-                    socket->close();
-                });
-            }
-        });
-        udp.bind(QHostAddress::LocalHost, 0);
-        QObject::connect(&udp, &QUdpSocket::readyRead, [this] {
-            while (udp.hasPendingDatagrams()) {
-                udp.receiveDatagram();
-                ++datagrams;
-            }
-        });
-    }
-    QString http() const { return QStringLiteral("http://127.0.0.1:") + QString::number(tcp.serverPort()); }
-    QString udpPort() const { return QString::number(udp.localPort()); }
-};
+using Listeners = LoopbackListeners;
 
 // Takes what a view hands to the user's browser, for the time of a test.
 class BrowserStandIn : public QObject
