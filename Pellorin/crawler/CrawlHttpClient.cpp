@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <optional>
 
 #include <cerrno>
 #include <sys/socket.h>
@@ -496,246 +497,321 @@ QCoro::Task<Expected<CrawlHttpClient::Reply, CrawlError>> CrawlHttpClient::send(
     }
 }
 
-QCoro::Task<CrawlHttpClient::ReadEnd> CrawlHttpClient::readReply(
-    std::shared_ptr<Connection> connection, std::shared_ptr<Exchange> exchange)
+// Reads one answer off a connection: its head, then its body by the framing
+// the head named. Each step gives an end when the exchange ended there, or
+// nothing when the answer goes on.
+class CrawlHttpClient::ReplyReader
 {
-    const std::shared_ptr<Host> host = exchange->host.lock();
-    Reply &reply = exchange->reply;
-    const Request &request = exchange->request;
-    const qint64 cap = request.maxBodyBytes;
-    const bool truncate = request.truncateAtLimit && cap > 0;
-    QTcpSocket *socket = connection->socket.data();
+public:
+    ReplyReader(CrawlHttpClient &client, std::shared_ptr<Connection> connection, std::shared_ptr<Exchange> exchange)
+        : m_client(client)
+        , m_connection(std::move(connection))
+        , m_exchange(std::move(exchange))
+        , m_host(m_exchange->host.lock())
+        , m_reply(m_exchange->reply)
+        , m_cap(m_exchange->request.maxBodyBytes)
+        , m_truncate(m_exchange->request.truncateAtLimit && m_cap > 0)
+        , m_socket(m_connection->socket.data())
+    {
+    }
+
+    QCoro::Task<std::optional<ReadEnd>> head();
+    QCoro::Task<std::optional<ReadEnd>> body();
+    ReadEnd finish();
+
+private:
     // Whether more may come; false once the exchange or the socket has ended
     // and nothing is left in its buffer.
-    const auto stopped = [&] { return m_closed || exchange->timedOut || !connection->socket; };
-    const auto noted = [&] {
-        exchange->lastActivityMs = m_clock->nowMs();
-        exchange->answered = true;
-    };
-    const auto failed = [&] { return exchange->answered ? ReadEnd::failed : ReadEnd::closedBeforeAnswer; };
-    const auto malformed = [&] {
-        exchange->malformed = true;
-        connection->shut();
+    bool stopped() const { return m_client.m_closed || m_exchange->timedOut || !m_connection->socket; }
+    // Waits for more of the socket; false when nothing more will come.
+    bool ended() const { return stopped() || (m_connection->dead && m_socket->bytesAvailable() == 0); }
+    void noted()
+    {
+        m_exchange->lastActivityMs = m_client.m_clock->nowMs();
+        m_exchange->answered = true;
+    }
+    ReadEnd failed() const { return m_exchange->answered ? ReadEnd::failed : ReadEnd::closedBeforeAnswer; }
+    ReadEnd malformed()
+    {
+        m_exchange->malformed = true;
+        m_connection->shut();
         return ReadEnd::failed;
-    };
+    }
+
+    bool takeLine();
+    bool takeBody(qint64 most);
+    QCoro::Task<std::optional<ReadEnd>> headLines(QList<QByteArray> &lines);
+    QCoro::Task<std::optional<ReadEnd>> lengthBody();
+    QCoro::Task<std::optional<ReadEnd>> bodyToClose();
+    QCoro::Task<std::optional<ReadEnd>> chunkedBody();
+    QCoro::Task<std::optional<ReadEnd>> trailers();
+
+    CrawlHttpClient &m_client;
+    const std::shared_ptr<Connection> m_connection;
+    const std::shared_ptr<Exchange> m_exchange;
+    const std::shared_ptr<Host> m_host;
+    Reply &m_reply;
+    const qint64 m_cap;
+    const bool m_truncate;
+    QTcpSocket *const m_socket;
 
     // One line of the head (or of a chunked body's framing), its line break cut.
-    QByteArray line;
-    qint64 headBytes = 0;
-    bool lineTooLong = false;
-    const auto takeLine = [&]() -> bool {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > maxHeadBytes)
-                lineTooLong = true;
+    QByteArray m_line;
+    qint64 m_headBytes = 0;
+    bool m_lineTooLong = false;
+
+    bool m_keepAlive = true;
+    Framing m_framing = Framing::close;
+    qint64 m_remaining = 0;
+};
+
+bool CrawlHttpClient::ReplyReader::takeLine()
+{
+    if (!m_socket->canReadLine()) {
+        if (m_socket->bytesAvailable() > maxHeadBytes)
+            m_lineTooLong = true;
+        return false;
+    }
+    // Read through a small buffer: a line of the largest size allowed would
+    // cost a large block per line.
+    m_line.clear();
+    char piece[4096];
+    for (;;) {
+        const qint64 read = m_socket->readLine(piece, sizeof piece);
+        if (read <= 0)
+            break;
+        m_line.append(piece, read);
+        m_headBytes += read;
+        if (m_headBytes > maxHeadBytes) {
+            m_lineTooLong = true;
             return false;
         }
-        // Read through a small buffer: a line of the largest size allowed
-        // would cost a large block per line.
-        line.clear();
-        char piece[4096];
-        for (;;) {
-            const qint64 read = socket->readLine(piece, sizeof piece);
-            if (read <= 0)
-                break;
-            line.append(piece, read);
-            headBytes += read;
-            if (headBytes > maxHeadBytes) {
-                lineTooLong = true;
-                return false;
-            }
-            if (piece[read - 1] == '\n')
-                break;
-        }
-        noted();
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        return true;
-    };
+        if (piece[read - 1] == '\n')
+            break;
+    }
+    noted();
+    while (m_line.endsWith('\n') || m_line.endsWith('\r'))
+        m_line.chop(1);
+    return true;
+}
 
-    // --- status line and headers; interim (1xx) answers are passed over ---
-    bool keepAlive = true;
-    Framing framing = Framing::close;
-    qint64 remaining = 0;
+// Takes up to `most` bytes (all there are: -1) of the buffer into the body;
+// false when the limit ended the exchange.
+bool CrawlHttpClient::ReplyReader::takeBody(qint64 most)
+{
+    const qint64 available = m_socket->bytesAvailable();
+    const qint64 count = most < 0 ? available : qMin(most, available);
+    if (count <= 0)
+        return true;
+    noted();
+    QByteArray &body = m_reply.body;
+    const qsizetype start = body.size();
+    body.resize(start + count);
+    const qint64 read = m_socket->read(body.data() + start, count);
+    body.resize(start + qMax<qint64>(read, 0));
+    if (m_framing == Framing::length)
+        m_remaining -= qMax<qint64>(read, 0);
+    if (m_truncate && body.size() >= m_cap) {
+        body.truncate(m_cap);
+        m_reply.truncated = true;
+        return false;
+    }
+    if (m_cap > 0 && !m_truncate && body.size() > m_cap) {
+        m_exchange->tooLarge = true;
+        body.clear();
+        return false;
+    }
+    return true;
+}
+
+// The lines of one head up to the empty line that ends it.
+QCoro::Task<std::optional<CrawlHttpClient::ReadEnd>> CrawlHttpClient::ReplyReader::headLines(QList<QByteArray> &lines)
+{
+    m_headBytes = 0;
     for (;;) {
-        headBytes = 0;
-        QList<QByteArray> lines;
-        for (;;) {
-            while (!stopped() && !takeLine()) {
-                if (lineTooLong)
-                    co_return malformed();
-                if (connection->dead) {
-                    // Closed mid-head: what came is no answer.
-                    if (socket->bytesAvailable() > 0 && !socket->canReadLine())
-                        exchange->answered = true;
-                    co_return failed();
-                }
-                co_await connection->events.wait();
-            }
-            if (stopped())
+        while (!stopped() && !takeLine()) {
+            if (m_lineTooLong)
+                co_return malformed();
+            if (m_connection->dead) {
+                // Closed mid-head: what came is no answer.
+                if (m_socket->bytesAvailable() > 0 && !m_socket->canReadLine())
+                    m_exchange->answered = true;
                 co_return failed();
-            if (line.isEmpty() && !lines.isEmpty())
-                break;
-            if (!line.isEmpty())
-                lines.append(line);
+            }
+            co_await m_connection->events.wait();
         }
-        const Head head = readHead(lines, reply, cap, truncate);
+        if (stopped())
+            co_return failed();
+        if (m_line.isEmpty() && !lines.isEmpty())
+            co_return std::nullopt;
+        if (!m_line.isEmpty())
+            lines.append(m_line);
+    }
+}
+
+// The status line and headers; interim (1xx) answers are passed over.
+QCoro::Task<std::optional<CrawlHttpClient::ReadEnd>> CrawlHttpClient::ReplyReader::head()
+{
+    for (;;) {
+        QList<QByteArray> lines;
+        if (const std::optional<ReadEnd> end = co_await headLines(lines))
+            co_return end;
+        const Head head = readHead(lines, m_reply, m_cap, m_truncate);
         switch (head.verdict) {
         case Head::Verdict::malformed:
             co_return malformed();
         case Head::Verdict::interim:
             continue;
         case Head::Verdict::tooLarge:
-            exchange->tooLarge = true;
-            connection->shut();
+            m_exchange->tooLarge = true;
+            m_connection->shut();
             co_return ReadEnd::failed;
         case Head::Verdict::answer:
             break;
         }
-        keepAlive = head.keepAlive;
-        framing = head.framing;
-        remaining = head.remaining;
-        break;
+        m_keepAlive = head.keepAlive;
+        m_framing = head.framing;
+        m_remaining = head.remaining;
+        co_return std::nullopt;
     }
+}
 
-    // --- the body ---
-    // Takes up to `most` bytes (all there are: -1) of the buffer into the
-    // body; false when the limit ended the exchange.
-    const auto takeBody = [&](qint64 most) -> bool {
-        const qint64 available = socket->bytesAvailable();
-        const qint64 count = most < 0 ? available : qMin(most, available);
-        if (count <= 0)
-            return true;
-        noted();
-        const qsizetype start = reply.body.size();
-        reply.body.resize(start + count);
-        const qint64 read = socket->read(reply.body.data() + start, count);
-        reply.body.resize(start + qMax<qint64>(read, 0));
-        if (framing == Framing::length)
-            remaining -= qMax<qint64>(read, 0);
-        if (truncate && reply.body.size() >= cap) {
-            reply.body.truncate(cap);
-            reply.truncated = true;
-            return false;
-        }
-        if (cap > 0 && !truncate && reply.body.size() > cap) {
-            exchange->tooLarge = true;
-            reply.body.clear();
-            return false;
-        }
-        return true;
-    };
-    // Waits for more of the socket; false when nothing more will come.
-    const auto ended = [&] { return stopped() || (connection->dead && socket->bytesAvailable() == 0); };
-
-    switch (framing) {
+QCoro::Task<std::optional<CrawlHttpClient::ReadEnd>> CrawlHttpClient::ReplyReader::body()
+{
+    switch (m_framing) {
     case Framing::none:
         break;
     case Framing::length:
-        reply.body.reserve(qMin<qint64>(remaining, cap > 0 ? cap + 1 : remaining));
-        while (remaining > 0) {
-            if (stopped())
-                co_return ReadEnd::failed;
-            if (!takeBody(remaining))
-                break;
-            if (remaining == 0)
-                break;
-            if (ended())
-                co_return ReadEnd::failed;
-            co_await connection->events.wait();
-        }
-        break;
+        co_return co_await lengthBody();
     case Framing::close:
-        for (;;) {
+        co_return co_await bodyToClose();
+    case Framing::chunked:
+        co_return co_await chunkedBody();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<CrawlHttpClient::ReadEnd>> CrawlHttpClient::ReplyReader::lengthBody()
+{
+    m_reply.body.reserve(qMin<qint64>(m_remaining, m_cap > 0 ? m_cap + 1 : m_remaining));
+    while (m_remaining > 0) {
+        if (stopped())
+            co_return ReadEnd::failed;
+        if (!takeBody(m_remaining) || m_remaining == 0)
+            break;
+        if (ended())
+            co_return ReadEnd::failed;
+        co_await m_connection->events.wait();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<CrawlHttpClient::ReadEnd>> CrawlHttpClient::ReplyReader::bodyToClose()
+{
+    for (;;) {
+        if (stopped())
+            co_return ReadEnd::failed;
+        if (!takeBody(-1))
+            break;
+        if (ended()) {
             if (stopped())
                 co_return ReadEnd::failed;
-            if (!takeBody(-1))
-                break;
-            if (ended()) {
-                if (stopped())
-                    co_return ReadEnd::failed;
-                break; // the server closed: the body is whole
-            }
-            co_await connection->events.wait();
+            break; // the server closed: the body is whole
         }
-        keepAlive = false;
-        break;
-    case Framing::chunked: {
-        bool inData = false;
-        bool done = false;
-        bool limited = false;
-        qint64 chunkLeft = 0;
-        while (!done) {
-            if (stopped())
-                co_return ReadEnd::failed;
-            if (inData) {
-                const qint64 before = reply.body.size();
-                if (!takeBody(chunkLeft)) {
-                    limited = true;
-                    break;
-                }
-                chunkLeft -= reply.body.size() - before;
-                if (chunkLeft == 0)
-                    inData = false; // the line break after the data comes as an empty line
-                else {
-                    if (ended())
-                        co_return ReadEnd::failed;
-                    co_await connection->events.wait();
-                }
-                continue;
+        co_await m_connection->events.wait();
+    }
+    m_keepAlive = false;
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<CrawlHttpClient::ReadEnd>> CrawlHttpClient::ReplyReader::chunkedBody()
+{
+    bool inData = false;
+    qint64 chunkLeft = 0;
+    for (;;) {
+        if (stopped())
+            co_return ReadEnd::failed;
+        if (inData) {
+            const qint64 before = m_reply.body.size();
+            if (!takeBody(chunkLeft)) {
+                m_keepAlive = false; // the limit ended it mid-body
+                co_return std::nullopt;
             }
-            headBytes = 0;
-            if (!takeLine()) {
-                if (lineTooLong)
-                    co_return malformed();
+            chunkLeft -= m_reply.body.size() - before;
+            if (chunkLeft == 0)
+                inData = false; // the line break after the data comes as an empty line
+            else {
                 if (ended())
                     co_return ReadEnd::failed;
-                co_await connection->events.wait();
-                continue;
+                co_await m_connection->events.wait();
             }
-            if (line.isEmpty())
-                continue; // the end of a chunk's data
-            bool ok = false;
-            const qint64 size = line.split(';').first().trimmed().toLongLong(&ok, 16);
-            if (!ok || size < 0)
-                co_return malformed();
-            if (size == 0) {
-                // Trailers up to an empty line.
-                for (;;) {
-                    headBytes = 0;
-                    if (takeLine()) {
-                        if (line.isEmpty())
-                            break;
-                        continue;
-                    }
-                    if (lineTooLong)
-                        co_return malformed();
-                    if (ended())
-                        co_return ReadEnd::failed;
-                    co_await connection->events.wait();
-                    if (stopped())
-                        co_return ReadEnd::failed;
-                }
-                done = true;
-            } else {
-                chunkLeft = size;
-                inData = true;
-            }
+            continue;
         }
-        if (limited)
-            keepAlive = false;
-        break;
+        m_headBytes = 0;
+        if (!takeLine()) {
+            if (m_lineTooLong)
+                co_return malformed();
+            if (ended())
+                co_return ReadEnd::failed;
+            co_await m_connection->events.wait();
+            continue;
+        }
+        if (m_line.isEmpty())
+            continue; // the end of a chunk's data
+        bool ok = false;
+        const qint64 size = m_line.split(';').first().trimmed().toLongLong(&ok, 16);
+        if (!ok || size < 0)
+            co_return malformed();
+        if (size == 0)
+            co_return co_await trailers();
+        chunkLeft = size;
+        inData = true;
     }
+}
+
+// A chunked body's trailers, up to an empty line.
+QCoro::Task<std::optional<CrawlHttpClient::ReadEnd>> CrawlHttpClient::ReplyReader::trailers()
+{
+    for (;;) {
+        m_headBytes = 0;
+        if (takeLine()) {
+            if (m_line.isEmpty())
+                co_return std::nullopt;
+            continue;
+        }
+        if (m_lineTooLong)
+            co_return malformed();
+        if (ended())
+            co_return ReadEnd::failed;
+        co_await m_connection->events.wait();
+        if (stopped())
+            co_return ReadEnd::failed;
     }
-    if (exchange->tooLarge) {
-        connection->shut();
-        co_return ReadEnd::failed;
+}
+
+// The answer is read: the connection serves the next exchange, or goes.
+CrawlHttpClient::ReadEnd CrawlHttpClient::ReplyReader::finish()
+{
+    if (m_exchange->tooLarge) {
+        m_connection->shut();
+        return ReadEnd::failed;
     }
-    if (reply.truncated)
-        keepAlive = false;
-    // The answer is whole: the connection serves the next exchange, or goes.
-    exchange->connection.reset();
-    ++connection->served;
-    if (host)
-        release(*host, connection, keepAlive && !reply.truncated && !connection->dead);
-    co_return ReadEnd::complete;
+    if (m_reply.truncated)
+        m_keepAlive = false;
+    m_exchange->connection.reset();
+    ++m_connection->served;
+    if (m_host)
+        m_client.release(*m_host, m_connection, m_keepAlive && !m_reply.truncated && !m_connection->dead);
+    return ReadEnd::complete;
+}
+
+QCoro::Task<CrawlHttpClient::ReadEnd> CrawlHttpClient::readReply(
+    std::shared_ptr<Connection> connection, std::shared_ptr<Exchange> exchange)
+{
+    ReplyReader reader(*this, std::move(connection), std::move(exchange));
+    if (const std::optional<ReadEnd> end = co_await reader.head())
+        co_return *end;
+    if (const std::optional<ReadEnd> end = co_await reader.body())
+        co_return *end;
+    co_return reader.finish();
 }

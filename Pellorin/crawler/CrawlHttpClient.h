@@ -71,6 +71,7 @@ private:
     struct Host;
     struct Exchange;
     enum class ReadEnd { complete, closedBeforeAnswer, failed };
+    class ReplyReader;
 
     std::shared_ptr<Connection> openConnection(const QUrl &url, Host &host);
     QCoro::Task<std::shared_ptr<Connection>> acquire(const QUrl &url, std::shared_ptr<Host> host,
