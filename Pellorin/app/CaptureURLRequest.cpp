@@ -105,7 +105,8 @@ void CaptureURLRequest::checkLocalNetwork(const QUrl &url, QObject *context, std
         settle(std::any_of(addresses.cbegin(), addresses.cend(),
                            [](const QHostAddress &address) { return isLocalNetworkAddress(address); }));
     });
-    QTimer::singleShot(resolveTimeoutMs, receiver, [settle] { settle(false); });
+    // A name that does not answer in time may still lead here: ask.
+    QTimer::singleShot(resolveTimeoutMs, receiver, [settle] { settle(true); });
 }
 
 std::optional<CaptureURLRequest> CaptureURLRequest::parse(const QString &openedURL)

@@ -98,17 +98,6 @@ QString readFailure(const QString &path, int error)
     return QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(strerror(error)));
 }
 
-// Flushes a folder's entries (a file just moved into it) to the drive.
-bool syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
 // Adds one file or folder; a file that is no longer a plain one (a link or
 // a pipe put there since it was listed) is left out with a warning. One that
 // is gone sets `vanished` and is left out.
@@ -287,7 +276,7 @@ Expected<bool, BackupError> BackupArchive::write(const QString &target, const QS
         return unexpected(BackupError::file(
             QStringLiteral("cannot move %1 into place: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
     moved = true;
-    syncFolder(QFileInfo(target).absolutePath());
+    flushFolder(QFileInfo(target).absolutePath());
     if (progress)
         progress(total, total);
     return true;
@@ -737,7 +726,7 @@ Expected<bool, QString> BackupArchive::saveCopy(const QString &source, const QSt
         return unexpected(systemError(QStringLiteral("cannot move into place"), target));
     moved = true;
     PausePoint::reach("backup-save-renamed");
-    if (!syncFolder(QFileInfo(target).absolutePath()))
+    if (!flushFolder(QFileInfo(target).absolutePath()).isEmpty())
         Log::warning(QStringLiteral("Backup: could not flush the folder of ") + target);
     return true;
 }

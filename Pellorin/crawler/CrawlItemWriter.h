@@ -153,7 +153,6 @@ public:
     // outlives the crawl (a megabyte or more for a large site's pages).
     QHash<QString, QList<HtmlSerializer::ValueSpan>> takeLinkSpans() { return std::exchange(m_linkSpans, {}); }
     const std::optional<QString> &crawlFolderURL() const { return m_crawlFolderURL; }
-    const QStringList &selectedAddresses() const { return m_selectedAddresses; }
     qint64 unsavedChanges() const { return m_unsavedChanges; }
     const std::optional<QString> &collectionAbsolutePath() const { return m_collectionAbsolutePath; }
 

@@ -527,7 +527,7 @@ PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, const
             failure = EngineContext::unlocked(
                 held, [&] { return stageArchive(*transport, *path, *op.payloadRef, paths, stop); });
         }
-        if (failure && DiskSpace::namesNoSpace(*failure)) {
+        if (failure && DiskSpace::ranOutOfRoom(*failure, unpackFolder, op.payloadRef->byteSize)) {
             // The staging folder lies on the library's drive: the pull stops
             // here, with nothing put off, and goes on once there is room.
             OperationApplier::removeStagedFiles(archive, unpackFolder);

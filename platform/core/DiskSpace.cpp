@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -28,6 +29,14 @@ bool namesNoSpace(const QString &failureText)
     return failureText.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive)
         || failureText.contains(QLatin1String("Disk quota exceeded"), Qt::CaseInsensitive)
         || failureText.contains(QLatin1String("database or disk is full"), Qt::CaseInsensitive);
+}
+
+bool ranOutOfRoom(const QString &failureText, const QString &path, qint64 neededBytes)
+{
+    if (!namesNoSpace(failureText))
+        return false;
+    const qint64 free = driveOf(path).freeBytes;
+    return free < 0 || free < std::max<qint64>(neededBytes, 64 * 1024 * 1024);
 }
 
 Drive driveOf(const QString &path)

@@ -11,6 +11,10 @@ namespace DiskSpace {
 
 bool isNoSpace(int errorNumber);
 bool namesNoSpace(const QString &failureText);
+// A failure that names a full drive and comes from one: the text alone could
+// be a name someone else chose (an archive entry, a folder), so the drive at
+// `path` must also be short of room, below `neededBytes` or 64 MiB free.
+bool ranOutOfRoom(const QString &failureText, const QString &path, qint64 neededBytes = 0);
 
 struct Drive {
     QString name; // the drive's label, else where it is mounted

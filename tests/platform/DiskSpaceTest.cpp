@@ -43,3 +43,18 @@ TEST(DiskSpace, APathNotMadeYetIsAskedOfTheDriveItWillLieOn)
     EXPECT_FALSE(drive.name.isEmpty());
     EXPECT_GE(drive.freeBytes, 0);
 }
+
+// A peer names an archive entry or a folder after the system's words for a
+// full drive: on a drive with room to spare that is an ordinary failure, or
+// the pull would stop at it for good waiting for room that is there.
+TEST(DiskSpace, TheWordsForAFullDriveCountOnlyOnADriveShortOfRoom)
+{
+    TempFolder folder;
+    const qint64 free = DiskSpace::driveOf(folder.path()).freeBytes;
+    if (free < 128LL * 1024 * 1024)
+        GTEST_SKIP() << "the test folder's drive is itself short of room";
+    const QString named = QStringLiteral("entry larger than it declares: x: No space left on device");
+    EXPECT_FALSE(DiskSpace::ranOutOfRoom(named, folder.path()));
+    EXPECT_TRUE(DiskSpace::ranOutOfRoom(named, folder.path(), free + 1));
+    EXPECT_FALSE(DiskSpace::ranOutOfRoom(QStringLiteral("Input/output error"), folder.path(), free + 1));
+}

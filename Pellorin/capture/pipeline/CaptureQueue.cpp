@@ -145,8 +145,10 @@ void CaptureQueue::finishEntry(const QString &id, const QString &itemTitle)
         if (e.id == id || e.state.kind != CaptureQueueEntryState::failed)
             continue;
         const QDateTime failedAt = m_failedAt.value(e.id);
+        // An order kept for a library that refused it waits for its own
+        // address or a dismissal: age alone must not drop it.
         if (e.request.url.adjusted(QUrl::RemoveUserInfo) == address
-            || (failedAt.isValid() && failedAt.secsTo(now) >= failureRowSeconds))
+            || (!e.state.orderKept && failedAt.isValid() && failedAt.secsTo(now) >= failureRowSeconds))
             answered.append(e.id);
     }
     for (const QString &failed : std::as_const(answered))

@@ -59,9 +59,9 @@ std::optional<QByteArray> normalForm(ItemMeta meta)
 // A file, folder or store write that found the library's drive full says so
 // in the system's words; the engine then waits for room instead of putting
 // the operation off.
-SyncApplyError applyError(const QString &description)
+SyncApplyError applyError(const QString &description, const std::optional<QString> &archiv)
 {
-    return SyncApplyError{description, false, DiskSpace::namesNoSpace(description)};
+    return SyncApplyError{description, false, archiv && DiskSpace::ranOutOfRoom(description, *archiv)};
 }
 
 } // namespace
@@ -117,7 +117,7 @@ Expected<SyncApplyResult, SyncApplyError> LibrarySyncApplier::apply(const SyncOp
     const LibrarySwapGate::Pass pass = LibrarySwapGate::shared().enterBlocking();
     auto result = applyOperation(op, payloadFolder);
     if (!result)
-        return unexpected(applyError(result.error()));
+        return unexpected(applyError(result.error(), archivFolder()));
     return *result;
 }
 

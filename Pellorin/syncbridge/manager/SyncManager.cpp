@@ -663,6 +663,9 @@ void SyncManager::checkSpace()
         return;
     }
     Log::info(QStringLiteral("Sync: %1 bytes free on %2 — pulling again").arg(free).arg(m_noSpaceDrive));
+    // The pull that follows says again if room is still short; any other
+    // outcome must not leave "waiting for space" on show.
+    stopWaitingForSpace();
     // A cycle under way ends first; the kept request is served after it.
     if (m_isSyncing)
         m_cycleWanted = true;

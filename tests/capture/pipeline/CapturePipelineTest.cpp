@@ -659,8 +659,20 @@ TEST_F(CapturePipelineTest, ACaptureTheLibraryCannotTakeIsShownAndKeptInTheConfi
     EXPECT_FALSE(QFileInfo::exists(queueFile()));
     EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 0);
 
-    // Writable again at the next start: the order runs, once.
+    // Writable again, a later capture is saved long after the failure: the
+    // kept order stays, for its own address or the next start.
     readOnly.reset();
+    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(600);
+    pipeline->setClock([later] { return later; });
+    ASSERT_TRUE(run(requestFor(server.url(QStringLiteral("/other")))));
+    ASSERT_NE(row(enqueued->id), nullptr);
+    const auto holdsOrder = [&](const QString &file) {
+        QFile queue(file);
+        return queue.open(QIODevice::ReadOnly) && queue.readAll().contains(address.toString().toUtf8());
+    };
+    EXPECT_TRUE(holdsOrder(kept) || holdsOrder(queueFile()));
+
+    // At the next start the order runs, once.
     CapturePipeline next(&engine, &layout);
     next.setFinishedRowSeconds(0.05);
     next.restorePersistedQueue(context());
@@ -669,7 +681,7 @@ TEST_F(CapturePipelineTest, ACaptureTheLibraryCannotTakeIsShownAndKeptInTheConfi
     EXPECT_FALSE(QFileInfo::exists(kept));
     // Its run ends (row and all) before the pipeline goes.
     ASSERT_TRUE(waitUntil([&] { return next.queueEntries().isEmpty() && next.activeCaptures().isEmpty(); }, 10000));
-    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 1);
+    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 2); // the later capture and the kept order
 }
 
 TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)
