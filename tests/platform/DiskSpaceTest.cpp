@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 TEST(DiskSpace, AFailureSaysTheDriveIsFullOnlyInTheSystemsWordsForIt)
 {
@@ -55,6 +56,9 @@ TEST(DiskSpace, TheWordsForAFullDriveCountOnlyOnADriveShortOfRoom)
         GTEST_SKIP() << "the test folder's drive is itself short of room";
     const QString named = QStringLiteral("entry larger than it declares: x: No space left on device");
     EXPECT_FALSE(DiskSpace::ranOutOfRoom(named, folder.path()));
-    EXPECT_TRUE(DiskSpace::ranOutOfRoom(named, folder.path(), free + 1));
-    EXPECT_FALSE(DiskSpace::ranOutOfRoom(QStringLiteral("Input/output error"), folder.path(), free + 1));
+    // Other tests free room on the same drive while this one runs, so the
+    // need asked for lies far beyond anything the drive could free meanwhile.
+    const qint64 moreThanTheDriveHolds = std::numeric_limits<qint64>::max() / 2;
+    EXPECT_TRUE(DiskSpace::ranOutOfRoom(named, folder.path(), moreThanTheDriveHolds));
+    EXPECT_FALSE(DiskSpace::ranOutOfRoom(QStringLiteral("Input/output error"), folder.path(), moreThanTheDriveHolds));
 }
