@@ -24,6 +24,7 @@
 #include "platform/objectstore/ModelContext.h"
 #include "searchindex/SearchIndexManager.h"
 
+#include <QRegularExpression>
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
@@ -648,7 +649,10 @@ TEST_F(CaptureRunTest, ARequestThatHangsDoesNotHoldThePageBackAndTheLoadSaysWhat
     ASSERT_TRUE(result) << result.error().message().toStdString() << "\n" << printed.join(u'\n').toStdString();
     EXPECT_TRUE(result->html.contains(QStringLiteral("steadfastword")));
     const QString log = printed.join(u'\n');
-    EXPECT_TRUE(log.contains(QStringLiteral("Loading page for 2 s: waiting for the load event: document parsed, 1 requests still open")))
+    // On a busy machine the document may come after the first report: any
+    // report that the load waits for the open request will do.
+    EXPECT_TRUE(log.contains(QRegularExpression(
+        QStringLiteral("Loading page for \\d+ s: waiting for the load event: document parsed, 1 requests still open"))))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("stopped waiting for the load event: document parsed, 1 requests still open")))
         << log.toStdString();

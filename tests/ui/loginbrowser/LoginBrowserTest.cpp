@@ -106,8 +106,15 @@ TEST(LoginBrowser, SignsInOnTheSavedProfileAndTheCookieManagerSeesIt)
     browser.page()->runJavaScript(QStringLiteral("['mail','own','file'].forEach(id => document.getElementById(id).click()); true"),
                                   [&](const QVariant &) { clicked = true; });
     ASSERT_TRUE(waitUntil([&] { return clicked; }, 10000));
-    browser.navigate(site.server.url(QStringLiteral("/after")).toString());
-    ASSERT_TRUE(waitForLoad(browser, QStringLiteral("/after")));
+    // The clicks reach the browser after the script has answered; one that
+    // arrives after our own navigation cancels it, so navigation is asked
+    // again until it holds. Whatever the clicks did has happened by then.
+    bool after = false;
+    for (int attempt = 0; attempt < 4 && !after; ++attempt) {
+        browser.navigate(site.server.url(QStringLiteral("/after")).toString());
+        after = waitUntil([&] { return browser.address().endsWith(QStringLiteral("/after")); }, 8000);
+    }
+    ASSERT_TRUE(after);
     EXPECT_TRUE(desktop.opened.isEmpty());
     for (const char *scheme : {"mailto", "pellorin", "file"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));

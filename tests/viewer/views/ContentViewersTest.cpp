@@ -188,8 +188,8 @@ TEST_F(ContentViewersTest, EveryLoadMakesTheMarkdownPageAnewAndNeverWritesItInto
     pane.hide();
     pane.show();
     EXPECT_EQ(view->loadCount(), loads + 1);
-    ASSERT_TRUE(waitForMarkdown(*view, u"Notes"_qs));
-    EXPECT_TRUE(shows("second words"));
+    // The page shown before has the same title: wait for the new words.
+    EXPECT_TRUE(waitUntil([&] { return shows("second words"); }));
     EXPECT_FALSE(QFileInfo::exists(markdownPageOf(folder)));
     view->setParent(nullptr);
 }
