@@ -110,6 +110,27 @@ public:
     ItemListWidget(ItemListView &owner, QWidget *parent) : QListView(parent), m_owner(owner) {}
 
 protected:
+    // The "Show More" row can be clicked but not selected: a key that would
+    // land on it (End, Down on the last item, a page down to the bottom)
+    // stays on the last item instead of clearing the selection, and asks for
+    // the rows the list does not hold yet, as a click on the row would.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        QModelIndex next = QListView::moveCursor(action, modifiers);
+        if (!next.isValid() || (next.flags() & Qt::ItemIsSelectable))
+            return next;
+        if (next.data(ItemListModel::KindRole).toInt() != int(ItemListModel::RowKind::showMore))
+            return next;
+        if (model()->canFetchMore(rootIndex()))
+            model()->fetchMore(rootIndex());
+        for (int row = next.row() - 1; row >= 0; --row) {
+            const QModelIndex above = model()->index(row, 0, rootIndex());
+            if (above.flags() & Qt::ItemIsSelectable)
+                return above;
+        }
+        return currentIndex();
+    }
+
     // Row heights follow the width (titles and snippets wrap), so a new width lays the rows out again.
     void resizeEvent(QResizeEvent *event) override
     {

@@ -80,6 +80,44 @@ TEST(ItemListView, ShowsRowsInWindowsOf250AndStartsAgainWhenTheOrderChanges)
     EXPECT_EQ(model.renderLimit(), 500);
 }
 
+// The keys that would land on the "Show More" row keep an item selected and
+// bring the next rows in: End never leaves the list without a selection.
+TEST(ItemListView, KeysThatReachTheShowMoreRowKeepTheLastItemAndReadOn)
+{
+    ListSetup setup;
+    std::vector<TestItem> items;
+    for (int n = 1; n <= 600; ++n)
+        items.push_back(plainItem(n));
+    addInOneSave(setup.library, items);
+    setup.open();
+    setup.view->show();
+    ASSERT_TRUE(setup.settle());
+    ItemListModel &model = setup.model();
+    QListView &list = *setup.view->listView();
+    list.setFocus();
+    list.setCurrentIndex(model.index(0));
+    const auto selected = [&] {
+        const QModelIndexList rows = list.selectionModel()->selectedRows();
+        return rows.size() == 1 ? model.data(rows.first(), Qt::DisplayRole).toString() : QString();
+    };
+
+    const std::pair<Qt::Key, QString> keys[] = {
+        {Qt::Key_End, QStringLiteral("Item 351")},      // the last of the first 250, the next 250 asked for
+        {Qt::Key_Down, QStringLiteral("Item 350")},     // into the rows End brought in
+        {Qt::Key_End, QStringLiteral("Item 101")},      // the last of 500, the rest asked for
+        {Qt::Key_End, QStringLiteral("Item 1")},        // everything held: the last row is an item
+        {Qt::Key_PageDown, QStringLiteral("Item 1")},   // nothing below: it stays
+    };
+    for (const auto &[key, expected] : keys) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&list, &press);
+        QApplication::processEvents();
+        EXPECT_EQ(selected(), expected) << QKeySequence(key).toString().toStdString();
+        EXPECT_NE(model.kind(list.currentIndex().row()), ItemListModel::RowKind::showMore);
+    }
+    EXPECT_EQ(model.rowCount(), 600);
+}
+
 TEST(ItemListView, SearchRunsOnceAfterTheLastKeyAndClearsAtOnce)
 {
     ListSetup setup;
