@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/crawler/CrawlError.h"
 #include "Pellorin/crawler/CrawlPageRecord.h"
 
 #include <QUrl>
+
+#include <optional>
 
 // One report of the engine to the session controller. The payload fields that
 // a kind does not use stay empty.
@@ -17,6 +20,9 @@ struct CrawlEvent {
     qint64 count = 0; // linksDiscovered
     QString title; // pageScanned: the page's own title, empty when it has none
     bool writeFailed = false; // pageFailed: its files or record could not be written into the library
+    // pageFailed: the kind of error, when the event was made from one; the
+    // message is for people and may be translated or reworded.
+    std::optional<CrawlError::Code> errorCode;
 
     static CrawlEvent pageStarted(const QUrl &url) { return { Kind::pageStarted, url, 0, {}, {}, 0 }; }
     static CrawlEvent pageSaved(const CrawlPageRecord &record, const QUrl &url = {}, const QString &note = {})
@@ -26,6 +32,10 @@ struct CrawlEvent {
     static CrawlEvent pageFailed(const QUrl &url, qint64 depth, const QString &message, bool writeFailed = false)
     {
         return { Kind::pageFailed, url, depth, message, {}, 0, {}, writeFailed };
+    }
+    static CrawlEvent pageFailed(const QUrl &url, qint64 depth, const CrawlError &error, bool writeFailed = false)
+    {
+        return { Kind::pageFailed, url, depth, error.errorDescription(), {}, 0, {}, writeFailed, error.code };
     }
     static CrawlEvent pageSkipped(const QUrl &url) { return { Kind::pageSkipped, url, 0, {}, {}, 0 }; }
     static CrawlEvent linksDiscovered(qint64 count) { return { Kind::linksDiscovered, {}, 0, {}, {}, count }; }

@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/CrawlItemWriter.h"
 
 #include "Pellorin/crawler/CrawlDiskUsage.h"
+#include "Pellorin/crawler/CrawlFolderLock.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -427,6 +428,18 @@ Expected<QString, CrawlError> CrawlItemWriter::claimCrawlFolder(const QString &a
             if (!header || header->sessionID != m_sessionID)
                 continue;
         }
+        // Claimed before anything is written there: the start-up's recovery
+        // and a second program on this library leave a held folder alone,
+        // and this crawl does not write into one held by another.
+        if (!QDir().mkpath(*folder))
+            return unexpected(fileSystemError(QStringLiteral("cannot create the crawl folder %1").arg(*folder)));
+        auto lock = CrawlFolderLock::tryTake(*folder);
+        if (!lock) {
+            if (lock.error().held)
+                continue;
+            return unexpected(fileSystemError(lock.error().message));
+        }
+        m_folderLock = std::move(*lock);
         if (candidate.crawlFolderName != wanted) {
             Log::info(QStringLiteral("CrawlItemWriter: \"%1\" holds another crawl; this one goes to \"%2\"")
                           .arg(m_config.crawlFolderRelativePath(), relative));
@@ -472,8 +485,12 @@ void CrawlItemWriter::setSelectedAddresses(const QStringList &addresses)
         writeJournal(CrawlJournal::Phase::downloading);
 }
 
-void CrawlItemWriter::continueCrawl(const CrawlManifest &existing, const QString &crawlFolder)
+Expected<bool, QString> CrawlItemWriter::continueCrawl(const CrawlManifest &existing, const QString &crawlFolder)
 {
+    auto lock = CrawlFolderLock::tryTake(crawlFolder);
+    if (!lock)
+        return unexpected(lock.error().message);
+    m_folderLock = std::move(*lock);
     m_manifest = existing;
     m_manifest.sessionID = m_sessionID;
     m_manifest.finishedAt.reset();
@@ -486,6 +503,18 @@ void CrawlItemWriter::continueCrawl(const CrawlManifest &existing, const QString
     m_nextManifestAt = existing.pages.size() + manifestEvery;
     m_earlierDownloads = qMax(existing.stats.downloaded, qint64(existing.pages.size()));
     m_crawlFolderURL = crawlFolder;
+    return true;
+}
+
+Expected<bool, QString> CrawlItemWriter::holdFolder()
+{
+    if (!m_crawlFolderURL || m_folderLock.isHeld())
+        return true;
+    auto lock = CrawlFolderLock::tryTake(*m_crawlFolderURL);
+    if (!lock)
+        return unexpected(lock.error().message);
+    m_folderLock = std::move(*lock);
+    return true;
 }
 
 void CrawlItemWriter::writeJournal(CrawlJournal::Phase phase, const QStringList &unlinked)
@@ -501,21 +530,24 @@ void CrawlItemWriter::writeJournal(CrawlJournal::Phase phase, const QStringList 
         Log::warning(QStringLiteral("CrawlItemWriter: the crawl's state could not be written: ") + written.error());
 }
 
-void CrawlItemWriter::markFinished()
+QFuture<void> CrawlItemWriter::markFinished()
 {
     if (!m_crawlFolderURL)
-        return;
+        return QtFuture::makeReadyFuture();
     m_manifest.finishedAt = QDateTime::currentDateTimeUtc();
     writeManifest();
     waitForManifest();
     if (libraryReplaced())
-        return;
+        return QtFuture::makeReadyFuture();
     if (auto removed = CrawlJournal::remove(*m_crawlFolderURL); !removed)
         Log::warning(QStringLiteral("CrawlItemWriter: ") + removed.error());
     // Every file of the crawl is in place now: what it takes on disk, for
-    // the item list.
-    CrawlDiskUsage::record(*m_crawlFolderURL);
-    NotificationCenter::shared().post(refreshArchivFolders);
+    // the item list. A walk of every file of a large crawl, so not on this
+    // thread.
+    return QtConcurrent::run(QThreadPool::globalInstance(), [folder = *m_crawlFolderURL] {
+        CrawlDiskUsage::record(folder);
+        NotificationCenter::shared().post(refreshArchivFolders);
+    });
 }
 
 QString CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QString &itemFolder,

@@ -5,6 +5,7 @@
 #include "Pellorin/crawler/CrawlClock.h"
 #include "Pellorin/crawler/CrawlConfiguration.h"
 #include "Pellorin/crawler/CrawlError.h"
+#include "Pellorin/crawler/CrawlFolderLock.h"
 #include "Pellorin/crawler/CrawlJournal.h"
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlPageRecord.h"
@@ -119,8 +120,10 @@ public:
     // crawl.json keeps no "finishedAt" until markFinished.
     void finish(const CrawlStats &stats);
     // The relink is done: "finishedAt" is written and the crawl's state
-    // beside crawl.json goes; nothing is left for the next start.
-    void markFinished();
+    // beside crawl.json goes; nothing is left for the next start. What the
+    // crawl takes on disk is measured and kept off this thread; the future
+    // ends once it is.
+    QFuture<void> markFinished();
     // What the crawl's state beside crawl.json says from here on (once the
     // crawl folder exists); `unlinked` names the pages whose relink failed.
     void writeJournal(CrawlJournal::Phase phase, const QStringList &unlinked = {});
@@ -129,7 +132,16 @@ public:
     // Goes on with the crawl in `crawlFolder`, whose crawl.json is
     // `existing`: the pages saved from here on join its records, and every
     // write of crawl.json keeps the ones it names. Before the first page.
-    void continueCrawl(const CrawlManifest &existing, const QString &crawlFolder);
+    // An error when another holds the folder (a running crawl, the
+    // start-up finishing it): nothing is written then.
+    Expected<bool, QString> continueCrawl(const CrawlManifest &existing, const QString &crawlFolder);
+    // The claim on the crawl folder (CrawlFolderLock), taken when the folder
+    // is made or taken over and held while the crawl runs: let go when it
+    // ends, taken again before a retry writes there. An error when another
+    // holds it (the crawl finished by hand, another program); nothing to
+    // take before the folder exists.
+    Expected<bool, QString> holdFolder();
+    void releaseFolder() { m_folderLock.release(); }
     // Returns once every page saved so far is in the search index.
     void waitForIndex();
     // Returns once every crawl.json asked for so far is on disk and handed
@@ -264,6 +276,9 @@ private:
     CrawlManifest m_manifest;
     QStringList m_selectedAddresses;
     std::optional<QString> m_crawlFolderURL;
+    // Held from the making (or the taking over) of the crawl folder for as
+    // long as this writer may write there.
+    CrawlFolderLock m_folderLock;
     // Pages a crawl this one goes on with had saved before (continueCrawl).
     qint64 m_earlierDownloads = 0;
     qint64 m_unsavedChanges = 0;

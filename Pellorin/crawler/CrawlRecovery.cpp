@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/CrawlRecovery.h"
 
 #include "Pellorin/crawler/CrawlDiskUsage.h"
+#include "Pellorin/crawler/CrawlFolderLock.h"
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlURL.h"
@@ -168,6 +169,21 @@ QList<Outcome> finishInterruptedCrawls(const QString &libraryRoot)
         collectCrawlFolders(archiv, crawlFolders, 0);
     QList<Outcome> outcomes;
     for (const QString &folder : std::as_const(crawlFolders)) {
+        // Only a crawl nobody writes into is cut short: one this program
+        // (or another on the same library) runs holds its folder, and its
+        // state says "downloading" because it is.
+        if (!QFileInfo::exists(CrawlJournal::filePath(folder)))
+            continue;
+        auto lock = CrawlFolderLock::tryTake(folder);
+        if (!lock) {
+            if (lock.error().held)
+                Log::info(QStringLiteral("Crawl recovery: the crawl in %1 is being written by a running crawl; left alone")
+                              .arg(folder));
+            else
+                Log::warning(QStringLiteral("Crawl recovery: the crawl in %1 could not be claimed: %2")
+                                 .arg(folder, lock.error().message));
+            continue;
+        }
         auto journal = CrawlJournal::read(folder);
         if (!journal) {
             Log::warning(QStringLiteral("Crawl recovery: the crawl's state is unreadable: ") + journal.error());

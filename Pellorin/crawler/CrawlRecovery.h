@@ -27,9 +27,11 @@ struct Outcome {
 };
 
 // The crawl folders below <libraryRoot>/Archiv left in their download or
-// relink, each finished; one log line each.
+// relink, each finished; one log line each. A crawl whose folder is held
+// (CrawlFolderLock: a crawl running in this program or another) is left
+// as it is.
 QList<Outcome> finishInterruptedCrawls(const QString &libraryRoot);
-// One crawl folder, whatever its state says.
+// One crawl folder, whatever its state says; the caller holds its folder.
 Outcome finishCrawl(const QString &crawlFolder, CrawlJournal journal);
 // Whether the crawl in `crawlFolder` was cut short and not yet resumed or
 // finished by hand (its state says so).

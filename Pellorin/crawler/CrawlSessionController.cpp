@@ -5,6 +5,7 @@
 #include "Pellorin/crawler/CrawlBodyCache.h"
 #include "Pellorin/crawler/CrawlCapture.h"
 #include "Pellorin/crawler/CrawlEventCollector.h"
+#include "Pellorin/crawler/CrawlFolderLock.h"
 #include "Pellorin/crawler/CrawlFrontier.h"
 #include "Pellorin/crawler/CrawlItemWriter.h"
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
@@ -39,14 +40,24 @@ QString addressText(const QUrl &url)
     return url.toString(QUrl::FullyEncoded);
 }
 
-QString timedOutMessage()
+// Judged by the error's kind. An event that carries only a message (one
+// made from a message alone) is compared with the time-out's own text, made
+// by the same translation in this same run.
+bool isTimeOut(const CrawlEvent &event)
 {
-    return CrawlError::of(CrawlError::Code::timedOut).errorDescription();
+    if (event.errorCode)
+        return *event.errorCode == CrawlError::Code::timedOut;
+    return event.message == CrawlError::of(CrawlError::Code::timedOut).errorDescription();
 }
 
 QString noPagesFoundMessage()
 {
     return QCoreApplication::translate("CrawlSessionController", "No pages found - check the URL and the scope settings.");
+}
+
+bool isPowerOfTwo(qint64 n)
+{
+    return n > 0 && (n & (n - 1)) == 0;
 }
 
 // Starts `body` from the event loop, after the calling operation returned.
@@ -95,6 +106,10 @@ void CrawlSessionController::setPhase(const CrawlPhase &phase)
 {
     if (m_phase == phase && m_phase.message == phase.message)
         return;
+    // The crawl folder is held only while the crawl runs: once it ends, a
+    // Finish by hand or a start's recovery may take it.
+    if (!isBusy(phase.phase) && m_writer)
+        m_writer->releaseFolder();
     m_phase = phase;
     emit phaseChanged();
 }
@@ -223,12 +238,14 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
             if (!event.message.isEmpty())
                 stats.savedAsLoadedPages.append({ QUuid::createUuid(), event.url, 0, event.message });
             setStatus(saved, CrawlPageLiveStatus::saved);
+            // Writes go through again: a later failure is asked about anew.
+            m_writeFailuresSinceSave = 0;
             break;
         }
         case CrawlEvent::Kind::pageFailed:
             // A page the scan waited for in vain is not waited for again
             // in the download, unless the user retries it.
-            if (m_phase.phase == CrawlPhase::Case::discovering && event.message == timedOutMessage())
+            if (m_phase.phase == CrawlPhase::Case::discovering && isTimeOut(event))
                 m_scanTimedOut.insert(key);
             stats.currentURLs.removeAll(key);
             ++stats.failed;
@@ -237,7 +254,13 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
             // One page's write may fail for its own reasons; one the library
             // as a whole refuses fails every page after it, and the window
             // says so instead of listing the same error page after page.
-            if (event.writeFailed && stats.libraryRefusal.isEmpty()) {
+            // Not asked for each page of a run of failed writes, which most
+            // often fail for one reason, while each ask writes (and flushes)
+            // a file on that drive: at the 1st, 2nd, 4th, 8th... failure
+            // since the last page written, so a library that turns
+            // read-only midway is still named.
+            if (event.writeFailed && stats.libraryRefusal.isEmpty()
+                && isPowerOfTwo(++m_writeFailuresSinceSave)) {
                 const std::optional<QString> root = m_services.library.fileStructure().libraryRootURL();
                 const LibraryManager::LibraryProblem problem
                     = root ? LibraryManager::checkUsable(*root, true) : LibraryManager::LibraryProblem {};
@@ -409,6 +432,7 @@ void CrawlSessionController::startDownload()
     m_writer = writer;
     m_frontier = frontier;
     setActiveConfig(config);
+    m_writeFailuresSinceSave = 0;
     m_cancelRequested = false;
     CrawlStats stats;
     stats.discovered = selected.size();
@@ -505,7 +529,11 @@ QCoro::Task<> CrawlSessionController::runRelink(std::shared_ptr<CrawlItemWriter>
     stats.unlinkedPages = relinked.failed;
     setStats(stats);
     if (relinked.failed.isEmpty()) {
-        writer->markFinished();
+        // Finished once the crawl's size is kept, which the item list shows.
+        QFuture<void> measuring = writer->markFinished();
+        co_await std::move(measuring);
+        if (!self)
+            co_return;
     } else {
         // Not finished: the state stays, so a retry or the next start
         // relinks again.
@@ -519,7 +547,7 @@ QCoro::Task<> CrawlSessionController::runRelink(std::shared_ptr<CrawlItemWriter>
 
 void CrawlSessionController::retryRelink()
 {
-    if (isBusy() || !m_writer || !m_writer->crawlFolderURL() || m_stats.unlinkedPages.isEmpty())
+    if (isBusy() || !m_writer || !m_writer->crawlFolderURL() || m_stats.unlinkedPages.isEmpty() || !holdCrawlFolder())
         return;
     const bool cancelled = m_phase.phase == CrawlPhase::Case::cancelled;
     m_cancelRequested = cancelled;
@@ -530,6 +558,15 @@ void CrawlSessionController::retryRelink()
         if (self)
             self->runRelink(writer, {});
     });
+}
+
+bool CrawlSessionController::holdCrawlFolder()
+{
+    if (auto held = m_writer->holdFolder(); !held) {
+        Log::warning(QStringLiteral("Crawl: not started again: ") + held.error());
+        return false;
+    }
+    return true;
 }
 
 void CrawlSessionController::releaseHeldWithoutFolder(const QString &sessionID)
@@ -731,13 +768,14 @@ void CrawlSessionController::reset()
 
 void CrawlSessionController::retryFailed()
 {
-    if (isBusy() || m_stats.failedPages.isEmpty() || !m_writer || !m_activeConfig)
+    if (isBusy() || m_stats.failedPages.isEmpty() || !m_writer || !m_activeConfig || !holdCrawlFolder())
         return;
     const QList<CrawlFailedPage> failed = m_stats.failedPages;
     const CrawlConfiguration config = *m_activeConfig;
     CrawlStats stats = m_stats;
     stats.failedPages.clear();
     stats.failed = 0;
+    m_writeFailuresSinceSave = 0;
     stats.libraryRefusal.clear();
     setStats(stats);
     m_cancelRequested = false;
@@ -802,21 +840,22 @@ Expected<bool, QString> CrawlSessionController::resumeInterrupted(
         if (url.isValid() && !saved.contains(crawlURLKey(crawlFetchURL(url).value_or(url))))
             missing.append(address);
     }
+    CrawlConfiguration config = manifest.configuration;
+    config.depth = 0;
+    config.maxPages = qMax<qint64>(1, missing.size());
+    auto writer = std::make_shared<CrawlItemWriter>(config, manifest.sessionID, context, m_services.library);
+    // Not while the start-up (or another program) is finishing it.
+    if (auto taken = writer->continueCrawl(manifest, crawlFolder); !taken)
+        return unexpected(taken.error());
     Log::info(QStringLiteral("Crawl: resuming the crawl in %1: %2 of the %3 pages chosen are not saved yet")
                   .arg(crawlFolder)
                   .arg(missing.size())
                   .arg(selected.size()));
-
-    CrawlConfiguration config = manifest.configuration;
-    config.depth = 0;
-    config.maxPages = qMax<qint64>(1, missing.size());
     m_sessionID = manifest.sessionID;
     m_scanTimedOut.clear();
     m_bodyCache.reset();
     m_modelContext = &context;
     m_appState = appState;
-    auto writer = std::make_shared<CrawlItemWriter>(config, manifest.sessionID, context, m_services.library);
-    writer->continueCrawl(manifest, crawlFolder);
     writer->setSelectedAddresses(selected);
     auto frontier = makeFrontier(config.maxPages, config.politenessDelayMs);
     m_writer = writer;
@@ -824,6 +863,7 @@ Expected<bool, QString> CrawlSessionController::resumeInterrupted(
     setActiveConfig(config);
     setDiscoveredPages({});
     setSelectedURLs(QSet<QString>(selected.begin(), selected.end()));
+    m_writeFailuresSinceSave = 0;
     m_cancelRequested = false;
     CrawlStats stats;
     stats.discovered = missing.size();
@@ -853,6 +893,10 @@ Expected<bool, QString> CrawlSessionController::resumeInterrupted(
 QCoro::Task<QString> CrawlSessionController::finishInterrupted(QString crawlFolder)
 {
     QFuture<QString> finishing = QtConcurrent::run([crawlFolder]() -> QString {
+        // Not under a crawl resumed into it, nor beside the start-up's own finish.
+        auto lock = CrawlFolderLock::tryTake(crawlFolder);
+        if (!lock)
+            return lock.error().message;
         auto journal = CrawlJournal::read(crawlFolder);
         if (!journal)
             return journal.error();
@@ -879,7 +923,8 @@ QCoro::Task<QString> CrawlSessionController::finishInterrupted(QString crawlFold
 
 void CrawlSessionController::reloadWithBrowser()
 {
-    if (isBusy() || !m_writer || !m_activeConfig || !m_modelContext || m_stats.jsHintPages.isEmpty())
+    if (isBusy() || !m_writer || !m_activeConfig || !m_modelContext || m_stats.jsHintPages.isEmpty()
+        || !holdCrawlFolder())
         return;
     const QList<CrawlJSHintPage> pages = m_stats.jsHintPages;
     CrawlStats stats = m_stats;

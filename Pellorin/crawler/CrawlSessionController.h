@@ -155,6 +155,9 @@ private:
     // The end of a download or reload whose pages have no crawl folder:
     // what sync held back is recorded now, without folders.
     void releaseHeldWithoutFolder(const QString &sessionID);
+    // Claims the crawl folder again for a retry into it; false (with a line)
+    // when another holds it.
+    bool holdCrawlFolder();
 
     CrawlServices m_services;
     std::optional<CrawlSession::Options> m_engineSessionOptions;
@@ -178,6 +181,8 @@ private:
     QPointer<ModelContext> m_modelContext;
     QPointer<QObject> m_appState;
     bool m_cancelRequested = false;
+    // The pages whose write failed since the last one written.
+    qint64 m_writeFailuresSinceSave = 0;
 };
 
 Q_DECLARE_METATYPE(CrawlPhase)

@@ -4,10 +4,12 @@
 #include "Pellorin/capture/pipeline/CaptureRequest.h"
 #include "Pellorin/crawler/CrawlTextDecoding.h"
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
+#include "Pellorin/crawler/StaticCrawlEngine.h"
 #include "platform/core/LocalNetwork.h"
 #include "platform/core/WebURL.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -54,11 +56,47 @@ void Cancellation::attach(QNetworkReply *reply)
     m_reply = reply;
 }
 
-RedirectCheck noRedirectIntoLocalNetwork(const QUrl &start)
+namespace {
+
+constexpr int lookupTimeoutMs = 5000;
+
+// Whether `host` is on this computer or the local network: by its text, or
+// by any address its name stands for. A name that does not resolve counts
+// as local: the fetch is not followed there.
+QCoro::Task<bool> reachesLocalNetwork(QString host, CaptureResourceFetch::Resolver resolve)
 {
-    const bool startsLocal = LocalNetwork::isLocalHost(start.host(QUrl::FullyDecoded));
-    return [startsLocal](const QUrl &next) {
-        return startsLocal || !LocalNetwork::isLocalHost(next.host(QUrl::FullyDecoded));
+    if (host.isEmpty() || LocalNetwork::isLocalHost(host))
+        co_return true;
+    if (LocalNetwork::isAddressLiteral(host))
+        co_return false;
+    const auto addresses = co_await resolve(host);
+    if (!addresses)
+        co_return true;
+    for (const QHostAddress &address : *addresses) {
+        if (LocalNetwork::isLocalHost(address.toString()))
+            co_return true;
+    }
+    co_return false;
+}
+
+} // namespace
+
+RedirectCheck noRedirectIntoLocalNetwork(const QUrl &start, CaptureResourceFetch::Resolver resolve)
+{
+    if (!resolve)
+        resolve = [](QString host) { return CaptureResourceFetch::resolveHost(std::move(host), lookupTimeoutMs); };
+    // The start is judged once, at the first redirect that needs it.
+    auto startIsLocal = std::make_shared<std::optional<bool>>();
+    return [start, resolve, startIsLocal](QUrl next) -> QCoro::Task<bool> {
+        const bool nextIsLocal = co_await reachesLocalNetwork(next.host(QUrl::FullyDecoded), resolve);
+        if (!nextIsLocal)
+            co_return true;
+        if (!*startIsLocal)
+            *startIsLocal = co_await reachesLocalNetwork(start.host(QUrl::FullyDecoded), resolve);
+        if (!**startIsLocal)
+            co_return false;
+        co_return next.host(QUrl::FullyDecoded).compare(start.host(QUrl::FullyDecoded), Qt::CaseInsensitive) == 0
+            && StaticCrawlEngine::isSameService(next, start);
     };
 }
 
@@ -82,12 +120,25 @@ QCoro::Task<std::optional<QString>> fetchPageTitle(
         // judge it, and then by the caller.
         QObject::connect(raw, &QNetworkReply::redirected, raw, [raw, reading, mayFollow](const QUrl &next) {
             const bool downgrade = raw->url().scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https");
-            if (WebURL::isWebURL(next) && !next.host().isEmpty() && !downgrade && mayFollow(next)) {
-                emit raw->redirectAllowed();
+            if (!WebURL::isWebURL(next) || next.host().isEmpty() || downgrade) {
+                reading->refused = true;
+                raw->abort();
                 return;
             }
-            reading->refused = true;
-            raw->abort();
+            // The next hop waits for the caller's answer, which may need a
+            // name looked up.
+            [](QPointer<QNetworkReply> reply, std::shared_ptr<Reading> reading, RedirectCheck mayFollow,
+                QUrl next) -> QCoro::Task<> {
+                const bool allowed = co_await mayFollow(next);
+                if (!reply || reply->isFinished())
+                    co_return;
+                if (allowed) {
+                    emit reply->redirectAllowed();
+                    co_return;
+                }
+                reading->refused = true;
+                reply->abort();
+            }(QPointer<QNetworkReply>(raw), reading, mayFollow, next);
         });
     }
     // The type and size are judged on the headers, before the body is read.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/capture/engine/CaptureResourceFetch.h"
+
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -34,12 +36,18 @@ private:
     QPointer<QNetworkReply> m_reply;
 };
 
-// Whether a redirect may be followed to an address.
-using RedirectCheck = std::function<bool(const QUrl &next)>;
+// Whether a redirect may be followed to an address; the next hop is asked
+// for once it answers.
+using RedirectCheck = std::function<QCoro::Task<bool>(QUrl next)>;
 
-// Follows no redirect from elsewhere to this computer or the local network:
-// the user named `start`, not where its server sends the lookup.
-RedirectCheck noRedirectIntoLocalNetwork(const QUrl &start);
+// Follows no redirect from elsewhere to this computer or the local network,
+// judged by the addresses a name stands for, not by its text (a public name
+// may stand for 127.0.0.1); a name that does not resolve is not followed.
+// From a start on the local network only the same service is followed: the
+// same host, scheme and port, as a crawl counts one (another port of a
+// host is another program). The user named `start`, not where its server
+// sends the lookup. `resolve` empty: the system's resolver.
+RedirectCheck noRedirectIntoLocalNetwork(const QUrl &start, CaptureResourceFetch::Resolver resolve = {});
 
 // Only http and https addresses with a host are fetched, and redirects are
 // followed only to them, never from https to http, and (given

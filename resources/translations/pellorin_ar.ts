@@ -1685,6 +1685,13 @@
     </message>
 </context>
 <context>
+    <name>CrawlFolderLock</name>
+    <message>
+        <source>The crawl in &quot;%1&quot; is in use by a running crawl.</source>
+        <translation>الزحف في &quot;%1&quot; قيد الاستخدام من قِبل زحف جارٍ.</translation>
+    </message>
+</context>
+<context>
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>

@@ -1633,6 +1633,13 @@
     </message>
 </context>
 <context>
+    <name>CrawlFolderLock</name>
+    <message>
+        <source>The crawl in &quot;%1&quot; is in use by a running crawl.</source>
+        <translation>L’exploration dans &quot;%1&quot; est utilisée par une exploration en cours.</translation>
+    </message>
+</context>
+<context>
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>

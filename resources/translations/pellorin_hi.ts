@@ -1633,6 +1633,13 @@
     </message>
 </context>
 <context>
+    <name>CrawlFolderLock</name>
+    <message>
+        <source>The crawl in &quot;%1&quot; is in use by a running crawl.</source>
+        <translation>&quot;%1&quot; में क्रॉल एक चल रहे क्रॉल द्वारा उपयोग में है।</translation>
+    </message>
+</context>
+<context>
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>

@@ -1646,6 +1646,13 @@
     </message>
 </context>
 <context>
+    <name>CrawlFolderLock</name>
+    <message>
+        <source>The crawl in &quot;%1&quot; is in use by a running crawl.</source>
+        <translation>Обход в &quot;%1&quot; используется идущим обходом.</translation>
+    </message>
+</context>
+<context>
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>

@@ -1620,6 +1620,13 @@
     </message>
 </context>
 <context>
+    <name>CrawlFolderLock</name>
+    <message>
+        <source>The crawl in &quot;%1&quot; is in use by a running crawl.</source>
+        <translation>&quot;%1&quot; 中的爬取正被一个进行中的爬取使用。</translation>
+    </message>
+</context>
+<context>
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>

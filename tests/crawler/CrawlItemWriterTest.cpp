@@ -393,7 +393,9 @@ TEST(CrawlItemWriter, AFolderOfAnotherCrawlIsNeverAdopted)
     EXPECT_EQ(readTestFile(CrawlManifest::filePath(library.archiv(u"Inbox/Docs Crawl"_qs))), foreignFile);
     EXPECT_EQ(readTestFile(CrawlManifest::filePath(library.archiv(u"Inbox/Docs Crawl (2)"_qs))), "{ torn");
 
-    // A later writer of the same crawl (a retry) finds its own folder again.
+    // A later writer of the same crawl (a retry), once the first run let
+    // its folder go, finds its own folder again.
+    writer.releaseFolder();
     CrawlItemWriter retry(configuration(), session, library.context(), library.services());
     ASSERT_TRUE(retry.ensureCrawlFolder());
     EXPECT_EQ(retry.crawlFolderURL(), library.archiv(u"Inbox/Docs Crawl (3)"_qs));

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -79,6 +80,19 @@ QStringList pageFolders(const QString &crawlFolder)
     return folders;
 }
 
+// Every file below the crawl folder with its bytes.
+QHash<QString, QByteArray> folderContents(const QString &crawlFolder)
+{
+    QHash<QString, QByteArray> contents;
+    QDirIterator it(crawlFolder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        contents.insert(QDir(crawlFolder).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+    }
+    return contents;
+}
+
 } // namespace
 
 // The child's part: a whole crawl of the site into the library it is given,
@@ -140,13 +154,23 @@ TEST(CrawlKilled, ACrawlKilledInItsDownloadOrRelinkIsFinishedWholeAtTheNextStart
         ASSERT_TRUE(child.waitForStarted());
         const bool paused
             = waitUntil([&] { return output.contains("paused at") || child.state() == QProcess::NotRunning; }, 90000);
+        const QString crawlFolder = root + QStringLiteral("/Archiv/Inbox/Site");
+        // While the child lives, its crawl is running, not cut short: a
+        // start of another program on the same library leaves every file
+        // of it as it is.
+        if (paused && child.state() != QProcess::NotRunning) {
+            const QHash<QString, QByteArray> live = folderContents(crawlFolder);
+            EXPECT_FALSE(live.isEmpty());
+            EXPECT_TRUE(CrawlRecovery::finishInterruptedCrawls(root).isEmpty());
+            EXPECT_TRUE(folderContents(crawlFolder) == live) << "the running crawl's files were changed";
+            EXPECT_FALSE(CrawlRecovery::isInterrupted(crawlFolder));
+        }
         if (child.state() != QProcess::NotRunning)
             ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished();
         ASSERT_TRUE(paused) << output.constData();
         ASSERT_TRUE(output.contains("paused at " + QByteArray(kill.point).split('#').first())) << output.constData();
 
-        const QString crawlFolder = root + QStringLiteral("/Archiv/Inbox/Site");
         auto before = CrawlJournal::read(crawlFolder);
         ASSERT_TRUE(before && *before) << "the crawl left no state of how far it got";
 

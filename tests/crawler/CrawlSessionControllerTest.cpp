@@ -38,6 +38,8 @@
 
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 namespace {
@@ -419,6 +421,40 @@ TEST(CrawlSessionController, TheDownloadSavesWhatTheScanFetchedWithoutAskingAgai
     }
 }
 
+TEST(CrawlSessionController, APageThatTimedOutInTheScanIsNotAskedAgainInTheDownloadWhateverItsMessageSays)
+{
+    Site site;
+    auto slow = response(Site::page("/a.html", { "/" }));
+    slow.delayMs = 3000;
+    site.server.respond("/a.html", slow);
+    Session session;
+    session.controller.setEngineSessionOptions(CrawlTestSupport::fastOptions(300));
+    auto &controller = session.controller;
+    controller.startScan(site.config(2), session.library.context(), &session.appState);
+    ASSERT_EQ(controller.phase().phase, Case::discovering);
+    // As the scan reports them: a time-out whose text was reworded (or
+    // translated) is one; another error that reads like one is not.
+    CrawlEvent reworded = CrawlEvent::pageFailed(QUrl(site.address(u"/b.html"_qs)), 1, CrawlError::of(CrawlError::Code::timedOut));
+    reworded.message = u"Zeitüberschreitung der Anfrage."_qs;
+    const CrawlEvent lookalike = CrawlEvent::pageFailed(QUrl(site.address(u"/c.html"_qs)), 1,
+        CrawlError::of(CrawlError::Code::network, CrawlError::of(CrawlError::Code::timedOut).errorDescription()));
+    controller.applyEvents({ reworded, lookalike });
+    ASSERT_TRUE(waitUntilIdle(controller));
+    ASSERT_EQ(controller.phase().phase, Case::reviewing) << controller.phase().message.toStdString();
+    const int askedForA = site.server.requestCount("/a.html");
+    EXPECT_GE(askedForA, 1);
+
+    session.download();
+    EXPECT_EQ(controller.phase().phase, Case::finished);
+    QStringList failed;
+    for (const CrawlFailedPage &page : controller.stats().failedPages)
+        failed << page.url.toString(QUrl::FullyEncoded);
+    failed.sort();
+    EXPECT_EQ(failed, (QStringList { site.address(u"/a.html"_qs), site.address(u"/b.html"_qs) }));
+    EXPECT_EQ(controller.stats().downloaded, 2);
+    EXPECT_EQ(site.server.requestCount("/a.html"), askedForA);
+}
+
 TEST(CrawlSessionController, PauseThenStopEndsCancelledAfterTheRelink)
 {
     Site site(400);
@@ -676,6 +712,61 @@ TEST(CrawlSessionController, AnInterruptedCrawlFinishedAsItIsKeepsItsPagesAndLos
     EXPECT_FALSE(error.isEmpty());
 }
 
+// Every file below a folder with its bytes.
+QHash<QString, QByteArray> contentsOf(const QString &folder)
+{
+    QHash<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        contents.insert(QDir(folder).relativeFilePath(path), readFile(path).toUtf8());
+    }
+    return contents;
+}
+
+TEST(CrawlSessionController, ARunningCrawlIsLeftAloneByTheStartUpsRecoveryAndByFinish)
+{
+    // A download paused with a page saved: its state says "downloading",
+    // as a crawl cut short there would say.
+    Site site(400);
+    Session session;
+    session.scan(site.config());
+    auto &controller = session.controller;
+    controller.startDownload();
+    ASSERT_TRUE(waitFor(controller, [&] { return controller.stats().downloaded >= 1; }));
+    controller.pause();
+    // The page being fetched when it paused is saved first.
+    ASSERT_TRUE(waitFor(controller, [&] { return controller.stats().currentURLs.isEmpty(); }));
+    const QString folder = session.crawlFolder();
+    auto journal = CrawlJournal::read(folder);
+    ASSERT_TRUE(journal && *journal);
+    EXPECT_EQ((*journal)->phase, CrawlJournal::Phase::downloading);
+    session.controller.writer()->waitForManifest();
+    const QHash<QString, QByteArray> live = contentsOf(folder);
+
+    // The recovery as a start on the same library (or its late thread) runs it.
+    EXPECT_TRUE(CrawlRecovery::finishInterruptedCrawls(session.library.root).isEmpty());
+    EXPECT_TRUE(contentsOf(folder) == live) << "the running crawl's files were changed";
+    EXPECT_FALSE(session.manifest().finishedAt);
+    // Finish by hand and a resume into it are refused with a reason.
+    QString error;
+    QCoro::waitFor([&]() -> QCoro::Task<> { error = co_await CrawlSessionController::finishInterrupted(folder); }());
+    EXPECT_FALSE(error.isEmpty());
+    CrawlSessionController other { CrawlServices { nullptr, session.library.services() } };
+    const auto resumed = other.resumeInterrupted(folder, session.library.context(), &session.appState);
+    ASSERT_FALSE(resumed);
+    EXPECT_EQ(other.phase().phase, Case::idle);
+    EXPECT_TRUE(contentsOf(folder) == live) << "the running crawl's files were changed";
+
+    // The crawl goes on and ends whole; a recovery after it finds nothing.
+    controller.resume();
+    ASSERT_TRUE(waitUntilIdle(controller));
+    EXPECT_EQ(controller.phase().phase, Case::finished);
+    EXPECT_EQ(session.manifest().pages.size(), 4);
+    EXPECT_FALSE(QFileInfo::exists(CrawlJournal::filePath(folder)));
+    EXPECT_TRUE(CrawlRecovery::finishInterruptedCrawls(session.library.root).isEmpty());
+}
+
 TEST(CrawlSessionController, ARetryDropsFailedPagesAlreadySavedUnderTheirFinalAddress)
 {
     Site site;
@@ -815,6 +906,56 @@ TEST(CrawlSessionController, FoldsEachBatchOfEventsIntoOneAnnouncementPerField)
     controller.applyEvents({ CrawlEvent::pageScanned(url(3)), CrawlEvent::pageSkipped(url(4)) });
     EXPECT_EQ(statuses.count(), 2) << "each page already had the status it was given";
     EXPECT_EQ(controller.stats().skipped, 2);
+}
+
+TEST(CrawlSessionController, TheLibraryIsNotAskedWhetherItTakesWritesForEachPageOfARunOfFailedWrites)
+{
+    // Each ask writes a file into Database/ and removes it: the folder's
+    // time of change shows whether it was asked.
+    Session session;
+    const QByteArray database = QFile::encodeName(session.library.root + u"/Database"_qs);
+    const auto forget = [&] {
+        const struct timespec times[2] = { { 1, 0 }, { 1, 0 } };
+        ASSERT_EQ(::utimensat(AT_FDCWD, database.constData(), times, 0), 0);
+    };
+    const auto asked = [&] {
+        struct stat info {};
+        EXPECT_EQ(::stat(database.constData(), &info), 0);
+        return info.st_mtim.tv_sec != 1;
+    };
+    const auto failed = [](int n) {
+        return CrawlEvent::pageFailed(QUrl(u"http://127.0.0.1/p%1"_qs.arg(n)), 0, u"No space left on device"_qs, true);
+    };
+    const auto saved = [](int n) {
+        CrawlPageRecord record;
+        record.url = u"http://127.0.0.1/p%1"_qs.arg(n);
+        return CrawlEvent::pageSaved(record, QUrl(record.url));
+    };
+    auto &controller = session.controller;
+
+    // Twelve failed writes in a row: asked at the 1st, 2nd, 4th and 8th.
+    QList<int> askedAt;
+    for (int n = 1; n <= 12; ++n) {
+        forget();
+        controller.applyEvents({ failed(n) });
+        if (asked())
+            askedAt << n;
+    }
+    EXPECT_EQ(askedAt, (QList<int> { 1, 2, 4, 8 }));
+    // The library takes writes (the drive is only full): not named as refusing.
+    EXPECT_TRUE(controller.stats().libraryRefusal.isEmpty());
+    EXPECT_EQ(controller.stats().failed, 12);
+
+    // A page written between: the next failure is asked about again.
+    controller.applyEvents({ saved(13) });
+    forget();
+    controller.applyEvents({ failed(14) });
+    EXPECT_TRUE(asked());
+    // A failure of the page itself, not of its write, asks nothing.
+    controller.applyEvents({ saved(15) });
+    forget();
+    controller.applyEvents({ CrawlEvent::pageFailed(QUrl(u"http://127.0.0.1/p16"_qs), 0, u"Server responded with status 500."_qs) });
+    EXPECT_FALSE(asked());
 }
 
 TEST(CrawlSessionController, ProgressFollowsThePhaseTheLimitAndTheCounts)

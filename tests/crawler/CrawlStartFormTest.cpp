@@ -12,6 +12,8 @@
 #include "TestHelpers.h"
 
 #include <QDir>
+#include <QHash>
+#include <QHostAddress>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -244,9 +246,9 @@ TEST(PageTitleFetch, FollowsARedirectOnlyWhereTheCallerAllows)
         target.clearRequests();
         std::optional<QString> title = u"unset"_qs;
         QList<QUrl> asked;
-        const PageTitleFetch::RedirectCheck check = [&](const QUrl &next) {
+        const PageTitleFetch::RedirectCheck check = [&](QUrl next) -> QCoro::Task<bool> {
             asked.append(next);
-            return allowed;
+            co_return allowed;
         };
         QCoro::waitFor([&]() -> QCoro::Task<> {
             title = co_await PageTitleFetch::fetchPageTitle(start.url(u"/hop"_qs), {}, PageTitleFetch::timeoutMs, check);
@@ -258,9 +260,23 @@ TEST(PageTitleFetch, FollowsARedirectOnlyWhereTheCallerAllows)
 }
 
 // The title lookups of the quick-capture and crawler windows: a page elsewhere
-// cannot send them to this computer or the local network.
+// cannot send them to this computer or the local network, whatever its name
+// reads like; a page there cannot send them to another program there.
 TEST(PageTitleFetch, NoRedirectLeadsFromElsewhereIntoTheLocalNetwork)
 {
+    // The names of these cases and the addresses they stand for.
+    const QHash<QString, QString> names {
+        { u"example.org"_qs, u"93.184.216.34"_qs },
+        { u"example.net"_qs, u"93.184.216.35"_qs },
+        { u"rebound.example"_qs, u"127.0.0.1"_qs },
+        { u"intranet.example"_qs, u"10.1.2.3"_qs },
+        { u"nas.example"_qs, u"192.168.1.5"_qs },
+    };
+    const CaptureResourceFetch::Resolver resolve = [&](QString host) -> QCoro::Task<std::optional<QList<QHostAddress>>> {
+        if (!names.contains(host))
+            co_return std::nullopt;
+        co_return QList<QHostAddress> { QHostAddress(names.value(host)) };
+    };
     const struct {
         const char *start;
         const char *next;
@@ -272,12 +288,23 @@ TEST(PageTitleFetch, NoRedirectLeadsFromElsewhereIntoTheLocalNetwork)
         { "https://example.org/a", "http://192.168.1.1/", false },
         { "https://example.org/a", "http://[::1]/", false },
         { "https://example.org/a", "http://printer.local/", false },
-        { "http://127.0.0.1:8080/", "http://127.0.0.1:8081/", true },
+        // A public-looking name that stands for a local address.
+        { "https://example.org/a", "http://rebound.example/", false },
+        { "https://example.org/a", "https://intranet.example/wiki", false },
+        // A name that does not resolve is not followed.
+        { "https://example.org/a", "https://nowhere.example/", false },
+        { "http://127.0.0.1:8080/", "http://127.0.0.1:8080/login", true },
+        // Another port or scheme of a local host is another program.
+        { "http://127.0.0.1:8080/", "http://127.0.0.1:8081/", false },
+        { "http://127.0.0.1:8080/", "https://127.0.0.1:8080/", false },
+        { "http://127.0.0.1:8080/", "http://192.168.1.1:8080/", false },
+        { "http://nas.example/", "https://nas.example/login", true },
+        { "http://nas.example/", "http://192.168.1.1/", false },
         { "http://192.168.1.5/", "https://example.org/", true },
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(std::string(each.start) + " -> " + each.next);
-        const auto check = PageTitleFetch::noRedirectIntoLocalNetwork(QUrl(QString::fromLatin1(each.start)));
-        EXPECT_EQ(check(QUrl(QString::fromLatin1(each.next))), each.followed);
+        const auto check = PageTitleFetch::noRedirectIntoLocalNetwork(QUrl(QString::fromLatin1(each.start)), resolve);
+        EXPECT_EQ(QCoro::waitFor(check(QUrl(QString::fromLatin1(each.next)))), each.followed);
     }
 }

@@ -162,7 +162,13 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
         },
         &m_appState, m_formPage);
     layout->addWidget(m_interrupted);
-    connect(m_interrupted, &InterruptedCrawlsView::finishedOne, this, [this] { QTimer::singleShot(0, this, &CrawlerWindowView::fitToForm); });
+    // The list is read off the window's thread and arrives after the
+    // window is shown: the form grows or shrinks by the rows that changed.
+    connect(m_interrupted, &InterruptedCrawlsView::listed, this, [this] {
+        const qsizetype rows = m_interrupted->crawlFolders().size();
+        if (std::exchange(m_interruptedRows, rows) != rows)
+            QTimer::singleShot(0, this, &CrawlerWindowView::fitToForm);
+    });
 
     section(tr("Website"), false);
     m_startURL = new QLineEdit(m_formPage);

@@ -123,5 +123,7 @@ private:
     QTimer *m_nameTimer;
     // Each address typed gets a new number; an answer for an older one is dropped.
     quint64 m_nameGeneration = 0;
+    // The interrupted crawls the form was last fitted to.
+    qsizetype m_interruptedRows = 0;
     std::shared_ptr<PageTitleFetch::Cancellation> m_titleFetch;
 };

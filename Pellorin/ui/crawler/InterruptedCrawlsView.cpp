@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
 InterruptedCrawlsView::InterruptedCrawlsView(CrawlSessionController &controller, LibraryRoot libraryRoot,
@@ -50,20 +53,51 @@ InterruptedCrawlsView::InterruptedCrawlsView(CrawlSessionController &controller,
     connect(&m_controller, &CrawlSessionController::phaseChanged, this, [this] {
         if (!m_controller.isBusy())
             refresh();
+        else
+            enableButtons();
     });
+    // Shown once a crawl to list is found.
+    hide();
     refresh();
 }
 
 void InterruptedCrawlsView::refresh()
 {
+    const quint64 generation = ++m_generation;
+    enableButtons();
     const std::optional<QString> root = m_libraryRoot ? m_libraryRoot() : std::nullopt;
-    m_crawlFolders = root ? CrawlRecovery::interruptedCrawls(*root) : QStringList();
+    if (!root) {
+        showCrawls({}, {});
+        return;
+    }
+    // Each crawl's state file is read to tell an interrupted one: a walk of
+    // the whole Archiv, kept off the window's thread.
+    QPointer<InterruptedCrawlsView> self(this);
+    [](QPointer<InterruptedCrawlsView> self, QString root, quint64 generation) -> QCoro::Task<> {
+        QFuture<QStringList> reading
+            = QtConcurrent::run([root] { return CrawlRecovery::interruptedCrawls(root); });
+        const QStringList crawlFolders = co_await std::move(reading);
+        if (!self || generation != self->m_generation)
+            co_return;
+        self->showCrawls(QDir(root).filePath(QStringLiteral("Archiv")), crawlFolders);
+    }(self, *root, generation);
+}
+
+void InterruptedCrawlsView::enableButtons()
+{
+    const bool idle = !m_controller.isBusy() && !m_finishing;
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setEnabled(idle);
+}
+
+void InterruptedCrawlsView::showCrawls(const QString &archiv, const QStringList &crawlFolders)
+{
+    m_crawlFolders = crawlFolders;
     while (QLayoutItem *item = m_rows->takeAt(0)) {
         if (QWidget *row = item->widget())
             row->deleteLater();
         delete item;
     }
-    const QString archiv = root ? QDir(*root).filePath(QStringLiteral("Archiv")) : QString();
     const bool idle = !m_controller.isBusy() && !m_finishing;
     for (const QString &folder : std::as_const(m_crawlFolders)) {
         auto *row = new QWidget(this);
@@ -90,6 +124,9 @@ void InterruptedCrawlsView::refresh()
         m_rows->addWidget(row);
     }
     setVisible(!m_crawlFolders.isEmpty() || !m_error->text().isEmpty());
+    emit listed();
+    if (std::exchange(m_finishedUnlisted, false))
+        emit finishedOne();
 }
 
 void InterruptedCrawlsView::resumeCrawl(const QString &crawlFolder)
@@ -128,7 +165,8 @@ void InterruptedCrawlsView::finishCrawl(const QString &crawlFolder)
             self->m_error->setText(tr("The crawl could not be finished: %1").arg(error));
             self->m_error->show();
         }
+        // Told once the list shows it gone.
+        self->m_finishedUnlisted = true;
         self->refresh();
-        emit self->finishedOne();
     }(self, crawlFolder);
 }

@@ -25,15 +25,21 @@ public:
     InterruptedCrawlsView(CrawlSessionController &controller, LibraryRoot libraryRoot, Context context,
         QPointer<QObject> appState, QWidget *parent = nullptr);
 
-    // Lists the interrupted crawls of the library again.
+    // Lists the interrupted crawls of the library again. Their records are
+    // read off this thread (a library may hold many crawls); the rows
+    // follow once they are read (listed()).
     void refresh();
     const QStringList &crawlFolders() const { return m_crawlFolders; }
 
 signals:
+    // The rows show the crawls the latest refresh read.
+    void listed();
     // A crawl was finished as it is (or could not be); the list was refreshed.
     void finishedOne();
 
 private:
+    void showCrawls(const QString &archiv, const QStringList &crawlFolders);
+    void enableButtons();
     void resumeCrawl(const QString &crawlFolder);
     void finishCrawl(const QString &crawlFolder);
 
@@ -45,4 +51,8 @@ private:
     QVBoxLayout *m_rows;
     QLabel *m_error;
     bool m_finishing = false;
+    // Counts the refreshes: only the latest one's reading is shown.
+    quint64 m_generation = 0;
+    // A crawl was finished here and the list does not show it gone yet.
+    bool m_finishedUnlisted = false;
 };

@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,8 @@ TEST(InterruptedCrawlsView, ListsEachInterruptedCrawlWithResumeAndFinishUntilItI
 
     CrawlSessionController controller;
     InterruptedCrawlsView view(controller, [root] { return std::optional(root); }, [] { return nullptr; }, nullptr);
+    QSignalSpy listed(&view, &InterruptedCrawlsView::listed);
+    ASSERT_TRUE(listed.wait(10000));
     EXPECT_EQ(view.crawlFolders(), QStringList { cut });
     EXPECT_FALSE(view.isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -84,4 +89,46 @@ TEST(InterruptedCrawlsView, ListsEachInterruptedCrawlWithResumeAndFinishUntilItI
     EXPECT_TRUE(manifest->finishedAt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(view.findChildren<QPushButton *>(QStringLiteral("crawlFinish")).isEmpty());
+}
+
+TEST(InterruptedCrawlsView, ReadsTheCrawlsOffTheWindowsThreadAndListsThemOnceRead)
+{
+    TempFolder temp;
+    const QString root = temp.filePath(QStringLiteral("Library"));
+    const QString cut = makeCrawl(root, QStringLiteral("Inbox/Tide Tables"), CrawlJournal::Phase::interrupted);
+
+    // Every worker of the shared pool kept busy: a reading done there
+    // cannot start until they are let go.
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    const int workers = pool.maxThreadCount();
+    QSemaphore started;
+    QSemaphore letGo;
+    for (int i = 0; i < workers; ++i)
+        pool.start([&] {
+            started.release();
+            letGo.acquire();
+        });
+    started.acquire(workers);
+    struct Release {
+        QSemaphore &letGo;
+        int workers;
+        ~Release() { letGo.release(workers); }
+    } release { letGo, workers };
+
+    CrawlSessionController controller;
+    InterruptedCrawlsView view(controller, [root] { return std::optional(root); }, [] { return nullptr; }, nullptr);
+    QSignalSpy listed(&view, &InterruptedCrawlsView::listed);
+    // The window's thread goes on meanwhile: its events are handled.
+    bool handled = false;
+    QTimer::singleShot(0, &view, [&] { handled = true; });
+    ASSERT_TRUE(waitUntil([&] { return handled; }, 10000));
+    EXPECT_EQ(listed.count(), 0);
+    EXPECT_TRUE(view.crawlFolders().isEmpty());
+    EXPECT_TRUE(view.isHidden());
+
+    letGo.release(workers);
+    ASSERT_TRUE(listed.wait(10000));
+    EXPECT_EQ(view.crawlFolders(), QStringList { cut });
+    EXPECT_FALSE(view.isHidden());
+    pool.waitForDone();
 }
