@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/CrawlFolderLock.h"
 
+#include "platform/core/Log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -56,11 +58,20 @@ Expected<CrawlFolderLock, CrawlFolderLock::Refusal> CrawlFolderLock::tryTake(con
     while (result != 0 && errno == EINTR);
     if (result != 0) {
         const int error = errno;
-        ::close(fd);
-        if (error == EWOULDBLOCK)
+        if (error == EWOULDBLOCK) {
+            ::close(fd);
             return unexpected(Refusal { true,
                 QCoreApplication::translate("CrawlFolderLock", "The crawl in \"%1\" is in use by a running crawl.")
                     .arg(crawlFolder) });
+        }
+        // A library on a share or a file system that keeps no locks: crawls
+        // there go on as they did before locks were taken, unguarded.
+        if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL) {
+            Log::warning(QStringLiteral("Crawl: %1 takes no locks (%2); the crawl there is not guarded against a second writer")
+                             .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+            return CrawlFolderLock(fd);
+        }
+        ::close(fd);
         return unexpected(Refusal { false,
             QStringLiteral("cannot lock %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))) });
     }
