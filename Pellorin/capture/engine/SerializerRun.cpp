@@ -19,6 +19,8 @@ using CaptureDiagnostics::print;
 
 // Tells the engine's glue that the page is saved as it stands (see engineGlue).
 const QString finishNowScript = QStringLiteral("if (typeof globalThis.pelFinishNow === \"function\") globalThis.pelFinishNow();");
+// Ends what an earlier run's finishing left behind (see engineGlue).
+const QString fetchAgainScript = QStringLiteral("if (typeof globalThis.pelFetchAgain === \"function\") globalThis.pelFetchAgain();");
 
 QString jsonLiteral(const QJsonValue &value)
 {
@@ -223,8 +225,7 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::execute(
     const QString requestID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     const QDateTime startedAt = QDateTime::currentDateTimeUtc();
     QString callScript = buildCallScript(requestID, !compatibilityMode, preserveScripts, removeHiddenElements);
-    if (m_currentRun().finishNow)
-        callScript = finishNowScript + QLatin1Char('\n') + callScript;
+    callScript = (m_currentRun().finishNow ? finishNowScript : fetchAgainScript) + QLatin1Char('\n') + callScript;
 
     OneShot<TextResult> wait;
     stopWatchdogs();
@@ -282,8 +283,12 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::execute(
         m_processingNoProgressTask->start(1000);
     }
 
+    m_runInPage = requestID;
     [](QPointer<SerializerRun> self, QPointer<OffscreenPage> view, QString script, QString requestID) -> QCoro::Task<> {
         const auto evaluated = co_await view->evaluate(script, OffscreenPage::messagingWorld());
+        // A call that failed started nothing in the page.
+        if (!evaluated && self && self->m_runInPage == requestID)
+            self->noteRunEnded(requestID);
         // A renderer that died is the termination path's to report.
         if (evaluated || !self || self->m_progress.requestID() != requestID
             || evaluated.error().kind == WebError::ContentProcessTerminated)
@@ -379,6 +384,7 @@ void SerializerRun::onSuccessMessage(const QJsonValue &body)
         return;
     }
     const QJsonObject object = body.toObject();
+    noteRunEnded(textEntry(object, QStringLiteral("requestId")));
     if (const auto requestID = textEntry(object, QStringLiteral("requestId"))) {
         if (requestID != m_progress.requestID()) {
             print(QStringLiteral("[DEBUG] Ignoring stale archiveSuccess for request ") + *requestID + QStringLiteral(", active=")
@@ -417,6 +423,7 @@ void SerializerRun::onErrorMessage(const QJsonValue &body)
     else if (body.isString())
         errorText = body.toString();
     const auto requestID = body.isObject() ? textEntry(object, QStringLiteral("requestId")) : std::nullopt;
+    noteRunEnded(requestID);
     if (requestID) {
         if (requestID != m_progress.requestID()) {
             print(QStringLiteral("[DEBUG] Ignoring stale archiveError for request ") + *requestID + QStringLiteral(", active=")
@@ -514,6 +521,49 @@ void SerializerRun::takeDocumentAsItStands(const QString &requestID)
     }(this, view, documentAsItStandsScript(m_preserveScripts), requestID);
 }
 
+void SerializerRun::noteRunEnded(const std::optional<QString> &requestID)
+{
+    if (!requestID || m_runInPage != requestID)
+        return;
+    m_runInPage.reset();
+    // Resumed once the message that told the end has been handled in full.
+    if (auto waiting = std::exchange(m_runInPageEnded, std::nullopt))
+        QMetaObject::invokeMethod(this, [ended = *waiting]() mutable { ended.resolve(true); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<bool> SerializerRun::stopEarlierRun()
+{
+    QPointer<OffscreenPage> view = m_session.webView();
+    if (!m_runInPage || !view || !view->isUsable()) {
+        m_runInPage.reset();
+        co_return true;
+    }
+    const QString requestID = *m_runInPage;
+    debug(QStringLiteral("The earlier run is still in the page: it is told to finish before the next one starts"), requestID);
+    OneShot<bool> ended;
+    m_runInPageEnded = ended;
+    // Its fetches end within a second of this; its own work ends with its
+    // next step, and it reports the end like any run (its result unused).
+    [](QPointer<OffscreenPage> view) -> QCoro::Task<> {
+        if (view)
+            co_await view->evaluate(finishNowScript, OffscreenPage::messagingWorld());
+    }(view);
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, this, [ended]() mutable { ended.resolve(false); });
+    limit.start(m_limits.earlierRunStopMs);
+    QPointer<SerializerRun> self = this;
+    const bool stopped = co_await ended;
+    if (!self)
+        co_return false;
+    if (m_runInPageEnded && *m_runInPageEnded == ended)
+        m_runInPageEnded.reset();
+    debug(stopped ? QStringLiteral("The earlier run ended")
+                  : QStringLiteral("The earlier run had not ended %1 ms after it was told to finish").arg(m_limits.earlierRunStopMs),
+          requestID);
+    co_return stopped;
+}
+
 void SerializerRun::cancelWait()
 {
     if (auto wait = std::exchange(m_processingContinuation, std::nullopt))
@@ -525,6 +575,10 @@ void SerializerRun::reset()
     stopWatchdogs();
     m_progress.clear();
     m_processingContinuation.reset();
+    // The page goes with the reset: a run in it goes too.
+    m_runInPage.reset();
+    if (auto waiting = std::exchange(m_runInPageEnded, std::nullopt))
+        waiting->resolve(true);
 }
 
 QCoro::Task<SerializerRun::TextResult> SerializerRun::run(bool compatibilityMode, bool useBrowserCookies, bool reddit,
