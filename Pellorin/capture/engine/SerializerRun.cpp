@@ -4,7 +4,6 @@
 #include "Pellorin/capture/engine/CaptureScripts.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "platform/web/OffscreenPage.h"
-#include "platform/web/cdp/CdpBrowser.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -306,31 +305,31 @@ void SerializerRun::notePageWork(const QString &requestID)
 {
     // Progress is work done: the library reports nothing while it lays out
     // and measures a large page, which on a busy machine can outlast the
-    // no-progress limit. The browser's own process list says how much
-    // processor time its page processes have used; it answers even while a
-    // page's main thread is busy.
-    CdpBrowser *browser = m_session.browser();
-    if (!browser || m_askingProcessorTime)
+    // no-progress limit. The renderer of the capture's own page says how
+    // much processor time it has used; another tab's or a crawl's renderer,
+    // however busy, is not counted. That renderer answers from its main
+    // thread: an ask still unanswered at the next look means the thread is
+    // in one long task of this page, which is work on it too.
+    QPointer<OffscreenPage> view = m_session.webView();
+    if (!view)
         return;
+    if (m_askingProcessorTime) {
+        m_progress.noteActivity();
+        return;
+    }
     m_askingProcessorTime = true;
-    [](QPointer<SerializerRun> self, QPointer<CdpBrowser> browser, QString requestID) -> QCoro::Task<> {
-        const CdpReply reply = co_await browser->send(QStringLiteral("SystemInfo.getProcessInfo"));
+    [](QPointer<SerializerRun> self, QPointer<OffscreenPage> view, QString requestID) -> QCoro::Task<> {
+        const auto measured = co_await view->rendererProcessorSeconds();
         if (!self)
             co_return;
         self->m_askingProcessorTime = false;
-        if (!reply || self->m_progress.requestID() != requestID)
+        if (!measured || self->m_progress.requestID() != requestID)
             co_return;
-        double seconds = 0;
-        for (const QJsonValue &process : reply->value(QStringLiteral("processInfo")).toArray()) {
-            const QJsonObject info = process.toObject();
-            if (info.value(QStringLiteral("type")).toString() == QLatin1String("renderer"))
-                seconds += info.value(QStringLiteral("cpuTime")).toDouble();
-        }
-        const qint64 used = qint64(seconds * 1000.0);
+        const qint64 used = qint64(*measured * 1000.0);
         const std::optional<qint64> before = std::exchange(self->m_pageProcessorMs, used);
         if (before && used - *before >= pageWorkPerCheckMs)
             self->m_progress.noteActivity();
-    }(this, browser, requestID);
+    }(this, view, requestID);
 }
 
 void SerializerRun::didReceiveScriptMessage(const QString &name, const QJsonValue &body)

@@ -134,8 +134,8 @@ private:
     // whoever waits for that end.
     std::optional<QString> m_runInPage;
     std::optional<OneShot<bool>> m_runInPageEnded;
-    // Processor time the browser's page processes had used at the last look
-    // (milliseconds; none before the first): a serialiser that reports
+    // Processor time the renderer of the capture's page had used at the last
+    // look (milliseconds; none before the first): a serialiser that reports
     // nothing while its page computes is slow, not stalled.
     std::optional<qint64> m_pageProcessorMs;
     bool m_askingProcessorTime = false;

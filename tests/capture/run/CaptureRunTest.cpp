@@ -547,6 +547,48 @@ TEST_F(CaptureRunTest, AStalledProbeEndsBeforeTheCompatibilityRunStartsOnItsPage
     EXPECT_TRUE((*result)->html.contains(QStringLiteral("data:image/png;base64,"))) << (*result)->html.left(4000).toStdString();
 }
 
+TEST_F(CaptureRunTest, AnotherTabsBusyRendererDoesNotKeepAStalledProbeAlive)
+{
+    // Another page of the same browser computes most of every second the
+    // whole time, as another tab or a crawl's page would.
+    OffscreenPage busy(livePage());
+    ASSERT_TRUE(awaitTask(busy.loadHTML(QStringLiteral("<p>busy</p>")), 60000));
+    const auto looping = awaitTask(busy.evaluate(QStringLiteral(
+        "setInterval(() => { const end = performance.now() + 700; while (performance.now() < end) {} }, 800); true")), 60000);
+    ASSERT_TRUE(looping && *looping);
+
+    auto stallIcon = std::make_shared<std::atomic<bool>>(false);
+    server->route("/busy-stall-icon.png", [stallIcon](const FixtureServer::Request &) {
+        FixtureServer::Response response;
+        response.contentType = "image/png";
+        response.body = pngOf(Qt::cyan);
+        response.headers.emplace("Cache-Control", "no-store");
+        response.stall = stallIcon->load();
+        return response;
+    });
+    server->respond("/busy-stall.html", {200,
+                                         "<!DOCTYPE html><html><head><title>Busy</title></head><body><p>busyword</p>"
+                                         "<img src=\"/busy-stall-icon.png\" width=\"20\" height=\"20\"></body></html>"});
+    SingleFileCaptureService service;
+    SerializerRun::Limits limits = service.serializerLimits();
+    limits.fullProbeNoProgressTimeout = 2;
+    limits.fullProbeTimeoutWithoutCookies = 20;
+    service.setSerializerLimits(limits);
+    SingleFileCaptureService::RunOptions options;
+    options.urlString = server->url(QStringLiteral("/busy-stall.html")).toString();
+    const auto result = awaitTask(service.capturePageContent(options, [&](const QString &text) {
+        if (text == QStringLiteral("Processing page with HtmlArchiveEngine (full probe)..."))
+            stallIcon->store(true);
+        if (text == QStringLiteral("Retrying capture in compatibility mode..."))
+            stallIcon->store(false);
+    }, nullptr), 90000);
+    ASSERT_TRUE(result && *result) << (result ? result->error().message().toStdString() : "no answer");
+    EXPECT_TRUE((*result)->html.contains(QStringLiteral("busyword")));
+    // The probe was found stalled, not kept alive by the other page until its time limit.
+    const auto profile = service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(profile.lastFailureReason, SingleFileProbeAbortReason::noProgress);
+}
+
 TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntouched)
 {
     Library library;
