@@ -2,6 +2,8 @@
 #include "Pellorin/viewer/CompressedArchiveHTMLExtractor.h"
 
 #include "Pellorin/library/disk/CompressedSnapshot.h"
+#include "platform/html/HtmlDocument.h"
+#include "platform/html/HtmlNode.h"
 #include "platform/web/ContentRuleList.h"
 #include "platform/web/OffscreenPage.h"
 
@@ -49,6 +51,34 @@ QString CompressedArchiveHTMLExtractor::extractionScript()
         "})();");
 }
 
+bool CompressedArchiveHTMLExtractor::staysLoader(const QString &html)
+{
+    // The same two signs the extraction script looks for in the browser's
+    // document, read from the parsed file. A file the parser refuses is left
+    // to the browser.
+    const auto parsed = HtmlDocument::parse(html);
+    if (!parsed)
+        return false;
+    const HtmlNode *root = parsed->documentElement();
+    if (!root)
+        return false;
+    if (root->outerHtml().contains(QLatin1String("fflate.gunzipSync")))
+        return true;
+    // As getElementById finds it: any element of the document, in any
+    // namespace, but none inside a template's contents.
+    QList<const HtmlNode *> pending{root};
+    while (!pending.isEmpty()) {
+        const HtmlNode *node = pending.takeLast();
+        if (node->attribute(QStringLiteral("id")) == QLatin1String("wait"))
+            return true;
+        if (node->tagName() == QLatin1String("template"))
+            continue;
+        for (const HtmlNode *child : node->children())
+            pending.append(child);
+    }
+    return false;
+}
+
 CompressedArchiveHTMLExtractor::CompressedArchiveHTMLExtractor(QObject *parent) : QObject(parent)
 {
     m_deadline.setSingleShot(true);
@@ -75,17 +105,28 @@ QCoro::Task<Expected<QString, ReaderDecompressionError>> CompressedArchiveHTMLEx
         // Without this device's yes the loader's script never runs; our own
         // bounded unpacking reads every payload form the loader reads.
         QPointer<CompressedArchiveHTMLExtractor> self = this;
-        QFuture<std::optional<QString>> unpacking = QtConcurrent::run(QThreadPool::globalInstance(), [html] {
-            return unpackLoaderPayload(html);
+        struct Reading {
+            std::optional<QString> unpacked;
+            bool loader = false;
+        };
+        QFuture<Reading> unpacking = QtConcurrent::run(QThreadPool::globalInstance(), [html] {
+            Reading reading{unpackLoaderPayload(html), false};
+            if (!reading.unpacked)
+                reading.loader = staysLoader(html);
+            return reading;
         });
-        const std::optional<QString> unpacked = co_await unpacking;
+        const Reading reading = co_await unpacking;
         if (!self)
             co_return unexpected(ReaderDecompressionError{ReaderDecompressionError::web,
                                                           WebError{WebError::Closed, QStringLiteral("The expansion was cancelled")}});
-        if (unpacked) {
-            finish(*unpacked);
+        if (reading.unpacked) {
+            finish(*reading.unpacked);
             co_return co_await result;
         }
+        // A loader shown without its scripts stays a loader: the file says
+        // so, and no browser is started to find it out.
+        if (reading.loader)
+            finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::needsScripts, {}}));
         if (result.isResolved())
             co_return co_await result;
     }

@@ -38,7 +38,7 @@ struct ReaderDecompressionError {
 // no longer the loader is read back. Otherwise no script of the page runs:
 // our own code reads the payload the way the loader would, and a page it
 // cannot read is shown as it stands without scripts, unless it is still a
-// loader, which fails. One instance serves one extraction; it runs on the
+// loader, which fails, without a browser when the file says so. One instance serves one extraction; it runs on the
 // main thread.
 class CompressedArchiveHTMLExtractor : public QObject
 {
@@ -65,6 +65,9 @@ public:
 
     // Evaluated in the page after each load and poll; exactly this text.
     static QString extractionScript();
+    // Whether the file, shown with its scripts off, is a loader by the
+    // extraction script's signs; false also when that cannot be told.
+    static bool staysLoader(const QString &html);
 
 private:
     enum class Trigger { load, poll };

@@ -1011,6 +1011,28 @@ QCoro::Task<OffscreenPage::Bytes> OffscreenPage::mhtml()
     co_return reply->value(QStringLiteral("data")).toString().toUtf8();
 }
 
+QCoro::Task<Expected<double, WebError>> OffscreenPage::rendererProcessorSeconds()
+{
+    QPointer<OffscreenPage> self = this;
+    if (!m_performanceEnabled) {
+        const CdpReply enabled = co_await command(QStringLiteral("Performance.enable"));
+        if (!self)
+            co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
+        if (!enabled)
+            co_return unexpected(errorFrom(enabled.error()));
+        m_performanceEnabled = true;
+    }
+    const CdpReply reply = co_await command(QStringLiteral("Performance.getMetrics"));
+    if (!reply)
+        co_return unexpected(errorFrom(reply.error()));
+    for (const QJsonValue &metric : reply->value(QStringLiteral("metrics")).toArray()) {
+        const QJsonObject entry = metric.toObject();
+        if (entry.value(QStringLiteral("name")).toString() == QLatin1String("ProcessTime"))
+            co_return entry.value(QStringLiteral("value")).toDouble();
+    }
+    co_return unexpected(WebError{WebError::BrowserUnavailable, QStringLiteral("The renderer reports no processor time")});
+}
+
 void OffscreenPage::crashRenderer()
 {
     if (!m_sessionId.isEmpty())

@@ -176,6 +176,12 @@ public:
     // The size of the laid-out document in CSS pixels.
     QCoro::Task<Expected<QSizeF, WebError>> contentSize();
     QCoro::Task<Bytes> mhtml();
+    // Processor time, in seconds, the renderer process of this page's main
+    // frame has used, by that renderer's own account: other pages' renderers
+    // (other tabs, a crawl) are not in it, nor are frames of other sites,
+    // which have renderers of their own. The renderer's main thread answers,
+    // so a page busy in one long task answers when that task ends.
+    QCoro::Task<Expected<double, WebError>> rendererProcessorSeconds();
 
     // Ends the page and its browser context. Waits in progress fail with `Closed`.
     void close();
@@ -247,6 +253,7 @@ private:
     QString m_mainFrameId;
     QUrl m_url;
     bool m_closed = false;
+    bool m_performanceEnabled = false;
 
     QList<QPair<QString, QJsonObject>> m_queued;
     QHash<int, Context> m_contexts;

@@ -5,6 +5,8 @@
 #include "Pellorin/capture/postprocess/SnapshotCompressor.h"
 #include "Pellorin/library/disk/CompressedSnapshot.h"
 #include "Pellorin/viewer/CompressedArchiveHTMLExtractor.h"
+#include "platform/web/OffscreenPage.h"
+#include "platform/web/cdp/CdpBrowser.h"
 
 #include "../web/AwaitTask.h"
 #include "../web/HostilePage.h"
@@ -181,6 +183,62 @@ TEST_F(CompressedArchiveHTMLExtractorTest, LoadersThatNeverLeaveTimeOut)
         EXPECT_EQ(result.error().kind, ReaderDecompressionError::timeout);
         EXPECT_EQ(result.error().message(), u"Timed out while expanding compressed archive HTML"_qs);
     }
+}
+
+TEST_F(CompressedArchiveHTMLExtractorTest, AFileThatStaysALoaderNeedsScriptsWithoutABrowserStarting)
+{
+    using namespace std::chrono_literals;
+    ASSERT_FALSE(fflate.isEmpty()) << "resources/dist/fflate.min.js is built by install-deps";
+    // Neither our unpacking nor the loader's would inflate this payload.
+    const QString broken = QString(loaderPage(QStringLiteral("<p>x</p>"), true)).replace(QStringLiteral("atob(\""), QStringLiteral("atob(\"!!"));
+    ASSERT_FALSE(unpackLoaderPayload(broken));
+
+    // What the file says agrees with what the browser, scripts off, shows.
+    struct Case {
+        const char *name;
+        QString html;
+        bool staysLoader;
+    };
+    const Case cases[] = {
+        {"the capture's loader with a broken payload", broken, true},
+        {"a waiting box and nothing else", QStringLiteral("<div id=\"wait\">forever</div>"), true},
+        {"the waiting box is a drawing", QStringLiteral("<p>x</p><svg><g id=\"wait\"></g></svg>"), true},
+        {"the loader's call only in a comment", QStringLiteral("<p>x</p><!-- fflate.gunzipSync -->"), true},
+        {"a plain page", QStringLiteral("<!DOCTYPE html><title>t</title><p>plain"), false},
+        {"the box only in a template", QStringLiteral("<template><div id=\"wait\"></div></template><p>x</p>"), false},
+        {"a box of another name", QStringLiteral("<div id=\"waiting\"></div><div class=\"wait\"></div>"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CompressedArchiveHTMLExtractor::staysLoader(c.html), c.staysLoader);
+        OffscreenPage page(OffscreenPage::Options{});
+        ASSERT_TRUE(awaitTask(page.loadHTML(c.html), 60000));
+        const auto shown = awaitTask(page.evaluate(CompressedArchiveHTMLExtractor::extractionScript(), QStringLiteral("check")), 60000);
+        ASSERT_TRUE(shown && *shown);
+        EXPECT_EQ((*shown)->toObject().value(QStringLiteral("stillLoader")).toBool(), c.staysLoader);
+    }
+
+    // Such a file is answered from the file alone: the sealed browser, stopped
+    // here, is not started for it.
+    CdpBrowser &sealed = CdpBrowser::shared();
+    sealed.stop();
+    ASSERT_FALSE(sealed.isRunning());
+    const int generation = sealed.generation();
+    for (const Case &c : cases) {
+        if (!c.staysLoader)
+            continue;
+        SCOPED_TRACE(c.name);
+        const Result result = extract(c.html, false, 5000ms);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().kind, ReaderDecompressionError::needsScripts);
+    }
+    EXPECT_FALSE(sealed.isRunning());
+    EXPECT_EQ(sealed.generation(), generation);
+
+    // A page that is no loader is still shown by the browser, started again for it.
+    const Result plain = extract(QStringLiteral("<!DOCTYPE html><title>t</title><p>plain"), false);
+    ASSERT_TRUE(plain) << plain.error().message().toStdString();
+    EXPECT_EQ(*plain, u"<html><head><title>t</title></head><body><p>plain</p></body></html>"_qs);
 }
 
 TEST_F(CompressedArchiveHTMLExtractorTest, AnUnreadableDocumentIsAnInvalidResponse)

@@ -101,10 +101,28 @@ const pelUnreachableKey = url => {
 // it is left out; nothing is asked of the network through the application.
 let pelFinishing = false;
 let pelFinished;
-const pelFinishedNow = new Promise(resolve => { pelFinished = resolve; });
+let pelFinishedNow = new Promise(resolve => { pelFinished = resolve; });
 globalThis.pelFinishNow = () => { pelFinishing = true; pelFinished(); };
+// A run told to finish only so that the next one can start on the same page
+// has ended: the next one fetches as usual again.
+globalThis.pelFetchAgain = () => {
+  if (!pelFinishing) return;
+  pelFinishing = false;
+  pelFinishedNow = new Promise(resolve => { pelFinished = resolve; });
+};
 const pelCutShort = () => pelFinishedNow.then(() => new Promise((resolve, reject) =>
   setTimeout(() => reject(new Error("left out: the page is saved as it stands")), 1000)));
+// The page's answer with its body read under the same bound: an answer
+// whose headers came and whose body hangs ends too once the page is saved as
+// it stands, or the run would wait on it for the whole network limit.
+const pelBoundedBody = response => new Proxy(response, {
+  get(target, name) {
+    if (name === "arrayBuffer" || name === "text" || name === "blob" || name === "json")
+      return () => Promise.race([target[name](), pelCutShort()]);
+    const value = Reflect.get(target, name);
+    return typeof value === "function" ? value.bind(target) : value;
+  }
+});
 const pelFetch = async (url, options) => {
   options = options || {};
   const failedKey = pelUnreachable.size ? pelUnreachableKey(url) : "";
@@ -128,7 +146,7 @@ const pelFetch = async (url, options) => {
         if (retry.status < 400) response = retry;
       } catch (e) {}
     }
-    if (response.status < 400) return response;
+    if (response.status < 400) return pelBoundedBody(response);
     pageError = "HTTP " + response.status;
   } catch (error) {
     pageError = (error && error.message) || (error !== undefined && error !== null ? String(error) : "") || "fetch failed";

@@ -4,7 +4,6 @@
 #include "Pellorin/capture/engine/CaptureScripts.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "platform/web/OffscreenPage.h"
-#include "platform/web/cdp/CdpBrowser.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -19,6 +18,8 @@ using CaptureDiagnostics::print;
 
 // Tells the engine's glue that the page is saved as it stands (see engineGlue).
 const QString finishNowScript = QStringLiteral("if (typeof globalThis.pelFinishNow === \"function\") globalThis.pelFinishNow();");
+// Ends what an earlier run's finishing left behind (see engineGlue).
+const QString fetchAgainScript = QStringLiteral("if (typeof globalThis.pelFetchAgain === \"function\") globalThis.pelFetchAgain();");
 
 QString jsonLiteral(const QJsonValue &value)
 {
@@ -223,8 +224,7 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::execute(
     const QString requestID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     const QDateTime startedAt = QDateTime::currentDateTimeUtc();
     QString callScript = buildCallScript(requestID, !compatibilityMode, preserveScripts, removeHiddenElements);
-    if (m_currentRun().finishNow)
-        callScript = finishNowScript + QLatin1Char('\n') + callScript;
+    callScript = (m_currentRun().finishNow ? finishNowScript : fetchAgainScript) + QLatin1Char('\n') + callScript;
 
     OneShot<TextResult> wait;
     stopWatchdogs();
@@ -282,8 +282,12 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::execute(
         m_processingNoProgressTask->start(1000);
     }
 
+    m_runInPage = requestID;
     [](QPointer<SerializerRun> self, QPointer<OffscreenPage> view, QString script, QString requestID) -> QCoro::Task<> {
         const auto evaluated = co_await view->evaluate(script, OffscreenPage::messagingWorld());
+        // A call that failed started nothing in the page.
+        if (!evaluated && self && self->m_runInPage == requestID)
+            self->noteRunEnded(requestID);
         // A renderer that died is the termination path's to report.
         if (evaluated || !self || self->m_progress.requestID() != requestID
             || evaluated.error().kind == WebError::ContentProcessTerminated)
@@ -301,31 +305,31 @@ void SerializerRun::notePageWork(const QString &requestID)
 {
     // Progress is work done: the library reports nothing while it lays out
     // and measures a large page, which on a busy machine can outlast the
-    // no-progress limit. The browser's own process list says how much
-    // processor time its page processes have used; it answers even while a
-    // page's main thread is busy.
-    CdpBrowser *browser = m_session.browser();
-    if (!browser || m_askingProcessorTime)
+    // no-progress limit. The renderer of the capture's own page says how
+    // much processor time it has used; another tab's or a crawl's renderer,
+    // however busy, is not counted. That renderer answers from its main
+    // thread: an ask still unanswered at the next look means the thread is
+    // in one long task of this page, which is work on it too.
+    QPointer<OffscreenPage> view = m_session.webView();
+    if (!view)
         return;
+    if (m_askingProcessorTime) {
+        m_progress.noteActivity();
+        return;
+    }
     m_askingProcessorTime = true;
-    [](QPointer<SerializerRun> self, QPointer<CdpBrowser> browser, QString requestID) -> QCoro::Task<> {
-        const CdpReply reply = co_await browser->send(QStringLiteral("SystemInfo.getProcessInfo"));
+    [](QPointer<SerializerRun> self, QPointer<OffscreenPage> view, QString requestID) -> QCoro::Task<> {
+        const auto measured = co_await view->rendererProcessorSeconds();
         if (!self)
             co_return;
         self->m_askingProcessorTime = false;
-        if (!reply || self->m_progress.requestID() != requestID)
+        if (!measured || self->m_progress.requestID() != requestID)
             co_return;
-        double seconds = 0;
-        for (const QJsonValue &process : reply->value(QStringLiteral("processInfo")).toArray()) {
-            const QJsonObject info = process.toObject();
-            if (info.value(QStringLiteral("type")).toString() == QLatin1String("renderer"))
-                seconds += info.value(QStringLiteral("cpuTime")).toDouble();
-        }
-        const qint64 used = qint64(seconds * 1000.0);
+        const qint64 used = qint64(*measured * 1000.0);
         const std::optional<qint64> before = std::exchange(self->m_pageProcessorMs, used);
         if (before && used - *before >= pageWorkPerCheckMs)
             self->m_progress.noteActivity();
-    }(this, browser, requestID);
+    }(this, view, requestID);
 }
 
 void SerializerRun::didReceiveScriptMessage(const QString &name, const QJsonValue &body)
@@ -379,6 +383,7 @@ void SerializerRun::onSuccessMessage(const QJsonValue &body)
         return;
     }
     const QJsonObject object = body.toObject();
+    noteRunEnded(textEntry(object, QStringLiteral("requestId")));
     if (const auto requestID = textEntry(object, QStringLiteral("requestId"))) {
         if (requestID != m_progress.requestID()) {
             print(QStringLiteral("[DEBUG] Ignoring stale archiveSuccess for request ") + *requestID + QStringLiteral(", active=")
@@ -417,6 +422,7 @@ void SerializerRun::onErrorMessage(const QJsonValue &body)
     else if (body.isString())
         errorText = body.toString();
     const auto requestID = body.isObject() ? textEntry(object, QStringLiteral("requestId")) : std::nullopt;
+    noteRunEnded(requestID);
     if (requestID) {
         if (requestID != m_progress.requestID()) {
             print(QStringLiteral("[DEBUG] Ignoring stale archiveError for request ") + *requestID + QStringLiteral(", active=")
@@ -514,6 +520,49 @@ void SerializerRun::takeDocumentAsItStands(const QString &requestID)
     }(this, view, documentAsItStandsScript(m_preserveScripts), requestID);
 }
 
+void SerializerRun::noteRunEnded(const std::optional<QString> &requestID)
+{
+    if (!requestID || m_runInPage != requestID)
+        return;
+    m_runInPage.reset();
+    // Resumed once the message that told the end has been handled in full.
+    if (auto waiting = std::exchange(m_runInPageEnded, std::nullopt))
+        QMetaObject::invokeMethod(this, [ended = *waiting]() mutable { ended.resolve(true); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<bool> SerializerRun::stopEarlierRun()
+{
+    QPointer<OffscreenPage> view = m_session.webView();
+    if (!m_runInPage || !view || !view->isUsable()) {
+        m_runInPage.reset();
+        co_return true;
+    }
+    const QString requestID = *m_runInPage;
+    debug(QStringLiteral("The earlier run is still in the page: it is told to finish before the next one starts"), requestID);
+    OneShot<bool> ended;
+    m_runInPageEnded = ended;
+    // Its fetches end within a second of this; its own work ends with its
+    // next step, and it reports the end like any run (its result unused).
+    [](QPointer<OffscreenPage> view) -> QCoro::Task<> {
+        if (view)
+            co_await view->evaluate(finishNowScript, OffscreenPage::messagingWorld());
+    }(view);
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, this, [ended]() mutable { ended.resolve(false); });
+    limit.start(m_limits.earlierRunStopMs);
+    QPointer<SerializerRun> self = this;
+    const bool stopped = co_await ended;
+    if (!self)
+        co_return false;
+    if (m_runInPageEnded && *m_runInPageEnded == ended)
+        m_runInPageEnded.reset();
+    debug(stopped ? QStringLiteral("The earlier run ended")
+                  : QStringLiteral("The earlier run had not ended %1 ms after it was told to finish").arg(m_limits.earlierRunStopMs),
+          requestID);
+    co_return stopped;
+}
+
 void SerializerRun::cancelWait()
 {
     if (auto wait = std::exchange(m_processingContinuation, std::nullopt))
@@ -525,6 +574,10 @@ void SerializerRun::reset()
     stopWatchdogs();
     m_progress.clear();
     m_processingContinuation.reset();
+    // The page goes with the reset: a run in it goes too.
+    m_runInPage.reset();
+    if (auto waiting = std::exchange(m_runInPageEnded, std::nullopt))
+        waiting->resolve(true);
 }
 
 QCoro::Task<SerializerRun::TextResult> SerializerRun::run(bool compatibilityMode, bool useBrowserCookies, bool reddit,

@@ -48,6 +48,10 @@ public:
         // How long a run saving its page as it stands is given to end on
         // its own before the document as it stands is taken instead.
         int finishGraceMs = 2500;
+        // How long an earlier run of the page, told to finish, is given to
+        // end before another run may start there; the page is loaded again
+        // when it has not.
+        int earlierRunStopMs = 5000;
     };
 
     SerializerRun(CaptureViewSession &session, CurrentCaptureRun currentRun, QObject *parent = nullptr);
@@ -78,6 +82,12 @@ public:
     // (a wait of the engine's own that no fetch ends) ends with the page's
     // document as it stands, its links absolute and its scripts left out.
     void finishNow();
+    // An earlier run whose wait has ended (stalled, timed out) may still be
+    // serialising in the page: it is told to finish, and this resumes once
+    // it ended (true) or after `earlierRunStopMs` (false). True at once when
+    // no run is left in the page. Two runs never work on one page at once.
+    QCoro::Task<bool> stopEarlierRun();
+    bool hasRunInPage() const { return m_runInPage.has_value(); }
     void reset();
 
     const Limits &limits() const { return m_limits; }
@@ -100,6 +110,8 @@ private:
     // Processor time between two looks (a second apart) that counts as work
     // on the page: a tenth of a core.
     static constexpr qint64 pageWorkPerCheckMs = 100;
+    // The run `requestID` reported its end in the page.
+    void noteRunEnded(const std::optional<QString> &requestID);
     void onSuccessMessage(const QJsonValue &body);
     void onErrorMessage(const QJsonValue &body);
     void onProgressMessage(const QJsonValue &body);
@@ -118,8 +130,12 @@ private:
     std::unique_ptr<QTimer> m_finishGraceTask;
     bool m_preserveScripts = false;
     bool m_takingDocument = false; // of the run now waiting
-    // Processor time the browser's page processes had used at the last look
-    // (milliseconds; none before the first): a serialiser that reports
+    // The run started in the page that has not reported its end yet, and
+    // whoever waits for that end.
+    std::optional<QString> m_runInPage;
+    std::optional<OneShot<bool>> m_runInPageEnded;
+    // Processor time the renderer of the capture's page had used at the last
+    // look (milliseconds; none before the first): a serialiser that reports
     // nothing while its page computes is slow, not stalled.
     std::optional<qint64> m_pageProcessorMs;
     bool m_askingProcessorTime = false;

@@ -425,7 +425,20 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
             const bool usable = view && view->isUsable();
             if (run->finishNow && !usable)
                 co_return fail(serialised.error());
-            if ((slowOnly || run->finishNow) && usable) {
+            bool asLoaded = (slowOnly || run->finishNow) && usable;
+            // The probe's serialiser may still be at work in the page: it
+            // ends before the compatibility engine starts there, or the page
+            // goes and is loaded afresh, so that one run alone writes it.
+            if (asLoaded) {
+                auto stopping = m_serializer.stopEarlierRun();
+                const bool stopped = co_await std::move(stopping);
+                if (!stillCurrent())
+                    co_return fail(SingleFileRunError::cancelled());
+                if (!stopped && run->finishNow)
+                    co_return fail(serialised.error());
+                asLoaded = stopped;
+            }
+            if (asLoaded) {
                 trace(QStringLiteral("Full probe ended (%1): the compatibility engine takes the page as loaded")
                           .arg(serialised.error().message()));
             } else {

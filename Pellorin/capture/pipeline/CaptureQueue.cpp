@@ -8,6 +8,7 @@
 #include "platform/core/SafePath.h"
 #include "platform/core/TextBounds.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -227,7 +228,7 @@ void CaptureQueue::persistQueue()
     const auto file = queueFileURL();
     if (!file)
         return;
-    const QString fallback = fallbackQueueFile();
+    const QString fallback = fallbackQueueFile(*m_layout.libraryRootURL());
     if (requests.isEmpty()) {
         QFile::remove(*file);
         QFile::remove(fallback);
@@ -260,7 +261,19 @@ void CaptureQueue::persistQueue()
         Log::warning(QStringLiteral("CapturePipeline: the queue is kept in ") + fallback);
 }
 
-QString CaptureQueue::fallbackQueueFile()
+QString CaptureQueue::fallbackQueueFile(const QString &libraryRoot)
+{
+    // One file per library, named by its folder: orders kept while one
+    // library could not take them never run in another one opened later.
+    const QByteArray key = QCryptographicHash::hash(QDir::cleanPath(QDir(libraryRoot).absolutePath()).toUtf8(),
+                                                    QCryptographicHash::Sha256)
+                               .toHex()
+                               .left(16);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("capture-queue-%1.json").arg(QString::fromLatin1(key)));
+}
+
+QString CaptureQueue::unkeyedFallbackQueueFile()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
         .filePath(QStringLiteral("capture-queue.json"));
@@ -274,11 +287,24 @@ QList<CaptureRequest> CaptureQueue::takePersistedRequests()
         return {};
     // The library's own file, then what waited in the config folder while it could not be written.
     QList<CaptureRequest> requests = takeRequestsFrom(*file);
-    for (const CaptureRequest &request : takeRequestsFrom(fallbackQueueFile())) {
-        if (!request.itemUUID || std::none_of(requests.cbegin(), requests.cend(), [&](const CaptureRequest &taken) {
-                return taken.itemUUID == request.itemUUID;
-            }))
-            requests.append(request);
+    const auto takeKept = [&requests](const QList<CaptureRequest> &kept) {
+        for (const CaptureRequest &request : kept) {
+            if (!request.itemUUID || std::none_of(requests.cbegin(), requests.cend(), [&](const CaptureRequest &taken) {
+                    return taken.itemUUID == request.itemUUID;
+                }))
+                requests.append(request);
+        }
+    };
+    takeKept(takeRequestsFrom(fallbackQueueFile(*m_layout.libraryRootURL())));
+    // The single file of earlier versions does not say which library its
+    // orders were for: they run in the library open now, once, rather than
+    // being lost.
+    if (const QList<CaptureRequest> unkeyed = takeRequestsFrom(unkeyedFallbackQueueFile()); !unkeyed.isEmpty()) {
+        Log::warning(QStringLiteral("CapturePipeline: %1 order(s) kept by an earlier version in %2 do not say which "
+                                    "library they were for; they run in the library at %3")
+                         .arg(unkeyed.size())
+                         .arg(unkeyedFallbackQueueFile(), *m_layout.libraryRootURL()));
+        takeKept(unkeyed);
     }
     // The file now reflects the restored queue again from the first accepted order on.
     m_lastPersistedPendingIDs.clear();

@@ -76,11 +76,15 @@ public:
     std::optional<QString> queueFileURL() const;
     // The orders of the persisted queue; the file is gone afterwards (kept
     // as capture-queue.json.bad when not all of it could be read). Orders the
-    // library could not take when they were written are read from the
-    // config folder's file too.
+    // library could not take when they were written are read from its
+    // config folder file too.
     QList<CaptureRequest> takePersistedRequests();
-    // Where the queue waits while the library cannot be written.
-    static QString fallbackQueueFile();
+    // Where the queue of the library at `libraryRoot` waits while the library
+    // cannot be written: a file of the config folder named by that library.
+    static QString fallbackQueueFile(const QString &libraryRoot);
+    // The one such file of earlier versions, for every library; read once
+    // into the library open at the time.
+    static QString unkeyedFallbackQueueFile();
 
 signals:
     void queueEntriesChanged();

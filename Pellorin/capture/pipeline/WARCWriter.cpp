@@ -4,7 +4,6 @@
 #include "Pellorin/capture/pipeline/CaptureResult.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QSaveFile>
 #include <QUuid>
@@ -13,6 +12,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 
@@ -27,8 +27,9 @@ QString WARCError::message() const
 namespace {
 constexpr char crlf[] = "\r\n";
 
-// The SHA-256 of the parts one after another.
-QByteArray sha256(const QList<QByteArray> &parts)
+// The SHA-256 of the parts one after another; none when OpenSSL could not
+// get the memory for its work, and the record is then not written.
+std::optional<QByteArray> sha256(const QList<QByteArray> &parts)
 {
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -37,13 +38,9 @@ QByteArray sha256(const QList<QByteArray> &parts)
     for (const QByteArray &part : parts)
         done = done && EVP_DigestUpdate(context.get(), part.constData(), size_t(part.size())) == 1;
     done = done && EVP_DigestFinal_ex(context.get(), digest, &size) == 1;
-    if (done)
-        return QByteArray(reinterpret_cast<const char *>(digest), int(size));
-    // Only when OpenSSL cannot allocate its context: Qt's own gives the same digest.
-    QCryptographicHash fallback(QCryptographicHash::Sha256);
-    for (const QByteArray &part : parts)
-        fallback.addData(part);
-    return fallback.result();
+    if (!done)
+        return std::nullopt;
+    return QByteArray(reinterpret_cast<const char *>(digest), int(size));
 }
 }
 
@@ -66,6 +63,9 @@ Expected<std::unique_ptr<WARCWriter::CombinedFile>, QString> WARCWriter::Combine
     utc.setTime(QTime(utc.time().hour(), utc.time().minute(), utc.time().second()));
     file->date = utc.toString(Qt::ISODate);
     const WarcinfoRecord info = makeWarcinfoRecord(file->date);
+    // Empty only when its digest could not be computed: no file without its warcinfo record.
+    if (info.bytes.isEmpty())
+        return unexpected(QStringLiteral("The SHA-256 digest of a WARC record could not be computed"));
     file->warcinfoID = info.recordID;
     file->partialURL = QDir(temporaryFolder)
                            .filePath(QStringLiteral("combined-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
@@ -176,7 +176,9 @@ Expected<bool, WARCError> WARCWriter::emitRecord(const QString &type, const QStr
     qint64 length = 0;
     for (const QByteArray &part : block)
         length += part.size();
-    const QByteArray digest = sha256(block);
+    const std::optional<QByteArray> digest = sha256(block);
+    if (!digest)
+        return unexpected(WARCError { WARCError::encodingFailed, QStringLiteral("The SHA-256 digest of a WARC record could not be computed") });
     QString header = QStringLiteral("WARC/1.1\r\nWARC-Type: %1\r\nWARC-Record-ID: %2\r\nWARC-Date: %3\r\n")
                          .arg(type, recordID, date);
     if (targetURI)
@@ -185,7 +187,7 @@ Expected<bool, WARCError> WARCWriter::emitRecord(const QString &type, const QStr
         header += QStringLiteral("WARC-Warcinfo-ID: ") + *warcinfoID + QStringLiteral("\r\n");
     header += QStringLiteral("Content-Length: %1\r\nContent-Type: %2\r\nWARC-Block-Digest: sha256:%3\r\n\r\n")
                   .arg(length)
-                  .arg(contentType, QString::fromLatin1(digest.toHex()));
+                  .arg(contentType, QString::fromLatin1(digest->toHex()));
 
     const auto send = [&sink](const QByteArray &bytes) -> Expected<bool, WARCError> {
         auto sent = sink(bytes);

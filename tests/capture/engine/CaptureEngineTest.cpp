@@ -10,10 +10,13 @@
 #include "Pellorin/capture/engine/CaptureResourceFetch.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
+#include "platform/web/OffscreenPage.h"
 #include "platform/web/cdp/CdpBrowser.h"
 
 #include <QCoreApplication>
 #include <QHostInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
@@ -454,6 +457,45 @@ TEST_F(CaptureEngineTest, ObserverHookRecordsObserversInEveryFrame)
     })())JS")));
     ASSERT_TRUE(recorded && *recorded) << (recorded ? recorded->error().message.toStdString() : "");
     EXPECT_EQ(recorded->value().toArray(), (QJsonArray{true, 1, 0, true, true, true}));
+}
+
+TEST_F(CaptureEngineTest, APagesProcessorTimeIsItsOwnRenderersAlone)
+{
+    // Two pages of the browser with the network: one idle, as a capture
+    // waiting on a fetch; one computing a fixed amount of work (a second or
+    // so of a core; more wall time on a busy machine, the same work).
+    OffscreenPage idle(livePage());
+    OffscreenPage busy(livePage());
+    ASSERT_TRUE(awaitTask(idle.loadHTML(QStringLiteral("<p>idle</p>")), 60000));
+    ASSERT_TRUE(awaitTask(busy.loadHTML(QStringLiteral("<p>busy</p>")), 60000));
+    const auto renderersSeconds = [] {
+        const auto reply = awaitTask(CdpBrowser::sharedWithNetwork().send(QStringLiteral("SystemInfo.getProcessInfo")), 60000);
+        double seconds = 0;
+        if (reply && *reply)
+            for (const QJsonValue &process : (*reply)->value(QStringLiteral("processInfo")).toArray())
+                if (process.toObject().value(QStringLiteral("type")).toString() == QLatin1String("renderer"))
+                    seconds += process.toObject().value(QStringLiteral("cpuTime")).toDouble();
+        return seconds;
+    };
+    const auto idleBefore = awaitTask(idle.rendererProcessorSeconds(), 60000);
+    const auto busyBefore = awaitTask(busy.rendererProcessorSeconds(), 60000);
+    ASSERT_TRUE(idleBefore && *idleBefore) << (idleBefore ? idleBefore->error().message.toStdString() : "no answer");
+    ASSERT_TRUE(busyBefore && *busyBefore);
+    const double allBefore = renderersSeconds();
+
+    const auto computed = awaitTask(busy.evaluate(QStringLiteral(
+        "(() => { let x = 0; for (let i = 0; i < 200000000; i++) x = (x + i * i) % 1000003; return x >= 0; })()")), 120000);
+    ASSERT_TRUE(computed && *computed);
+
+    const auto idleAfter = awaitTask(idle.rendererProcessorSeconds(), 60000);
+    const auto busyAfter = awaitTask(busy.rendererProcessorSeconds(), 60000);
+    ASSERT_TRUE(idleAfter && *idleAfter);
+    ASSERT_TRUE(busyAfter && *busyAfter);
+    // Every renderer together counts the other page's work; each page's own count does not.
+    const double busyWork = **busyAfter - **busyBefore;
+    EXPECT_GE(busyWork, 0.2);
+    EXPECT_GE(renderersSeconds() - allBefore, busyWork * 0.9);
+    EXPECT_LT(**idleAfter - **idleBefore, busyWork / 4) << "busy: " << busyWork;
 }
 
 TEST_F(CaptureEngineTest, MessagesOutsideARun)

@@ -653,7 +653,7 @@ TEST_F(CapturePipelineTest, ACaptureTheLibraryCannotTakeIsShownAndKeptInTheConfi
     EXPECT_TRUE(failed->state.message.contains(QString::fromLocal8Bit(strerror(EROFS)))
                 || failed->state.message.contains(QString::fromLocal8Bit(strerror(EACCES))))
         << failed->state.message.toStdString();
-    const QString kept = CaptureQueue::fallbackQueueFile();
+    const QString kept = CaptureQueue::fallbackQueueFile(root);
     const auto dropKept = qScopeGuard([&] { QFile::remove(kept); });
     EXPECT_TRUE(readTestFile(kept).contains(address.toString().toUtf8())) << readTestFile(kept).constData();
     EXPECT_FALSE(QFileInfo::exists(queueFile()));
@@ -682,6 +682,84 @@ TEST_F(CapturePipelineTest, ACaptureTheLibraryCannotTakeIsShownAndKeptInTheConfi
     // Its run ends (row and all) before the pipeline goes.
     ASSERT_TRUE(waitUntil([&] { return next.queueEntries().isEmpty() && next.activeCaptures().isEmpty(); }, 10000));
     EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 2); // the later capture and the kept order
+}
+
+// Orders a library could not hold wait in a file of the config folder named
+// by that library: another library opened meanwhile neither runs nor drops
+// them, and the one file of earlier versions is read once, into the library
+// open then.
+TEST(CaptureQueueKeptOrders, WaitForTheirOwnLibraryAndTheUnkeyedFileIsReadOnce)
+{
+    TempFolder temp;
+    const QString rootA = temp.filePath(QStringLiteral("A/Library"));
+    const QString rootB = temp.filePath(QStringLiteral("B/Library"));
+    FileStructureManager layoutA;
+    FileStructureManager layoutB;
+    ASSERT_TRUE(layoutA.initializeLibrary(rootA));
+    ASSERT_TRUE(layoutB.initializeLibrary(rootB));
+    EXPECT_NE(CaptureQueue::fallbackQueueFile(rootA), CaptureQueue::fallbackQueueFile(rootB));
+    EXPECT_EQ(CaptureQueue::fallbackQueueFile(rootA), CaptureQueue::fallbackQueueFile(rootA + QStringLiteral("/./")));
+    const auto dropKept = qScopeGuard([&] {
+        for (const QString &file : { CaptureQueue::fallbackQueueFile(rootA), CaptureQueue::fallbackQueueFile(rootB),
+                 CaptureQueue::unkeyedFallbackQueueFile() })
+            QFile::remove(file);
+    });
+
+    // Library A cannot hold its queue: its Database folder is a file now.
+    const QString databaseA = rootA + QStringLiteral("/Database");
+    ASSERT_TRUE(QDir(databaseA).removeRecursively());
+    writeTestFile(databaseA, "not a folder");
+    const QUrl addressA(QStringLiteral("https://a.example/kept"));
+    {
+        CaptureQueue queueA(layoutA);
+        ASSERT_TRUE(queueA.accept(requestFor(addressA)));
+        queueA.persistQueue();
+    }
+    ASSERT_TRUE(readTestFile(CaptureQueue::fallbackQueueFile(rootA)).contains(addressA.toEncoded()));
+
+    // The user switches to library B, which queues and finishes its own order.
+    {
+        CaptureQueue queueB(layoutB);
+        EXPECT_TRUE(queueB.takePersistedRequests().isEmpty()) << "A's order does not run in B";
+        const auto accepted = queueB.accept(requestFor(QUrl(QStringLiteral("https://b.example/page"))));
+        ASSERT_TRUE(accepted);
+        queueB.persistQueue();
+        ASSERT_TRUE(QFileInfo::exists(rootB + QStringLiteral("/Database/capture-queue.json")));
+        queueB.remove(accepted->id);
+        queueB.persistQueue();
+    }
+    EXPECT_TRUE(QFileInfo::exists(CaptureQueue::fallbackQueueFile(rootA))) << "B's empty queue does not remove A's orders";
+
+    // Back in library A, writable again: its order runs there, once.
+    ASSERT_TRUE(QFile::remove(databaseA));
+    ASSERT_TRUE(QDir().mkpath(databaseA));
+    {
+        CaptureQueue queueA(layoutA);
+        const QList<CaptureRequest> restored = queueA.takePersistedRequests();
+        ASSERT_EQ(restored.size(), 1);
+        EXPECT_EQ(restored.first().url, addressA);
+        EXPECT_FALSE(QFileInfo::exists(CaptureQueue::fallbackQueueFile(rootA)));
+        EXPECT_TRUE(queueA.takePersistedRequests().isEmpty());
+    }
+
+    // The file an earlier version kept for whichever library: read once, into
+    // the library open now, with a line saying so.
+    const QUrl addressOld(QStringLiteral("https://old.example/kept"));
+    QJsonArray requests { requestFor(addressOld).toJson() };
+    writeTestFile(CaptureQueue::unkeyedFallbackQueueFile(),
+        QJsonDocument(QJsonObject { { QStringLiteral("version"), 1 }, { QStringLiteral("requests"), requests } }).toJson());
+    testing::internal::CaptureStdout();
+    {
+        CaptureQueue queueB(layoutB);
+        const QList<CaptureRequest> restored = queueB.takePersistedRequests();
+        ASSERT_EQ(restored.size(), 1);
+        EXPECT_EQ(restored.first().url, addressOld);
+        EXPECT_TRUE(queueB.takePersistedRequests().isEmpty());
+    }
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+    EXPECT_FALSE(QFileInfo::exists(CaptureQueue::unkeyedFallbackQueueFile()));
+    EXPECT_TRUE(printed.contains(QStringLiteral("do not say which library they were for; they run in the library at ") + rootB))
+        << printed.toStdString();
 }
 
 TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)

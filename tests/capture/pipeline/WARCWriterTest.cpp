@@ -117,4 +117,55 @@ TEST(WARCWriter, CombinedFileCarriesEveryPage)
     EXPECT_EQ(records[2].headers.value("WARC-Target-URI"), "https://example.org/1");
 }
 
+// Records written byte for byte as they always were: the whole of a small
+// record, and the digest line of a record whose block comes in several parts
+// (one of them empty) and runs past a few megabytes. The digests were
+// computed apart from the program.
+TEST(WARCWriter, RecordBytesMatchTheirGoldenForm)
+{
+    const QString date = QStringLiteral("2024-05-01T12:00:00Z");
+    const QString id = QStringLiteral("<urn:uuid:00000000-0000-4000-8000-000000000001>");
+    const QString info = QStringLiteral("<urn:uuid:00000000-0000-4000-8000-000000000002>");
+    const QString httpType = QStringLiteral("application/http; msgtype=response");
+    const auto collect = [](QByteArray &into) {
+        return [&into](const QByteArray &bytes) -> Expected<bool, QString> {
+            into += bytes;
+            return true;
+        };
+    };
+
+    const QByteArray body = QStringLiteral("<p>caf\u00e9</p>").toUtf8();
+    QByteArray small;
+    ASSERT_TRUE(WARCWriter::emitRecord(QStringLiteral("response"), id, date, QStringLiteral("https://example.org/a%20b"),
+        httpType, { WARCWriter::httpResponseHeader(QStringLiteral("text/html; charset=utf-8"), body.size()), body }, info,
+        collect(small)));
+    EXPECT_EQ(small,
+        QByteArray("WARC/1.1\r\nWARC-Type: response\r\n"
+                   "WARC-Record-ID: <urn:uuid:00000000-0000-4000-8000-000000000001>\r\n"
+                   "WARC-Date: 2024-05-01T12:00:00Z\r\nWARC-Target-URI: https://example.org/a%20b\r\n"
+                   "WARC-Warcinfo-ID: <urn:uuid:00000000-0000-4000-8000-000000000002>\r\n"
+                   "Content-Length: 91\r\nContent-Type: application/http; msgtype=response\r\n"
+                   "WARC-Block-Digest: sha256:1293a1498f69d0b2410c1d4ba4bb3a23b6b0f81b0201306fe3ec012c18e04738\r\n\r\n"
+                   "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: 12\r\n\r\n")
+            + body + "\r\n\r\n");
+
+    QByteArray large(3 * 1024 * 1024 + 17, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char((i * 7 + 3) % 251);
+    QByteArray parts;
+    ASSERT_TRUE(WARCWriter::emitRecord(QStringLiteral("resource"), id, date, std::nullopt,
+        QStringLiteral("application/octet-stream"), { QByteArray("first"), QByteArray(), large }, std::nullopt,
+        collect(parts)));
+    EXPECT_TRUE(parts.contains("Content-Length: 3145750\r\n"));
+    EXPECT_TRUE(parts.contains(
+        "WARC-Block-Digest: sha256:27f5e0b297dd29e8879ea0ed51b03b6e267856717e9e170767894d7b5bd892b5\r\n\r\nfirst"));
+
+    QByteArray empty;
+    ASSERT_TRUE(WARCWriter::emitRecord(QStringLiteral("resource"), id, date, std::nullopt,
+        QStringLiteral("application/octet-stream"), {}, std::nullopt, collect(empty)));
+    EXPECT_TRUE(empty.endsWith(
+        "Content-Length: 0\r\nContent-Type: application/octet-stream\r\n"
+        "WARC-Block-Digest: sha256:e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\r\n\r\n\r\n\r\n"));
+}
+
 } // namespace

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -484,6 +485,109 @@ TEST_F(CaptureRunTest, StalledProbesPinTheHost)
     EXPECT_EQ(profile.lastFailureReason, SingleFileProbeAbortReason::noProgress);
     EXPECT_TRUE(profile.compatPreferredUntil.has_value());
     EXPECT_FALSE(service.hostMemory().selectCaptureStrategy(QStringLiteral("127.0.0.1"), std::nullopt));
+}
+
+TEST_F(CaptureRunTest, AStalledProbeEndsBeforeTheCompatibilityRunStartsOnItsPage)
+{
+    // The serialiser's own fetch of the picture hangs while the full probe
+    // runs; in the compatibility run it answers, a little slower than the
+    // moment a finishing run gives its fetches.
+    enum class Phase { load, probe, compat };
+    auto phase = std::make_shared<std::atomic<Phase>>(Phase::load);
+    server->route("/probe-icon.png", [phase](const FixtureServer::Request &) {
+        FixtureServer::Response response;
+        response.contentType = "image/png";
+        response.body = pngOf(Qt::magenta);
+        response.headers.emplace("Cache-Control", "no-store");
+        response.stall = phase->load() == Phase::probe;
+        response.delayMs = phase->load() == Phase::compat ? 1500 : 0;
+        return response;
+    });
+    server->respond("/probe-stall.html", {200,
+                                          "<!DOCTYPE html><html><head><title>Probe</title></head><body><p>probeword</p>"
+                                          "<img src=\"/probe-icon.png\" width=\"20\" height=\"20\"></body></html>"});
+    QStringList lines;
+    CaptureDiagnostics::setObserver([&lines](bool, const QString &line) { lines.append(line); });
+    const auto unobserve = qScopeGuard([] { CaptureDiagnostics::setObserver({}); });
+
+    SingleFileCaptureService service;
+    SerializerRun::Limits limits = service.serializerLimits();
+    limits.fullProbeNoProgressTimeout = 1;
+    service.setSerializerLimits(limits);
+    QStringList progress;
+    SingleFileCaptureService::RunOptions options;
+    options.urlString = server->url(QStringLiteral("/probe-stall.html")).toString();
+    options.imageMode = CaptureImageMode::inline_;
+    const auto result = awaitTask(service.capturePageContent(options, [&](const QString &text) {
+        progress.append(text);
+        if (text == QStringLiteral("Processing page with HtmlArchiveEngine (full probe)..."))
+            phase->store(Phase::probe);
+        if (text == QStringLiteral("Retrying capture in compatibility mode..."))
+            phase->store(Phase::compat);
+    }, nullptr), 90000);
+    ASSERT_TRUE(result && *result) << (result ? result->error().message().toStdString() : "no answer");
+    EXPECT_FALSE(progress.contains(QStringLiteral("Resetting capture context...")));
+    EXPECT_EQ(server->requestCount("/probe-stall.html"), 1);
+
+    // The probe's serialiser reported its end before the compatibility run
+    // started on the page: never two at work in one page.
+    const auto firstIndex = [&lines](const QString &text) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(text))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype probeEnded = firstIndex(QStringLiteral("Ignoring stale archive"));
+    const qsizetype compatStarted = firstIndex(QStringLiteral("HtmlArchiveEngine processing started (compatibility=true"));
+    ASSERT_GE(compatStarted, 0) << lines.join(u'\n').toStdString();
+    ASSERT_GE(probeEnded, 0) << "the stalled probe never ended\n" << lines.join(u'\n').toStdString();
+    EXPECT_LT(probeEnded, compatStarted) << lines.join(u'\n').toStdString();
+
+    // The compatibility run fetched as usual, not cut short like the probe it followed.
+    EXPECT_TRUE((*result)->html.contains(QStringLiteral("probeword")));
+    EXPECT_TRUE((*result)->html.contains(QStringLiteral("data:image/png;base64,"))) << (*result)->html.left(4000).toStdString();
+}
+
+TEST_F(CaptureRunTest, AnotherTabsBusyRendererDoesNotKeepAStalledProbeAlive)
+{
+    // Another page of the same browser computes most of every second the
+    // whole time, as another tab or a crawl's page would.
+    OffscreenPage busy(livePage());
+    ASSERT_TRUE(awaitTask(busy.loadHTML(QStringLiteral("<p>busy</p>")), 60000));
+    const auto looping = awaitTask(busy.evaluate(QStringLiteral(
+        "setInterval(() => { const end = performance.now() + 700; while (performance.now() < end) {} }, 800); true")), 60000);
+    ASSERT_TRUE(looping && *looping);
+
+    auto stallIcon = std::make_shared<std::atomic<bool>>(false);
+    server->route("/busy-stall-icon.png", [stallIcon](const FixtureServer::Request &) {
+        FixtureServer::Response response;
+        response.contentType = "image/png";
+        response.body = pngOf(Qt::cyan);
+        response.headers.emplace("Cache-Control", "no-store");
+        response.stall = stallIcon->load();
+        return response;
+    });
+    server->respond("/busy-stall.html", {200,
+                                         "<!DOCTYPE html><html><head><title>Busy</title></head><body><p>busyword</p>"
+                                         "<img src=\"/busy-stall-icon.png\" width=\"20\" height=\"20\"></body></html>"});
+    SingleFileCaptureService service;
+    SerializerRun::Limits limits = service.serializerLimits();
+    limits.fullProbeNoProgressTimeout = 2;
+    limits.fullProbeTimeoutWithoutCookies = 20;
+    service.setSerializerLimits(limits);
+    SingleFileCaptureService::RunOptions options;
+    options.urlString = server->url(QStringLiteral("/busy-stall.html")).toString();
+    const auto result = awaitTask(service.capturePageContent(options, [&](const QString &text) {
+        if (text == QStringLiteral("Processing page with HtmlArchiveEngine (full probe)..."))
+            stallIcon->store(true);
+        if (text == QStringLiteral("Retrying capture in compatibility mode..."))
+            stallIcon->store(false);
+    }, nullptr), 90000);
+    ASSERT_TRUE(result && *result) << (result ? result->error().message().toStdString() : "no answer");
+    EXPECT_TRUE((*result)->html.contains(QStringLiteral("busyword")));
+    // The probe was found stalled, not kept alive by the other page until its time limit.
+    const auto profile = service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(profile.lastFailureReason, SingleFileProbeAbortReason::noProgress);
 }
 
 TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntouched)
