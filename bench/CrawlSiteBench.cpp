@@ -531,20 +531,25 @@ BENCHMARK(BM_GeneratedSiteCrawlVersusWgetCompressingServer)
 // and relinked: the memory this process holds above its idle figure at the
 // crawl's peak, beside twice the page's size. The page is read in one pass
 // (0), or with a link the pass cannot read exactly, as a tree (1); a page of
-// text without links (2) beside them.
+// text without links (2) beside them, and one in Windows-1252 (3).
 void BM_LargePageCrawl(benchmark::State &state)
 {
     const bool tree = state.range(0) == 1;
     const bool textOnly = state.range(0) == 2;
+    // A page in Windows-1252, as its header says: turned into UTF-8 first.
+    const bool windows1252 = state.range(0) == 3;
     // 128 bytes, so that the server's 64 KiB pieces repeat it whole.
     std::string unit = tree ? "<p>Tide line, north quay. <a href=\"/big.html?\r\">again</a></p>\n"
         : textOnly          ? "<p>Tide line at the north quay: high water at seven, low water at one.</p>\n"
+        : windows1252       ? "<p>Tide line at the north quay \x96 high water at seven, caf\xe9 at one.</p>\n"
                             : "<p>Tide line at the north quay. <a href=\"/index.html\">home</a></p>\n";
     unit.insert(unit.size() - 5, 128 - unit.size(), ' ');
     FixtureServer server;
     FixtureServer::Response big;
     big.body = unit;
     big.generatedBytes = StaticCrawlEngine::maxPageBytes - 65536;
+    if (windows1252)
+        big.contentType = "text/html; charset=windows-1252";
     server.respond("/big.html", big);
     server.respond("/", FixtureServer::Response { 200, "<!DOCTYPE html><title>Home</title><a href=\"/big.html\">big</a>" });
 
@@ -590,13 +595,17 @@ void BM_LargePageCrawl(benchmark::State &state)
         std::fprintf(stderr,
             "a %.0f MB page read %s: %lld saved, %lld failed; peak %.0f MB above idle (%.0f MB -> %.0f MB), "
             "%.2fx the page (<= 2x; %s)\n",
-            pageMB, tree ? "as a tree" : textOnly ? "in one pass (text, no links)" : "in one pass", stats.downloaded, stats.failed, peak - idle, idle, peak,
+            pageMB,
+            tree              ? "as a tree"
+                : textOnly    ? "in one pass (text, no links)"
+                : windows1252 ? "in one pass (text in Windows-1252)"
+                              : "in one pass", stats.downloaded, stats.failed, peak - idle, idle, peak,
             (peak - idle) / pageMB, (peak - idle) <= 2 * pageMB ? "met" : "NOT MET");
         state.counters["peak_above_idle_mb"] = peak - idle;
         state.counters["page_mb"] = pageMB;
     }
 }
-BENCHMARK(BM_LargePageCrawl)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LargePageCrawl)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
