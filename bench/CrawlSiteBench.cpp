@@ -40,6 +40,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMap>
 #include <QPair>
 #include <QProcess>
 #include <QSet>
@@ -137,6 +138,34 @@ double diskMegabytes(const QString &folder)
         bytes += double(status.st_blocks) * 512.0;
     }
     return bytes / (1024.0 * 1024.0);
+}
+
+// Where a folder's bytes on disk go, by kind of file (each file once): the
+// saved pages, the item records beside them, the assets, the rest.
+QString diskByKind(const QString &folder)
+{
+    QSet<QPair<quint64, quint64>> seen;
+    QMap<QString, QPair<double, int>> kinds;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        if (seen.contains({ quint64(status.st_dev), quint64(status.st_ino) }))
+            continue;
+        seen.insert({ quint64(status.st_dev), quint64(status.st_ino) });
+        const QString name = QFileInfo(path).fileName();
+        const QString kind = name == u"snapshot.html" || name.endsWith(u".html") ? u"pages"_qs
+            : name == u"meta.json"                                             ? u"item records (meta.json)"_qs
+            : path.contains(u"/assets/") || !name.contains(u".json")            ? u"assets"_qs
+                                                                                : u"other"_qs;
+        kinds[kind].first += double(status.st_blocks) * 512.0 / (1024.0 * 1024.0);
+        ++kinds[kind].second;
+    }
+    QStringList parts;
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+        parts << u"%1 %2 MB in %3 files"_qs.arg(kind.key()).arg(kind->first, 0, 'f', 1).arg(kind->second);
+    return parts.join(u", "_qs);
 }
 
 // A site of `count` pages in `folder`: each links to the next ten, shares
@@ -350,7 +379,8 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         for (const CrawlFailedPage &page : stats.failedPages)
             std::fprintf(stderr, "failed: %s: %s\n", qPrintable(page.url.toString()), qPrintable(page.message));
         CrawlItemWriter &writer = *controller.writer();
-        const double ourDisk = diskMegabytes(writer.crawlFolderURL().value_or(QString()));
+        const QString ourDiskFolder = writer.crawlFolderURL().value_or(QString());
+        const double ourDisk = diskMegabytes(ourDiskFolder);
         const double ourPeak = peakMegabytes();
         // Idle again, as the program is once the crawl stopped: the work on
         // the pool is done and the allocator has handed back what it kept.
@@ -451,6 +481,8 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
             throughWindow ? "the session with the crawler window's views shown (offscreen)" : "the session alone",
             idleAfter / idleBefore, verdict(idleAfter <= 1.2 * idleBefore), idleAfter, idleBefore, idleKept,
             anonymousAfter, anonymousBefore);
+        std::fprintf(stderr, "disk by kind: ours %s; wget's %s\n", qPrintable(diskByKind(ourDiskFolder)),
+            qPrintable(diskByKind(wgetRoot)));
         state.counters["idle_before_mb"] = idleBefore;
         state.counters["idle_after_mb"] = idleAfter;
         state.counters["wire_mb"] = ourWire;
