@@ -203,19 +203,46 @@ std::optional<QString> decodeHTMLData(const QByteArray &bytes, const QString &co
 namespace {
 
 // Windows-1252 bytes in UTF-8, byte by byte: no text in UTF-16 between.
-QByteArray windows1252AsUTF8(QByteArrayView bytes)
+// Bytes held nowhere else, with room enough after them, are turned into
+// UTF-8 where they lie (from the end, where the text only grows), so that
+// the page is not held twice.
+QByteArray windows1252AsUTF8(QByteArray &bytes)
 {
-    qsizetype size = 0;
-    for (char c : bytes) {
+    const auto unitOf = [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        const char16_t unit = byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : char16_t(byte);
+        return byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : char16_t(byte);
+    };
+    qsizetype size = 0;
+    for (char c : std::as_const(bytes)) {
+        const char16_t unit = unitOf(c);
         size += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+    }
+    if (bytes.isDetached() && bytes.capacity() >= size) {
+        qsizetype from = bytes.size();
+        bytes.resize(size);
+        char *data = bytes.data();
+        qsizetype to = size;
+        // Each character's UTF-8 ends at or after the byte it came from,
+        // which is read before anything is written.
+        while (from > 0) {
+            const char16_t unit = unitOf(data[--from]);
+            if (unit < 0x80) {
+                data[--to] = char(unit);
+            } else if (unit < 0x800) {
+                data[--to] = char(0x80 | (unit & 0x3F));
+                data[--to] = char(0xC0 | (unit >> 6));
+            } else {
+                data[--to] = char(0x80 | (unit & 0x3F));
+                data[--to] = char(0x80 | ((unit >> 6) & 0x3F));
+                data[--to] = char(0xE0 | (unit >> 12));
+            }
+        }
+        return std::exchange(bytes, QByteArray());
     }
     QByteArray out(size, Qt::Uninitialized);
     char *to = out.data();
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        const char16_t unit = byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : char16_t(byte);
+    for (char c : std::as_const(bytes)) {
+        const char16_t unit = unitOf(c);
         if (unit < 0x80) {
             *to++ = char(unit);
         } else if (unit < 0x800) {
@@ -267,7 +294,7 @@ std::optional<QByteArray> utf16AsUTF8(QStringConverter::Encoding encoding, QByte
 // decodeLabelled gives nothing. UTF-8, UTF-16 and Windows-1252 are never
 // held whole in UTF-16 on the way; the others are rare enough on large
 // pages to be read as they always were.
-std::optional<QByteArray> utf8InEncoding(const QByteArray &bytes, const QByteArray &name)
+std::optional<QByteArray> utf8InEncoding(QByteArray &bytes, const QByteArray &name)
 {
     if (name.isEmpty())
         return std::nullopt;
@@ -291,7 +318,7 @@ std::optional<QByteArray> utf8InEncoding(const QByteArray &bytes, const QByteArr
 
 } // namespace
 
-std::optional<QByteArray> decodeHTMLDataAsUTF8(const QByteArray &bytes, const QString &contentType)
+std::optional<QByteArray> decodeHTMLDataAsUTF8(QByteArray bytes, const QString &contentType)
 {
     // The steps of decodeHTMLData, each giving UTF-8 directly: valid UTF-8
     // is what it reads it as unless the content type names another encoding.
@@ -299,8 +326,11 @@ std::optional<QByteArray> decodeHTMLDataAsUTF8(const QByteArray &bytes, const QS
     const bool readAsUTF8 = named.isEmpty() || named == "utf-8";
     if (readAsUTF8 && bytes.isValidUtf8() && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
         return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return utf8InEncoding(bytes.sliced(3), "utf-8");
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        if (!QByteArrayView(bytes).sliced(3).isValidUtf8())
+            return std::nullopt;
+        return bytes.sliced(3);
+    }
     if (bytes.startsWith("\xFF\xFE"))
         return utf16AsUTF8(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
     if (bytes.startsWith("\xFE\xFF"))

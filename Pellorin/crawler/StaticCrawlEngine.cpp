@@ -543,8 +543,7 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         out.outcome = PageFetch::Outcome::notHTML;
         co_return out;
     }
-    auto text = decodeHTMLDataAsUTF8(response->body, contentType);
-    response->body.clear();
+    auto text = decodeHTMLDataAsUTF8(std::exchange(response->body, QByteArray()), contentType);
     if (!text) {
         out.failure = CrawlError::of(CrawlError::Code::undecodableContent).errorDescription();
         co_return out;

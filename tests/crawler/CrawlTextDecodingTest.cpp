@@ -176,4 +176,26 @@ TEST(CrawlTextDecoding, LongTextsInOtherEncodingsDecodeAsAWhole)
     }
     EXPECT_TRUE(decodeHTMLDataAsUTF8("\xFF\xFE" + utf16(QStringConverter::Utf16LE), u"text/html"_qs)
                     ->endsWith(QStringLiteral("\uFEFFé end").toUtf8()));
+
+    // Handed over with room enough after them, Windows-1252 bytes become
+    // UTF-8 where they lie; with too little, beside them; the text is the
+    // same either way.
+    QByteArray page = allBytes;
+    while (page.size() < piece)
+        page += "<p>Price \x80 5 \x96 caf\xe9 at the quay</p>\n";
+    const QString contentType = u"text/html; charset=windows-1252"_qs;
+    const QByteArray expected = decodeHTMLData(page, contentType)->toUtf8();
+    const qsizetype room = expected.size() - page.size();
+    ASSERT_GT(room, 0);
+    for (const qsizetype given : { room - 1, room, room + 100 }) {
+        SCOPED_TRACE(given);
+        QByteArray body;
+        body.reserve(page.size() + given);
+        body.append(page);
+        const char *where = body.constData();
+        const std::optional<QByteArray> utf8 = decodeHTMLDataAsUTF8(std::move(body), contentType);
+        ASSERT_TRUE(utf8.has_value());
+        EXPECT_TRUE(*utf8 == expected);
+        EXPECT_EQ(utf8->constData() == where, given >= room);
+    }
 }
