@@ -40,6 +40,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMap>
 #include <QPair>
 #include <QProcess>
 #include <QSet>
@@ -137,6 +138,34 @@ double diskMegabytes(const QString &folder)
         bytes += double(status.st_blocks) * 512.0;
     }
     return bytes / (1024.0 * 1024.0);
+}
+
+// Where a folder's bytes on disk go, by kind of file (each file once): the
+// saved pages, the item records beside them, the assets, the rest.
+QString diskByKind(const QString &folder)
+{
+    QSet<QPair<quint64, quint64>> seen;
+    QMap<QString, QPair<double, int>> kinds;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        if (seen.contains({ quint64(status.st_dev), quint64(status.st_ino) }))
+            continue;
+        seen.insert({ quint64(status.st_dev), quint64(status.st_ino) });
+        const QString name = QFileInfo(path).fileName();
+        const QString kind = name == u"snapshot.html" || name.endsWith(u".html") ? u"pages"_qs
+            : name == u"meta.json"                                             ? u"item records (meta.json)"_qs
+            : path.contains(u"/assets/") || !name.contains(u".json")            ? u"assets"_qs
+                                                                                : u"other"_qs;
+        kinds[kind].first += double(status.st_blocks) * 512.0 / (1024.0 * 1024.0);
+        ++kinds[kind].second;
+    }
+    QStringList parts;
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+        parts << u"%1 %2 MB in %3 files"_qs.arg(kind.key()).arg(kind->first, 0, 'f', 1).arg(kind->second);
+    return parts.join(u", "_qs);
 }
 
 // A site of `count` pages in `folder`: each links to the next ten, shares
@@ -350,7 +379,8 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         for (const CrawlFailedPage &page : stats.failedPages)
             std::fprintf(stderr, "failed: %s: %s\n", qPrintable(page.url.toString()), qPrintable(page.message));
         CrawlItemWriter &writer = *controller.writer();
-        const double ourDisk = diskMegabytes(writer.crawlFolderURL().value_or(QString()));
+        const QString ourDiskFolder = writer.crawlFolderURL().value_or(QString());
+        const double ourDisk = diskMegabytes(ourDiskFolder);
         const double ourPeak = peakMegabytes();
         // Idle again, as the program is once the crawl stopped: the work on
         // the pool is done and the allocator has handed back what it kept.
@@ -451,6 +481,8 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
             throughWindow ? "the session with the crawler window's views shown (offscreen)" : "the session alone",
             idleAfter / idleBefore, verdict(idleAfter <= 1.2 * idleBefore), idleAfter, idleBefore, idleKept,
             anonymousAfter, anonymousBefore);
+        std::fprintf(stderr, "disk by kind: ours %s; wget's %s\n", qPrintable(diskByKind(ourDiskFolder)),
+            qPrintable(diskByKind(wgetRoot)));
         state.counters["idle_before_mb"] = idleBefore;
         state.counters["idle_after_mb"] = idleAfter;
         state.counters["wire_mb"] = ourWire;
@@ -531,20 +563,25 @@ BENCHMARK(BM_GeneratedSiteCrawlVersusWgetCompressingServer)
 // and relinked: the memory this process holds above its idle figure at the
 // crawl's peak, beside twice the page's size. The page is read in one pass
 // (0), or with a link the pass cannot read exactly, as a tree (1); a page of
-// text without links (2) beside them.
+// text without links (2) beside them, and one in Windows-1252 (3).
 void BM_LargePageCrawl(benchmark::State &state)
 {
     const bool tree = state.range(0) == 1;
     const bool textOnly = state.range(0) == 2;
+    // A page in Windows-1252, as its header says: turned into UTF-8 first.
+    const bool windows1252 = state.range(0) == 3;
     // 128 bytes, so that the server's 64 KiB pieces repeat it whole.
     std::string unit = tree ? "<p>Tide line, north quay. <a href=\"/big.html?\r\">again</a></p>\n"
         : textOnly          ? "<p>Tide line at the north quay: high water at seven, low water at one.</p>\n"
+        : windows1252       ? "<p>Tide line at the north quay \x96 high water at seven, caf\xe9 at one.</p>\n"
                             : "<p>Tide line at the north quay. <a href=\"/index.html\">home</a></p>\n";
     unit.insert(unit.size() - 5, 128 - unit.size(), ' ');
     FixtureServer server;
     FixtureServer::Response big;
     big.body = unit;
     big.generatedBytes = StaticCrawlEngine::maxPageBytes - 65536;
+    if (windows1252)
+        big.contentType = "text/html; charset=windows-1252";
     server.respond("/big.html", big);
     server.respond("/", FixtureServer::Response { 200, "<!DOCTYPE html><title>Home</title><a href=\"/big.html\">big</a>" });
 
@@ -590,13 +627,17 @@ void BM_LargePageCrawl(benchmark::State &state)
         std::fprintf(stderr,
             "a %.0f MB page read %s: %lld saved, %lld failed; peak %.0f MB above idle (%.0f MB -> %.0f MB), "
             "%.2fx the page (<= 2x; %s)\n",
-            pageMB, tree ? "as a tree" : textOnly ? "in one pass (text, no links)" : "in one pass", stats.downloaded, stats.failed, peak - idle, idle, peak,
+            pageMB,
+            tree              ? "as a tree"
+                : textOnly    ? "in one pass (text, no links)"
+                : windows1252 ? "in one pass (text in Windows-1252)"
+                              : "in one pass", stats.downloaded, stats.failed, peak - idle, idle, peak,
             (peak - idle) / pageMB, (peak - idle) <= 2 * pageMB ? "met" : "NOT MET");
         state.counters["peak_above_idle_mb"] = peak - idle;
         state.counters["page_mb"] = pageMB;
     }
 }
-BENCHMARK(BM_LargePageCrawl)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LargePageCrawl)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -693,7 +693,11 @@ QCoro::Task<std::optional<CrawlHttpClient::ReadEnd>> CrawlHttpClient::ReplyReade
 
 QCoro::Task<std::optional<CrawlHttpClient::ReadEnd>> CrawlHttpClient::ReplyReader::lengthBody()
 {
-    m_reply.body.reserve(qMin<qint64>(m_remaining, m_cap > 0 ? m_cap + 1 : m_remaining));
+    // A sixteenth more: a page in Windows-1252 is turned into UTF-8 where
+    // it lies when its text grows no more than that, not beside a copy.
+    // Room never written takes no memory of a large body.
+    const qint64 expected = qMin<qint64>(m_remaining, m_cap > 0 ? m_cap + 1 : m_remaining);
+    m_reply.body.reserve(expected + expected / 16);
     while (m_remaining > 0) {
         if (stopped())
             co_return ReadEnd::failed;

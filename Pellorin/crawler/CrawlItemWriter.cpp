@@ -76,6 +76,22 @@ Expected<bool, QString> writePlainFile(const QString &path, const QByteArray &da
     return writeNewFile(path, path, data, 0644, false);
 }
 
+// The same for a text kept in pieces, written as it is laid out.
+Expected<bool, QString> writePlainFile(const QString &path, const CrawlPageText &text)
+{
+    if (text.isWhole())
+        return writePlainFile(path, text.toByteArray());
+    const ContentPieces pieces = [&text](const std::function<bool(QByteArrayView)> &take) {
+        return text.forEachPiece(take);
+    };
+    auto written = writeNewFileInPieces(path, path, pieces, 0644, false);
+    struct stat status {};
+    if (written || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return written;
+    QFile::remove(path);
+    return writeNewFileInPieces(path, path, pieces, 0644, false);
+}
+
 // A folder of a page being put together: its parent is almost always there.
 bool makeFolder(const QString &path)
 {
@@ -551,7 +567,7 @@ QFuture<void> CrawlItemWriter::markFinished()
 }
 
 QString CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QString &itemFolder,
-    const QByteArray &snapshot, const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets,
+    const CrawlPageText &snapshot, const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets,
     AssetFiles &shared)
 {
     const QString assetFolder = QDir(stagingFolder).filePath(QStringLiteral("assets"));
@@ -594,17 +610,15 @@ QString CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QStr
     }
     // Flushed to disk with the rest of its batch before the folder moves
     // into place.
-    for (const auto &[name, data] : { std::pair { QStringLiteral("snapshot.html"), snapshot },
-             std::pair { QStringLiteral("meta.json"), meta } }) {
-        const QString path = QDir(stagingFolder).filePath(name);
-        if (auto written = writePlainFile(path, data); !written)
-            return written.error();
-    }
+    if (auto written = writePlainFile(QDir(stagingFolder).filePath(QStringLiteral("snapshot.html")), snapshot); !written)
+        return written.error();
+    if (auto written = writePlainFile(QDir(stagingFolder).filePath(QStringLiteral("meta.json")), meta); !written)
+        return written.error();
     return {};
 }
 
 std::shared_ptr<CrawlItemWriter::PageWrite> CrawlItemWriter::writeAndMove(const NewPage &page,
-    const QByteArray &snapshot, const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets)
+    const CrawlPageText &snapshot, const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets)
 {
     auto done = std::make_shared<PageWrite>();
     m_fileThreads.start([staging = page.staging, folder = page.folder, snapshot, meta, assets, shared = m_assetFiles,
@@ -666,12 +680,12 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
     return page;
 }
 
-Expected<QByteArray, QString> CrawlItemWriter::describePage(NewPage &page, const QByteArray &snapshotBytes,
+Expected<QByteArray, QString> CrawlItemWriter::describePage(NewPage &page, const CrawlPageText &snapshotBytes,
     const QList<CrawlAssetStore::StoredAsset> &assets, const QString &snapshotHash)
 {
     const std::shared_ptr<Item> &item = page.item;
     auto snapshot = std::make_shared<Snapshot>(item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"),
-        snapshotHash.isEmpty() ? ContentHashGenerator::sha256Hex(snapshotBytes) : snapshotHash, snapshotBytes.size());
+        snapshotHash.isEmpty() ? snapshotBytes.sha256Hex() : snapshotHash, snapshotBytes.size());
     snapshot->setItem(item);
     item->addSnapshot(snapshot);
     qint64 assetBytes = 0;
@@ -800,7 +814,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::saveInTurn(qint64 turn, c
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
-    QString title, QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+    QString title, CrawlPageText utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
     std::optional<QString> browserHint, std::optional<QString> indexText, QString utf8HtmlHash)
 {
     QPointer<CrawlItemWriter> self(this);
@@ -817,7 +831,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAsync(qint64 turn, QUrl pageURL,
-    QUrl finalURL, QString title, QByteArray snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+    QUrl finalURL, QString title, CrawlPageText snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
     std::optional<QString> browserHint, std::optional<QString> indexText, QString snapshotHash)
 {
     QPointer<CrawlItemWriter> self(this);
@@ -839,9 +853,9 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::saveInTurnAs
         co_return unexpected(fileSystemError(meta.error()));
     // Only what the index needs is kept while the files are written: the
     // bytes go with the writing.
-    const QString text = indexText ? *indexText : SearchIndexSupport::plainTextUtf8(snapshot);
+    const QString text = indexText ? *indexText : SearchIndexSupport::plainTextUtf8(snapshot.toByteArray());
     indexText.reset();
-    const std::shared_ptr<PageWrite> saving = writeAndMove(*page, std::exchange(snapshot, QByteArray()), *meta, assets);
+    const std::shared_ptr<PageWrite> saving = writeAndMove(*page, std::exchange(snapshot, CrawlPageText()), *meta, assets);
     for (CrawlAssetStore::StoredAsset &asset : assets)
         asset.data = QByteArray();
     // Awaited by name: a temporary awaiter in the co_await expression is

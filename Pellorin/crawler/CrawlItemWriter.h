@@ -9,6 +9,7 @@
 #include "Pellorin/crawler/CrawlJournal.h"
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlPageRecord.h"
+#include "Pellorin/crawler/CrawlPageText.h"
 #include "Pellorin/crawler/CrawlStats.h"
 #include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/LibraryServices.h"
@@ -85,7 +86,7 @@ public:
     // saved here while they are written. `utf8HtmlHash`, when not empty, is
     // the SHA-256 of `utf8Html` in hex, worked out by the caller.
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
-        QByteArray utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+        CrawlPageText utf8Html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
         std::optional<QString> browserHint, std::optional<QString> indexText, QString utf8HtmlHash = {});
 
     // Admits another write of the crawl into the library: waits while a
@@ -221,16 +222,16 @@ private:
     // The page's snapshot entry and size, from the text about to be written
     // as snapshot.html, and the meta.json that goes with them; an error text
     // when the page cannot be saved.
-    Expected<QByteArray, QString> describePage(NewPage &page, const QByteArray &snapshot,
+    Expected<QByteArray, QString> describePage(NewPage &page, const CrawlPageText &snapshot,
         const QList<CrawlAssetStore::StoredAsset> &assets, const QString &snapshotHash = {});
     // The assets, snapshot.html and meta.json; touches nothing but the folder
     // (and the files it links to), so any thread. An error text, empty when
     // every file was written.
-    static QString writePageFiles(const QString &stagingFolder, const QString &itemFolder, const QByteArray &snapshot,
+    static QString writePageFiles(const QString &stagingFolder, const QString &itemFolder, const CrawlPageText &snapshot,
         const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared);
     // The page's files written on a file thread and its folder moved into
     // place with the next batch; its outcome is an error text, empty when done.
-    std::shared_ptr<PageWrite> writeAndMove(const NewPage &page, const QByteArray &snapshot, const QByteArray &meta,
+    std::shared_ptr<PageWrite> writeAndMove(const NewPage &page, const CrawlPageText &snapshot, const QByteArray &meta,
         const QList<CrawlAssetStore::StoredAsset> &assets);
     // The item stored and its record settled once its files are in place;
     // `text` is what the search index gets.
@@ -242,7 +243,7 @@ private:
         const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saveInTurnAsync(qint64 turn, QUrl pageURL, QUrl finalURL,
-        QString title, QByteArray snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+        QString title, CrawlPageText snapshot, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
         std::optional<QString> browserHint, std::optional<QString> indexText, QString snapshotHash);
     // The outcome of the save of `turn` (no record: it failed); records go
     // into the manifest in the order their saves were asked for.

@@ -64,6 +64,9 @@ struct PageBuffers {
     }
 };
 
+// Pages longer than this have their links replaced as they are written.
+constexpr qsizetype wholeSpliceBytes = 1024 * 1024;
+
 PageBuffers &threadPageBuffers()
 {
     thread_local PageBuffers buffers;
@@ -459,9 +462,13 @@ private:
 
 enum class Splice { misfit, unchanged, changed };
 
-// spliceLinks into `out`, whose room is reused.
+// spliceLinks into `out`, whose room is reused. With `changes`, the new
+// text is not put together: each replaced href goes there instead, for a
+// long page written out from its own bytes and those (`out` is then only
+// where each is made).
 Splice spliceInto(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
-    const URLIndex &index, const QString &ownItemDirName, AddressFolders *folders, QByteArray &out)
+    const URLIndex &index, const QString &ownItemDirName, AddressFolders *folders, QByteArray &out,
+    std::vector<CrawlPageText::Change> *changes = nullptr)
 {
     static constexpr QByteArrayView opening = "href=\"";
     // A text that is not UTF-8 was never written by the download.
@@ -494,6 +501,14 @@ Splice spliceInto(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan>
             assignUtf8(value, escaped);
         }
         previousEnd = end;
+        if (changes) {
+            out.resize(0);
+            if (hrefs.appendRewritten(value, out, [&] { changed = true; })) {
+                // Its own copy: `out` is made anew for the next.
+                changes->push_back({ start, end, QByteArray(out.constData(), out.size()) });
+            }
+            continue;
+        }
         const bool replaced = hrefs.appendRewritten(value, out, [&] {
             if (!changed) {
                 changed = true;
@@ -506,7 +521,8 @@ Splice spliceInto(const QByteArray &utf8, const QList<HtmlSerializer::ValueSpan>
     }
     if (!changed)
         return Splice::unchanged;
-    out.append(data + copied, size - copied);
+    if (!changes)
+        out.append(data + copied, size - copied);
     return Splice::changed;
 }
 
@@ -625,7 +641,32 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     // lie, in its own bytes; a page written since, or another run's, is
     // parsed, and one that may be compressed is expanded first.
     const bool mayBeCompressed = bytes.contains("fflate.gunzipSync") || bytes.contains("atob(");
-    if (spans && renames.isEmpty() && !mayBeCompressed) {
+    if (spans && renames.isEmpty() && !mayBeCompressed && bytes.size() > wholeSpliceBytes) {
+        // A long page is written from its bytes and its new links, not
+        // from a new copy of it beside them.
+        std::vector<CrawlPageText::Change> changes;
+        switch (spliceInto(bytes, *spans, *pageURL, index, page.itemDirName, folders, buffers.written, &changes)) {
+        case Splice::changed: {
+            const CrawlPageText text = CrawlPageText::overlaid(bytes, std::move(changes));
+            returnShare.dismiss();
+            relinkBudget().release(share);
+            auto staged = stageFileInPieces(
+                *path, [&text](const std::function<bool(QByteArrayView)> &take) { return text.forEachPiece(take); });
+            if (!staged) {
+                Log::warning(
+                    QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, staged.error()));
+                if (failure)
+                    *failure = staged.error();
+                return std::nullopt;
+            }
+            return *staged;
+        }
+        case Splice::unchanged:
+            return std::nullopt;
+        case Splice::misfit:
+            break;
+        }
+    } else if (spans && renames.isEmpty() && !mayBeCompressed) {
         switch (spliceInto(bytes, *spans, *pageURL, index, page.itemDirName, folders, buffers.written)) {
         case Splice::changed:
             return stage(buffers.written);

@@ -200,18 +200,151 @@ std::optional<QString> decodeHTMLData(const QByteArray &bytes, const QString &co
     return decodeText(bytes, CrawlTextEncoding::windows1252);
 }
 
-std::optional<QByteArray> decodeHTMLDataAsUTF8(const QByteArray &bytes, const QString &contentType)
+namespace {
+
+// Windows-1252 bytes in UTF-8, byte by byte: no text in UTF-16 between.
+// Bytes held nowhere else, with room enough after them, are turned into
+// UTF-8 where they lie (from the end, where the text only grows), so that
+// the page is not held twice.
+QByteArray windows1252AsUTF8(QByteArray &bytes)
 {
-    // Valid UTF-8 is what decodeHTMLData reads it as, unless the content
-    // type names another encoding.
+    const auto unitOf = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : char16_t(byte);
+    };
+    qsizetype size = 0;
+    for (char c : std::as_const(bytes)) {
+        const char16_t unit = unitOf(c);
+        size += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+    }
+    if (bytes.isDetached() && bytes.capacity() >= size) {
+        qsizetype from = bytes.size();
+        bytes.resize(size);
+        char *data = bytes.data();
+        qsizetype to = size;
+        // Each character's UTF-8 ends at or after the byte it came from,
+        // which is read before anything is written.
+        while (from > 0) {
+            const char16_t unit = unitOf(data[--from]);
+            if (unit < 0x80) {
+                data[--to] = char(unit);
+            } else if (unit < 0x800) {
+                data[--to] = char(0x80 | (unit & 0x3F));
+                data[--to] = char(0xC0 | (unit >> 6));
+            } else {
+                data[--to] = char(0x80 | (unit & 0x3F));
+                data[--to] = char(0x80 | ((unit >> 6) & 0x3F));
+                data[--to] = char(0xE0 | (unit >> 12));
+            }
+        }
+        return std::exchange(bytes, QByteArray());
+    }
+    QByteArray out(size, Qt::Uninitialized);
+    char *to = out.data();
+    for (char c : std::as_const(bytes)) {
+        const char16_t unit = unitOf(c);
+        if (unit < 0x80) {
+            *to++ = char(unit);
+        } else if (unit < 0x800) {
+            *to++ = char(0xC0 | (unit >> 6));
+            *to++ = char(0x80 | (unit & 0x3F));
+        } else {
+            *to++ = char(0xE0 | (unit >> 12));
+            *to++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *to++ = char(0x80 | (unit & 0x3F));
+        }
+    }
+    return out;
+}
+
+// UTF-16 bytes in UTF-8, a mebibyte at a time and never between the two
+// halves of a pair: the text is never held whole in UTF-16 beside the page.
+// Nothing where decodeWith finds them invalid.
+std::optional<QByteArray> utf16AsUTF8(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    const bool little = encoding == QStringConverter::Utf16LE;
+    QByteArray out;
+    out.reserve(bytes.size() / 2 + bytes.size() / 8);
+    constexpr qsizetype piece = 1024 * 1024;
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = qMin(at + piece, bytes.size());
+        if (end < bytes.size()) {
+            const auto low = uchar(bytes.at(end - 2)), high = uchar(bytes.at(end - 1));
+            const char16_t last = little ? char16_t(low | high << 8) : char16_t(high | low << 8);
+            if (QChar::isHighSurrogate(last))
+                end -= 2;
+        }
+        // An order mark is dropped at the start of the text only, as one
+        // decoder of the whole does.
+        QStringDecoder decoder(encoding,
+            at == 0 ? QStringConverter::Flag::Stateless
+                    : QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        const QString text = decoder.decode(bytes.sliced(at, end - at));
+        if (decoder.hasError())
+            return std::nullopt;
+        out += text.toUtf8();
+        at = end;
+    }
+    return out;
+}
+
+// `bytes` in the encoding a web encoding name gives, in UTF-8; nothing as
+// decodeLabelled gives nothing. UTF-8, UTF-16 and Windows-1252 are never
+// held whole in UTF-16 on the way; the others are rare enough on large
+// pages to be read as they always were.
+std::optional<QByteArray> utf8InEncoding(QByteArray &bytes, const QByteArray &name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    if (name == "utf-8") {
+        if (!bytes.isValidUtf8())
+            return std::nullopt;
+        return bytes;
+    }
+    if (name == "windows-1252")
+        return windows1252AsUTF8(bytes);
+    if (name == "utf-16le")
+        return utf16AsUTF8(QStringConverter::Utf16LE, bytes);
+    if (name == "utf-16be")
+        return utf16AsUTF8(QStringConverter::Utf16BE, bytes);
+    // Legacy encodings replace what they cannot read, as browsers do.
+    QStringDecoder decoder(name.constData());
+    if (!decoder.isValid())
+        return std::nullopt;
+    return QString(decoder.decode(bytes)).toUtf8();
+}
+
+} // namespace
+
+std::optional<QByteArray> decodeHTMLDataAsUTF8(QByteArray bytes, const QString &contentType)
+{
+    // The steps of decodeHTMLData, each giving UTF-8 directly: valid UTF-8
+    // is what it reads it as unless the content type names another encoding.
     const QByteArray named = webEncodingName(contentTypeCharset(contentType));
     const bool readAsUTF8 = named.isEmpty() || named == "utf-8";
     if (readAsUTF8 && bytes.isValidUtf8() && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
         return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
-    auto text = decodeHTMLData(bytes, contentType);
-    if (!text)
-        return std::nullopt;
-    return text->toUtf8();
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        if (!QByteArrayView(bytes).sliced(3).isValidUtf8())
+            return std::nullopt;
+        return bytes.sliced(3);
+    }
+    if (bytes.startsWith("\xFF\xFE"))
+        return utf16AsUTF8(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return utf16AsUTF8(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
+    if (auto text = utf8InEncoding(bytes, named))
+        return text;
+    if (bytes.isValidUtf8())
+        return bytes;
+    const QByteArray declared = webEncodingName(declaredMetaCharset(bytes));
+    if (!declared.startsWith("utf-16")) {
+        if (auto text = utf8InEncoding(bytes, declared))
+            return text;
+    }
+    return windows1252AsUTF8(bytes);
 }
 
 std::optional<QString> crawlReferrerValue(const QUrl &target, const QUrl &page)

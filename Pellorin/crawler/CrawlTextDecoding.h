@@ -37,7 +37,9 @@ QString declaredMetaCharset(const QByteArray &bytes);
 std::optional<QString> decodeHTMLData(const QByteArray &bytes, const QString &contentType);
 // The text decodeHTMLData gives, in UTF-8: the bytes themselves (without a
 // byte-order mark) when they are that text already, as most pages are.
-std::optional<QByteArray> decodeHTMLDataAsUTF8(const QByteArray &bytes, const QString &contentType);
+// Bytes handed over and held nowhere else may be turned into UTF-8 where they
+// lie, when the reader of the answer left room after them.
+std::optional<QByteArray> decodeHTMLDataAsUTF8(QByteArray bytes, const QString &contentType);
 
 // The Referer for a request of `target` made from `page`, by the
 // strict-origin-when-cross-origin rule with ports compared as written; never

@@ -1639,14 +1639,24 @@ std::optional<std::shared_ptr<StreamedPage>> streamUtf8(
 std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
     const StreamedPage &page, const QHash<QUrl, QString> &assetNames, QList<HtmlSerializer::ValueSpan> &linkSpans)
 {
+    auto text = rewriteStreamedForOffline(page, assetNames, linkSpans);
+    if (!text)
+        return std::nullopt;
+    return text->toByteArray();
+}
+
+std::optional<CrawlPageText> rewriteStreamedForOffline(
+    const StreamedPage &page, const QHash<QUrl, QString> &assetNames, QList<HtmlSerializer::ValueSpan> &linkSpans)
+{
     OfflineTargets targets(page.effectiveBase, assetNames);
-    // The text is written element by element, each element's edits as soon
+    // The text is laid out element by element, each element's edits as soon
     // as they are made: a page of many links holds one element's edits at a
-    // time, not an edit for each of its links beside its text.
+    // time, not an edit for each of its links beside its text. Only the
+    // changes are kept: the page's own bytes are written from the page.
     const QByteArray &source = page.source;
     const qsizetype spansBefore = linkSpans.size();
-    QByteArray out;
-    out.reserve(source.size() + source.size() / 16 + 1024);
+    std::vector<CrawlPageText::Change> changes;
+    qsizetype outSize = 0;
     qsizetype copied = 0;
     std::optional<Edit> charsetEdit;
     if (!page.declaresCharset)
@@ -1654,10 +1664,11 @@ std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
     const auto write = [&](const Edit &edit) {
         if (edit.start < copied)
             return false; // edits that overlap: none the reader makes
-        out.append(source.constData() + copied, edit.start - copied);
+        outSize += edit.start - copied;
         if (edit.spanAt >= 0)
-            linkSpans.append({ out.size() + edit.spanAt, edit.spanLength });
-        out += edit.text;
+            linkSpans.append({ outSize + edit.spanAt, edit.spanLength });
+        changes.push_back({ edit.start, edit.end, edit.text });
+        outSize += edit.text.size();
         copied = edit.end;
         return true;
     };
@@ -1784,8 +1795,7 @@ std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
         linkSpans.resize(spansBefore);
         return std::nullopt;
     }
-    out.append(source.constData() + copied, source.size() - copied);
-    return out;
+    return CrawlPageText::overlaid(source, std::move(changes));
 }
 
 } // namespace HTMLLinkExtractor

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/crawler/CrawlPageText.h"
 #include "platform/core/Expected.h"
 #include "platform/core/Fnv1a.h"
 #include "platform/html/HtmlDocument.h"
@@ -167,6 +168,10 @@ Expected<QByteArray, HtmlError> rewriteForOfflineUtf8(ParsedPage &page, const QH
 bool isNavigationLink(const QString &rel, const QString &type);
 
 std::optional<QByteArray> rewriteStreamedForOfflineUtf8(
+    const StreamedPage &page, const QHash<QUrl, QString> &assetNames, QList<HtmlSerializer::ValueSpan> &linkSpans);
+// The same as the page's bytes with the rewrite's changes laid over them,
+// for a long page that is written out without its rewritten copy held whole.
+std::optional<CrawlPageText> rewriteStreamedForOffline(
     const StreamedPage &page, const QHash<QUrl, QString> &assetNames, QList<HtmlSerializer::ValueSpan> &linkSpans);
 
 } // namespace HTMLLinkExtractor

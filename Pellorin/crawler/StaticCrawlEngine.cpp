@@ -80,9 +80,10 @@ PageRead readPage(QByteArray text, const QUrl &base, bool withHints)
                       .arg(HTMLLinkExtractor::maxStreamedElements)
                       .arg(cutAt)
                       .arg(text.size()));
-        // A copy of the part kept, so that the whole page goes now.
-        QByteArray kept(text.constData(), cutAt);
-        text = std::move(kept);
+        // A copy of the part kept, so that the whole page goes now (a
+        // named copy moved in would take the whole page in exchange and
+        // hold it through the second pass).
+        text = QByteArray(text.constData(), cutAt);
         streamed = HTMLLinkExtractor::streamUtf8(text, base, withHints);
     }
     if (streamed) {
@@ -112,7 +113,7 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> readAside(qint6
 }
 
 struct OfflineText {
-    std::optional<QByteArray> text; // UTF-8
+    std::optional<CrawlPageText> text; // UTF-8
     QList<HtmlSerializer::ValueSpan> linkSpans; // where the text's links lie, for the relink
     QString error;
 };
@@ -126,7 +127,10 @@ OfflineText offlineTextOf(std::shared_ptr<HTMLLinkExtractor::ParsedPage> page,
 {
     OfflineText out;
     if (streamed) {
-        out.text = HTMLLinkExtractor::rewriteStreamedForOfflineUtf8(*streamed, assetNames, out.linkSpans);
+        out.text = HTMLLinkExtractor::rewriteStreamedForOffline(*streamed, assetNames, out.linkSpans);
+        // Most pages are short: their text is written out whole, at once.
+        if (out.text && out.text->size() <= StaticCrawlEngine::maxWholeSavedTextBytes)
+            out.text = out.text->toByteArray();
         if (!out.text) {
             // The tree's rewrite, then: it reads the same assets.
             QByteArray source = withinTreeBound(std::move(streamed->source), final);
@@ -240,7 +244,7 @@ QCoro::Task<SaveOutcome> saveOnWriterThread(QPointer<CrawlItemWriter> writer, Sa
 {
     // The writer's thread takes every page's save in turn; what need not
     // wait for it is done here.
-    request.htmlHash = ContentHashGenerator::sha256Hex(request.html);
+    request.htmlHash = request.html.sha256Hex();
     auto reply = std::make_shared<SaveReply>();
     auto answer = std::make_shared<SaveAnswer>(home, reply);
     QMetaObject::invokeMethod(
@@ -539,8 +543,7 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         out.outcome = PageFetch::Outcome::notHTML;
         co_return out;
     }
-    auto text = decodeHTMLDataAsUTF8(response->body, contentType);
-    response->body.clear();
+    auto text = decodeHTMLDataAsUTF8(std::exchange(response->body, QByteArray()), contentType);
     if (!text) {
         out.failure = CrawlError::of(CrawlError::Code::undecodableContent).errorDescription();
         co_return out;
@@ -692,8 +695,30 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     }
     // The plain text the search index gets, made once the page read has
     // gone: a long page's text and its saved text are not held beside it.
-    QCoro::Task<QString> indexing = readAside(
-        offline.text->size(), [text = *offline.text] { return SearchIndexSupport::plainTextUtf8(text); });
+    QCoro::Task<QString> indexing = readAside(offline.text->size(), [text = *offline.text] {
+        if (text.isWhole())
+            return SearchIndexSupport::plainTextUtf8(text.toByteArray());
+        // A long text kept in pieces gives the index no more than it reads
+        // (and a little over, so that the index finds its own cut), cut at a
+        // character.
+        QByteArray first = text.left(maxIndexedTextBytes + 1);
+        qsizetype characters = 0;
+        qsizetype cut = 0;
+        while (cut < first.size() && characters <= maxIndexedCharacters + maxIndexedCharacters / 4) {
+            if ((uchar(first.at(cut)) & 0xc0) != 0x80)
+                ++characters;
+            ++cut;
+        }
+        while (cut < first.size() && (uchar(first.at(cut)) & 0xc0) == 0x80)
+            ++cut;
+        if (cut >= first.size() && first.size() > maxIndexedTextBytes) {
+            cut = maxIndexedTextBytes;
+            while (cut > 0 && (uchar(first.at(cut)) & 0xc0) == 0x80)
+                --cut;
+        }
+        first.truncate(cut);
+        return SearchIndexSupport::plainTextUtf8(first);
+    });
     const QString indexText = co_await std::move(indexing);
     if (!m_hasWriter) {
         fail(CrawlError::of(CrawlError::Code::libraryUnavailable).errorDescription());

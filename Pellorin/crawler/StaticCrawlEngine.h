@@ -4,6 +4,7 @@
 #include "Pellorin/crawler/CrawlAssetStore.h"
 #include "Pellorin/crawler/CrawlConfiguration.h"
 #include "Pellorin/crawler/CrawlEvent.h"
+#include "Pellorin/crawler/CrawlPageText.h"
 #include "Pellorin/crawler/CrawlSession.h"
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
 
@@ -78,7 +79,7 @@ public:
         QUrl pageURL;
         QUrl finalURL;
         QString title;
-        QByteArray html; // UTF-8
+        CrawlPageText html; // UTF-8
         QList<CrawlAssetStore::StoredAsset> assets;
         qint64 depth = 0;
         std::optional<QString> hints;
@@ -104,6 +105,16 @@ public:
     // Pages up to this size are read (and rewritten) on the run's own
     // thread: handing them to another and back costs more than reading them.
     static constexpr qint64 maxInlineReadBytes = 64 * 1024;
+    // A page read in one pass whose saved text is longer than this keeps it
+    // as its own bytes and the rewrite's changes until the text is written,
+    // never as a rewritten copy beside the page.
+    static constexpr qint64 maxWholeSavedTextBytes = 1024 * 1024;
+    // What the search index is given of a page kept so: the first bytes of
+    // its saved text, no more than the index ever reads of a page (the
+    // characters it takes, four bytes each at most), and of a text of plain
+    // characters a quarter more characters than it takes.
+    static constexpr qint64 maxIndexedCharacters = 2'000'000;
+    static constexpr qint64 maxIndexedTextBytes = 4 * maxIndexedCharacters;
 
 private:
     struct Run;

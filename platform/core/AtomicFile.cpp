@@ -86,6 +86,47 @@ Expected<bool, QString> writeNewFile(const QString &path, const QString &tempora
     return true;
 }
 
+Expected<bool, QString> writeNewFileInPieces(const QString &path, const QString &temporary,
+                                             const ContentPieces &content, int mode, bool flushToDisk)
+{
+    const QByteArray name = QFile::encodeName(temporary);
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (descriptor < 0)
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(errno)));
+    constexpr qsizetype block = 1024 * 1024;
+    QByteArray gathered;
+    int error = 0;
+    const auto put = [&](QByteArrayView bytes) {
+        error = writeAll(descriptor, QByteArray::fromRawData(bytes.data(), bytes.size()));
+        return error == 0;
+    };
+    content([&](QByteArrayView piece) {
+        if (!gathered.isEmpty() && gathered.size() + piece.size() > block) {
+            if (!put(gathered))
+                return false;
+            gathered.resize(0);
+        }
+        // A long piece goes as it is, not through the block.
+        if (piece.size() >= block)
+            return put(piece);
+        if (gathered.capacity() < block)
+            gathered.reserve(block);
+        gathered.append(piece);
+        return true;
+    });
+    if (error == 0 && !gathered.isEmpty())
+        put(gathered);
+    if (error == 0 && flushToDisk && ::fsync(descriptor) != 0)
+        error = errno;
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(name.constData());
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(error)));
+    }
+    return true;
+}
+
 Expected<bool, QString> writeThenRename(const QString &path, const QString &temporary, const QByteArray &content,
                                         int mode, bool flushToDisk)
 {
@@ -106,6 +147,16 @@ Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &c
     const QString staged = target.path() + QStringLiteral("/.") + target.fileName().left(64) + QLatin1Char('.')
         + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".staged");
     if (auto written = writeNewFile(path, staged, content, 0644, flushToDisk); !written)
+        return unexpected(written.error());
+    return StagedFile { path, staged, flushToDisk };
+}
+
+Expected<StagedFile, QString> stageFileInPieces(const QString &path, const ContentPieces &content, bool flushToDisk)
+{
+    const QFileInfo target(path);
+    const QString staged = target.path() + QStringLiteral("/.") + target.fileName().left(64) + QLatin1Char('.')
+        + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".staged");
+    if (auto written = writeNewFileInPieces(path, staged, content, 0644, flushToDisk); !written)
         return unexpected(written.error());
     return StagedFile { path, staged, flushToDisk };
 }

@@ -4,9 +4,11 @@
 #include "Expected.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QThreadPool;
@@ -40,6 +42,15 @@ Expected<bool, QString> writeThenRename(const QString &path, const QString &temp
 Expected<bool, QString> writeNewFile(const QString &path, const QString &temporary, const QByteArray &content,
                                      int mode, bool flushToDisk);
 
+// Content handed over piece by piece: calls `take` with each piece in order
+// and says whether every piece was taken (it stops at the first refused).
+// A long text is so written without being put together in memory first.
+using ContentPieces = std::function<bool(const std::function<bool(QByteArrayView)> &take)>;
+// writeNewFile for such content, gathered into blocks of a mebibyte so that
+// many small pieces are not written one call each.
+Expected<bool, QString> writeNewFileInPieces(const QString &path, const QString &temporary,
+                                             const ContentPieces &content, int mode, bool flushToDisk);
+
 // `flushToDisk`: the staged content goes to disk as it is written, so that
 // callers staging many files side by side wait for the disk there and the
 // commit only moves them.
@@ -49,6 +60,8 @@ struct StagedFile {
     bool flushed = false;
 };
 Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content, bool flushToDisk = false);
+Expected<StagedFile, QString> stageFileInPieces(const QString &path, const ContentPieces &content,
+                                                bool flushToDisk = false);
 QStringList commitStagedFiles(const QList<StagedFile> &files);
 // The first part of that: each staged file moved over its target once its
 // content is on disk, the folders not flushed yet. Callers moving many

@@ -21,6 +21,11 @@ void setUp()
     // back to the shared heap. A quarter of the default: as fast for a crawl
     // of large pages, and its peak some 15 MB lower.
     MallocExtension_SetNumericProperty("tcmalloc.max_total_thread_cache_bytes", 8u * 1024 * 1024);
+    // Pages freed go back to the system at once rather than staying in the
+    // page heap: a large page crawled (its bytes, then its tree) otherwise
+    // leaves the process tens of megabytes above what it holds, at the peak
+    // and after it. Small blocks are kept in their caches as before.
+    MallocExtension_SetNumericProperty("tcmalloc.aggressive_memory_decommit", 1);
 #else
     mallopt(M_ARENA_MAX, 8);
     // Large blocks (a page's text, a parser's blocks) come from the system

@@ -3,6 +3,7 @@
 // engine, into a temporary library: scan and review, download and relink,
 // pause, stop and retry, the guards of each operation, the folding of engine
 // events and the progress values.
+#include "Pellorin/capture/pipeline/ContentHashGenerator.h"
 #include "Pellorin/crawler/CrawlDiskUsage.h"
 #include "Pellorin/crawler/CrawlFrontier.h"
 #include "Pellorin/crawler/CrawlItemWriter.h"
@@ -1205,6 +1206,72 @@ TEST(CrawlSessionController, APageOfMoreLinksThanTheBoundIsSavedAsFarAsTheBoundW
     EXPECT_EQ(cutText.count(saved), HTMLLinkExtractor::maxStreamedElements) << saved.toStdString() << "\n"
                                                                             << cutText.left(300).toStdString();
     EXPECT_FALSE(cutText.contains("/home.html\"")) << cutText.right(300).toStdString();
+}
+
+// A long page read in one pass is written from its own bytes and the
+// rewrite's changes, and relinked the same way: its file holds the whole
+// page with every link to a saved page leading there, its recorded digest
+// and size are the file's, and the search index finds its words.
+TEST(CrawlSessionController, ALongPageReadInOnePassIsSavedWholeRelinkedAndIndexed)
+{
+    std::string links = "<!DOCTYPE html><title>Links</title><p>quayfirstlinks</p>\n";
+    int linkCount = 0;
+    while (qint64(links.size()) < 2 * StaticCrawlEngine::maxWholeSavedTextBytes) {
+        links += "<p><a href=\"/home.html\">home</a> <a href=\"/elsewhere.html\">not saved</a></p>\n";
+        ++linkCount;
+    }
+    links += "<p>last words</p>";
+    std::string text = "<!DOCTYPE html><title>Text</title><p>quayfirsttext caf\xc3\xa9</p>\n";
+    while (qint64(text.size()) < 2 * StaticCrawlEngine::maxWholeSavedTextBytes)
+        text += "<p>Tide line at the north quay: high water at seven, low water at one.</p>\n";
+    text += "<p>last words</p>";
+    FixtureServer server;
+    server.respond("/", response(Site::page("Home", { "/links.html", "/text.html", "/home.html" })));
+    server.respond("/home.html", response(Site::page("Home again", {})));
+    server.respond("/links.html", response(links));
+    server.respond("/text.html", response(text));
+
+    Session session;
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 1; // the long page's own links are not followed: one of them leads to no saved page
+    config.maxPages = 10;
+    config.politenessDelayMs = 0;
+    config.crawlFolderName = u"Site"_qs;
+    session.scan(config);
+    session.controller.selectAll();
+    session.download();
+    ASSERT_EQ(session.controller.phase().phase, Case::finished);
+    EXPECT_EQ(session.controller.stats().failed, 0);
+
+    QHash<QString, CrawlPageRecord> recordOf;
+    for (const CrawlPageRecord &page : session.manifest().pages)
+        recordOf.insert(QUrl(page.url).path(), page);
+    ASSERT_TRUE(recordOf.contains(u"/links.html"_qs));
+    ASSERT_TRUE(recordOf.contains(u"/text.html"_qs));
+    ASSERT_TRUE(recordOf.contains(u"/home.html"_qs));
+    const auto folderOf = [&](const QString &path) { return session.crawlFolder() + u'/' + recordOf.value(path).itemDirName; };
+
+    QFile linksFile(folderOf(u"/links.html"_qs) + u"/snapshot.html"_qs);
+    ASSERT_TRUE(linksFile.open(QIODevice::ReadOnly));
+    const QByteArray linksSaved = linksFile.readAll();
+    const QByteArray saved = "<a href=\"../" + QUrl::toPercentEncoding(recordOf.value(u"/home.html"_qs).itemDirName) + "/snapshot.html\">";
+    EXPECT_EQ(linksSaved.count(saved), linkCount);
+    EXPECT_EQ(linksSaved.count("<a href=\"" + server.url(u"/elsewhere.html"_qs).toString().toUtf8() + "\">"), linkCount);
+    EXPECT_TRUE(linksSaved.startsWith("<!DOCTYPE html><meta charset=\"utf-8\"><title>Links</title>")) << linksSaved.left(200).toStdString();
+    EXPECT_TRUE(linksSaved.endsWith("<p>last words</p>")) << linksSaved.right(200).toStdString();
+
+    // Not relinked: its file is as the download wrote it, and described so.
+    QFile textFile(folderOf(u"/text.html"_qs) + u"/snapshot.html"_qs);
+    ASSERT_TRUE(textFile.open(QIODevice::ReadOnly));
+    const QByteArray textSaved = textFile.readAll();
+    EXPECT_EQ(textSaved, "<!DOCTYPE html><meta charset=\"utf-8\">" + QByteArray::fromStdString(text).sliced(15));
+    const QByteArray meta = readTestFile(folderOf(u"/text.html"_qs) + u"/meta.json"_qs);
+    EXPECT_TRUE(meta.contains("\"contentHash\" : \"" + ContentHashGenerator::sha256Hex(textSaved).toUtf8() + "\""));
+    EXPECT_TRUE(meta.contains("\"byteSize\" : " + QByteArray::number(textSaved.size()) + ","));
+
+    EXPECT_EQ(session.library.searchIndex.searchIDs(u"quayfirstlinks"_qs), QSet<QString> { recordOf.value(u"/links.html"_qs).itemUUID });
+    EXPECT_EQ(session.library.searchIndex.searchIDs(u"quayfirsttext"_qs), QSet<QString> { recordOf.value(u"/text.html"_qs).itemUUID });
 }
 
 // A calendar that links each month to the next, for ever: the scan ends at

@@ -3,6 +3,8 @@
 
 #include "QtPrinters.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 TEST(CrawlTextDecoding, CharsetFromTheContentTypeThenUtf8ThenMetaThenLatin1)
@@ -123,4 +125,77 @@ TEST(CrawlTextDecoding, RefererValue)
     // Credentials of the page never travel.
     EXPECT_EQ(referer(u"http://e.com/a.png", u"http://user:pw@e.com/p"), u"http://e.com/p");
     EXPECT_EQ(referer(u"http://x.com/a.png", u"http://user:pw@e.com/p"), u"http://e.com/");
+}
+
+// A long page in another encoding is turned into UTF-8 piece by piece, never
+// held whole in UTF-16 on the way: the text is the same as decodeHTMLData's
+// wherever the pieces meet (a pair of UTF-16 halves across a mebibyte, an
+// order mark inside the text, every Windows-1252 byte).
+TEST(CrawlTextDecoding, LongTextsInOtherEncodingsDecodeAsAWhole)
+{
+    const qsizetype piece = 1024 * 1024;
+    QByteArray allBytes;
+    for (int byte = 1; byte < 256; ++byte)
+        allBytes.append(char(byte));
+    QByteArray windows1252;
+    while (windows1252.size() < 3 * piece)
+        windows1252 += allBytes;
+    // UTF-16 whose pair of halves (U+1F30A) sits across the first mebibyte,
+    // and an order mark (a no-break space of no width) at the second.
+    QString utf16Text(piece / 2 - 1, u'a');
+    utf16Text += QString::fromUcs4(U"\U0001F30A");
+    utf16Text += QString(piece / 2 - 1, u'b');
+    utf16Text += QChar(0xFEFF);
+    utf16Text += u"é end"_qs;
+    const auto utf16 = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding);
+        return QByteArray(encoder.encode(utf16Text));
+    };
+    const struct {
+        const char *name;
+        QByteArray body;
+        QString contentType;
+    } cases[] = {
+        { "windows-1252 by its label", windows1252, u"text/html; charset=windows-1252"_qs },
+        { "windows-1252 by default", windows1252, u"text/html"_qs },
+        { "UTF-16LE with its mark", "\xFF\xFE" + utf16(QStringConverter::Utf16LE), u"text/html"_qs },
+        { "UTF-16BE with its mark", "\xFE\xFF" + utf16(QStringConverter::Utf16BE), u"text/html"_qs },
+        { "UTF-16LE by its label", utf16(QStringConverter::Utf16LE), u"text/html; charset=utf-16le"_qs },
+        { "UTF-16BE by its label", utf16(QStringConverter::Utf16BE), u"text/html; charset=utf-16be"_qs },
+        { "UTF-16 cut in a pair", utf16(QStringConverter::Utf16LE).left(piece), u"text/html; charset=utf-16le"_qs },
+        { "Shift JIS", QByteArray(piece, 'x') + "\x82\xa0", u"text/html; charset=shift_jis"_qs },
+        { "a meta element's label", "<meta charset=\"iso-8859-9\">" + windows1252, u"text/html"_qs },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QString> whole = decodeHTMLData(c.body, c.contentType);
+        const std::optional<QByteArray> utf8 = decodeHTMLDataAsUTF8(c.body, c.contentType);
+        ASSERT_TRUE(whole.has_value());
+        ASSERT_TRUE(utf8.has_value());
+        EXPECT_TRUE(*utf8 == whole->toUtf8()) << utf8->size() << " bytes against " << whole->toUtf8().size();
+    }
+    EXPECT_TRUE(decodeHTMLDataAsUTF8("\xFF\xFE" + utf16(QStringConverter::Utf16LE), u"text/html"_qs)
+                    ->endsWith(QStringLiteral("\uFEFFé end").toUtf8()));
+
+    // Handed over with room enough after them, Windows-1252 bytes become
+    // UTF-8 where they lie; with too little, beside them; the text is the
+    // same either way.
+    QByteArray page = allBytes;
+    while (page.size() < piece)
+        page += "<p>Price \x80 5 \x96 caf\xe9 at the quay</p>\n";
+    const QString contentType = u"text/html; charset=windows-1252"_qs;
+    const QByteArray expected = decodeHTMLData(page, contentType)->toUtf8();
+    const qsizetype room = expected.size() - page.size();
+    ASSERT_GT(room, 0);
+    for (const qsizetype given : { room - 1, room, room + 100 }) {
+        SCOPED_TRACE(given);
+        QByteArray body;
+        body.reserve(page.size() + given);
+        body.append(page);
+        const char *where = body.constData();
+        const std::optional<QByteArray> utf8 = decodeHTMLDataAsUTF8(std::move(body), contentType);
+        ASSERT_TRUE(utf8.has_value());
+        EXPECT_TRUE(*utf8 == expected);
+        EXPECT_EQ(utf8->constData() == where, given >= room);
+    }
 }

@@ -337,6 +337,60 @@ TEST(AtomicFile, StagedFilesReplaceTheirTargetsWholeAndTheLastTextForATargetStay
     }
 }
 
+// Content handed over in pieces is written as the same bytes whole, whatever
+// their sizes (many small ones gathered, ones past the gathering block as
+// they are); a source that stops short leaves no file; an existing file is
+// never written through.
+TEST(AtomicFile, ContentInPiecesIsWrittenAsTheWhole)
+{
+    TempFolder dir;
+    const QByteArray large(3 * 1024 * 1024 + 7, 'x');
+    const QList<QList<QByteArray>> cases {
+        {},
+        { "one piece" },
+        { "<p>", "", "a", QByteArray(1000, 'b'), "</p>" },
+        { "head", large, "tail" },
+        { large, large },
+    };
+    int n = 0;
+    for (const QList<QByteArray> &pieces : cases) {
+        QByteArray whole;
+        for (const QByteArray &piece : pieces)
+            whole += piece;
+        // Many small pieces besides: each byte of the whole on its own.
+        for (const bool bytewise : { false, true }) {
+            if (bytewise && whole.size() > 100000)
+                continue;
+            const QString path = dir.filePath(QStringLiteral("f%1.html").arg(n++));
+            const ContentPieces content = [&](const std::function<bool(QByteArrayView)> &take) {
+                if (bytewise) {
+                    for (qsizetype i = 0; i < whole.size(); ++i) {
+                        if (!take(QByteArrayView(whole).sliced(i, 1)))
+                            return false;
+                    }
+                    return true;
+                }
+                for (const QByteArray &piece : pieces) {
+                    if (!take(piece))
+                        return false;
+                }
+                return true;
+            };
+            auto staged = stageFileInPieces(path, content);
+            ASSERT_TRUE(staged) << staged.error().toStdString();
+            EXPECT_TRUE(readTestFile(staged->staged) == whole) << n;
+            EXPECT_TRUE(commitStagedFiles({ *staged }).first().isEmpty());
+            EXPECT_TRUE(readTestFile(path) == whole) << n;
+        }
+    }
+    // An existing file is not written through.
+    const QString existing = dir.filePath(QStringLiteral("existing.html"));
+    writeTestFile(existing, "kept");
+    const ContentPieces some = [](const std::function<bool(QByteArrayView)> &take) { return take("new"); };
+    EXPECT_FALSE(writeNewFileInPieces(existing, existing, some, 0644, false));
+    EXPECT_EQ(readTestFile(existing), QByteArray("kept"));
+}
+
 // Large batches take the path that flushes the file system once for all:
 // each file still moves or fails alone, and each target gets its own answer.
 TEST(AtomicFile, LargeBatchesFlushOnceAndStillAnswerPerFile)
