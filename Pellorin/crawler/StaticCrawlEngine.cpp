@@ -515,10 +515,12 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         auto fetched = co_await std::move(fetching);
         if (!fetched) {
             out.failure = fetched.error().errorDescription();
+            out.failureCode = fetched.error().code;
             co_return out;
         }
         if (auto refused = checkPageResponse(*fetched)) {
             out.failure = refused->errorDescription();
+            out.failureCode = refused->code;
             co_return out;
         }
         response = std::move(*fetched);
@@ -625,8 +627,12 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
     const PageFetch fetched = co_await std::move(fetching);
     switch (fetched.outcome) {
     case PageFetch::Outcome::failed:
-        emitEvent(CrawlEvent::pageFailed(url, depth, fetched.failure));
+    {
+        CrawlEvent failed = CrawlEvent::pageFailed(url, depth, fetched.failure);
+        failed.errorCode = fetched.failureCode;
+        emitEvent(failed);
         co_return;
+    }
     case PageFetch::Outcome::redirectedToVisitedPage:
         emitEvent(CrawlEvent::pageSkipped(url));
         co_return;

@@ -123,6 +123,7 @@ private:
         enum class Outcome { failed, redirectedToVisitedPage, notHTML, page };
         Outcome outcome = Outcome::failed;
         QString failure; // the message of a failed page
+        std::optional<CrawlError::Code> failureCode; // its kind, when it came from a CrawlError
         QUrl finalURL; // as fetched
         QList<QUrl> redirectedFrom; // addresses that redirected on the way
         std::shared_ptr<HTMLLinkExtractor::ParsedPage> page; // read whole
