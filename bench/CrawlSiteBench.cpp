@@ -7,7 +7,14 @@
 // converted links. Both must end with the same HTML pages, images and
 // stylesheets; every difference is printed. The idle memory after the crawl
 // (the allocator told to hand back what it keeps, as the program does when a
-// crawl stops) is set beside the idle memory before it.
+// crawl stops) is set beside the idle memory before it (goal: at most 1.2x),
+// twice: with the finished session still held for the crawler window, and
+// once the window's Done let it go. The heap's figures say where the
+// difference lies: blocks still allocated, free memory the allocator
+// (jemalloc, or the one PELLORIN_ALLOCATOR names) keeps, its own records.
+// PELLORIN_BENCH_EXIT_WHEN_IDLE=1 (=done: at the second point) ends the
+// process there, for a heap profiler's list of what is still allocated
+// (heaptrack sees every block only with PELLORIN_ALLOCATOR=system).
 //
 // The generated site is crawled a second time with the crawler window's
 // views on the session. A page at the crawl's size limit is crawled alone,
@@ -382,6 +389,11 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         const QString ourDiskFolder = writer.crawlFolderURL().value_or(QString());
         const double ourDisk = diskMegabytes(ourDiskFolder);
         const double ourPeak = peakMegabytes();
+        // What the crawl asked of the server, read now: the server's log of
+        // it lives in this process and is no part of the program's memory.
+        const QSet<QString> ourAssets = requestedAssets(server, site);
+        const double ourWire = double(server.bodyBytesSent()) / 1e6;
+        server.clearRequests();
         // Idle again, as the program is once the crawl stopped: the work on
         // the pool is done and the allocator has handed back what it kept.
         QThreadPool::globalInstance()->waitForDone();
@@ -397,23 +409,41 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         if (heapAfter.known)
             std::fprintf(stderr,
                 "heap after the crawl / before it: allocated %.1f MB / %.1f MB, kept free %.1f MB / %.1f MB "
-                "(page heap %.1f MB, caches %.1f MB, of which the threads' %.1f MB and the transfer caches' %.1f MB)\n",
+                "(free pages %.1f MB, caches %.1f MB, of which the threads' %.1f MB); the allocator's own records "
+                "%.1f MB / %.1f MB\n",
                 heapAfter.allocated / 1e6, heapBefore.allocated / 1e6,
-                (heapAfter.pageHeapFree + heapAfter.cachesFree) / 1e6,
-                (heapBefore.pageHeapFree + heapBefore.cachesFree) / 1e6, heapAfter.pageHeapFree / 1e6,
-                heapAfter.cachesFree / 1e6, heapAfter.threadCachesFree / 1e6,
-                heapAfter.transferCachesFree / 1e6);
+                (heapAfter.pagesFree + heapAfter.cachesFree) / 1e6,
+                (heapBefore.pagesFree + heapBefore.cachesFree) / 1e6, heapAfter.pagesFree / 1e6,
+                heapAfter.cachesFree / 1e6, heapAfter.threadCachesFree / 1e6, heapAfter.bookkeeping / 1e6,
+                heapBefore.bookkeeping / 1e6);
         // For a heap profiler: what is still allocated at this moment is what
         // it reports as never freed.
-        if (qEnvironmentVariableIsSet("PELLORIN_BENCH_EXIT_WHEN_IDLE"))
+        // (With "done", at the second idle point below.)
+        const QByteArray exitWhenIdle = qgetenv("PELLORIN_BENCH_EXIT_WHEN_IDLE");
+        if (!exitWhenIdle.isEmpty() && exitWhenIdle != "done")
             std::_Exit(0);
         std::fprintf(stderr, "SQLite's memory after the crawl: %.1f MB, %.1f MB once the finished crawl emptied the caches\n",
             sqliteKept, sqliteAfter);
-        const QSet<QString> ourAssets = requestedAssets(server, site);
-        const double ourWire = double(server.bodyBytesSent()) / 1e6;
         QSet<QString> ourPages;
         for (const CrawlPageRecord &record : writer.manifest().pages)
             ourPages.insert(filePathOf(QUrl(record.finalURL).path(QUrl::FullyEncoded)));
+        const bool finished = controller.phase().phase == CrawlPhase::Case::finished;
+        // Above, the finished session is still held for the crawler window
+        // (its review, a retry of failed pages, a relink). Its Done button
+        // lets the session go, and the program hands back what it freed.
+        controller.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        FreeMemory::release();
+        const double idleDone = residentMegabytes();
+        const double anonymousDone = residentMegabytes("RssAnon:");
+        const MemoryAllocator::Figures heapDone = MemoryAllocator::figures();
+        if (heapDone.known)
+            std::fprintf(stderr,
+                "heap once the session was let go: allocated %.1f MB, kept free %.1f MB, the allocator's own "
+                "records %.1f MB\n",
+                heapDone.allocated / 1e6, (heapDone.pagesFree + heapDone.cachesFree) / 1e6, heapDone.bookkeeping / 1e6);
+        if (exitWhenIdle == "done")
+            std::_Exit(0);
 
         // --- wget on the same site ---
         QTemporaryDir mirror;
@@ -449,7 +479,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         std::fprintf(stderr, "scan: %lld addresses in %.2f s; download: %lld saved, %lld skipped, %lld failed, "
                              "phase %s; wget exit %d\n",
             qint64(found), scanSeconds, stats.downloaded, stats.skipped, stats.failed,
-            controller.phase().phase == CrawlPhase::Case::finished ? "finished" : "not finished", process.exitCode());
+            finished ? "finished" : "not finished", process.exitCode());
         printDifference("HTML pages", ourPages, wgetPages);
         QSet<QString> ourImages, wgetImages, ourStyles, wgetStyles;
         for (const QString &path : ourAssets)
@@ -473,18 +503,23 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
             "  wire   %.2fx  %.1f MB / %.1f MB of bodies (server %s)\n"
             "  path   %s\n"
             "idle memory after the crawl / before it: %.2fx (<= 1.2x; %s)  %.0f MB / %.0f MB (%.0f MB before the "
-            "allocator's release); not backed by files: %.0f MB / %.0f MB\n",
+            "allocator's release); not backed by files: %.0f MB / %.0f MB\n"
+            "  (the finished session still held for the crawler window)\n"
+            "idle memory once the crawler window's Done let the session go / before the crawl: %.2fx (<= 1.2x; %s)  "
+            "%.0f MB / %.0f MB; not backed by files: %.0f MB / %.0f MB\n",
             ourWall / wgetSeconds, verdict(ourWall <= wgetSeconds), ourWall, wgetSeconds, scanSeconds, downloadSeconds,
             cpuRatio, verdict(cpuRatio <= 2.0), scanCPU + downloadCPU, wgetCPU, ourDisk / wgetDisk,
             verdict(ourDisk <= 1.5 * wgetDisk), ourDisk, wgetDisk, ourPeak, verdict(ourPeak <= 150.0),
             ourWire / wgetWire, ourWire, wgetWire, compressing ? "compressing" : "not compressing",
             throughWindow ? "the session with the crawler window's views shown (offscreen)" : "the session alone",
             idleAfter / idleBefore, verdict(idleAfter <= 1.2 * idleBefore), idleAfter, idleBefore, idleKept,
-            anonymousAfter, anonymousBefore);
+            anonymousAfter, anonymousBefore, idleDone / idleBefore, verdict(idleDone <= 1.2 * idleBefore), idleDone,
+            idleBefore, anonymousDone, anonymousBefore);
         std::fprintf(stderr, "disk by kind: ours %s; wget's %s\n", qPrintable(diskByKind(ourDiskFolder)),
             qPrintable(diskByKind(wgetRoot)));
         state.counters["idle_before_mb"] = idleBefore;
         state.counters["idle_after_mb"] = idleAfter;
+        state.counters["idle_after_done_mb"] = idleDone;
         state.counters["wire_mb"] = ourWire;
         state.counters["wget_wire_mb"] = wgetWire;
         state.counters["wall_ratio"] = ourWall / wgetSeconds;

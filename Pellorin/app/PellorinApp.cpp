@@ -277,14 +277,19 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
         });
     }
     ProgramCommandHook::installIfAsked(pellorin.appState(), &pellorin);
-    // A crawl's pages, parsers and writers are freed when it stops: what the
-    // allocator keeps of them goes back to the system.
-    QObject::connect(&CrawlSessionController::shared(), &CrawlSessionController::phaseChanged, &pellorin, [busy = false]() mutable {
-        const bool now = CrawlSessionController::shared().isBusy();
-        if (busy && !now)
-            FreeMemory::releaseInBackground();
-        busy = now;
-    });
+    // A crawl's pages, parsers and writers are freed when it stops, and the
+    // finished session's records when the crawler window lets it go (Done,
+    // Back): what the allocator keeps of them goes back to the system.
+    QObject::connect(&CrawlSessionController::shared(), &CrawlSessionController::phaseChanged, &pellorin,
+                     [busy = false, idle = true]() mutable {
+                         const CrawlSessionController &session = CrawlSessionController::shared();
+                         const bool nowBusy = session.isBusy();
+                         const bool nowIdle = session.phase().phase == CrawlPhase::Case::idle;
+                         if ((busy && !nowBusy) || (nowIdle && !idle))
+                             FreeMemory::releaseInBackground();
+                         busy = nowBusy;
+                         idle = nowIdle;
+                     });
     pellorin.openMainWindow();
     // Reading the saved cookies starts the web engine (a profile and a page
     // process): it waits until the library is on screen, which needs neither.

@@ -3,6 +3,8 @@
 
 #include "AppState.h"
 
+#include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/crawler/CrawlStartForm.h"
 #include "Pellorin/itemlist/ItemListQueryCore.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/collections/CollectionManager.h"
@@ -16,6 +18,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/Settings.h"
 #include "platform/objectstore/FetchDescriptor.h"
 
 #include <QAbstractButton>
@@ -313,6 +316,46 @@ std::optional<QString> ProgramCommandHook::run(AppState &appState, const QString
         if (!added)
             return added.error().message();
         return *added ? std::nullopt : std::optional(QStringLiteral("nothing to add"));
+    }
+    if (verb == QLatin1String("crawl") && argumentCount(2)) {
+        // A whole crawl as the crawler window runs it with every page kept:
+        // scan, download, finish. Its end is told on a line of its own.
+        CrawlSessionController &session = CrawlSessionController::shared();
+        if (session.isBusy())
+            return QStringLiteral("a crawl is running");
+        CrawlStartForm::Form form;
+        form.urlInput = words.at(1);
+        form.depth = 100;
+        form.maxPages = words.at(2).toLongLong();
+        const auto config = CrawlStartForm::configuration(
+            form, Settings::shared(), FileStructureManager::shared().libraryRootURL(), CollectionManager::shared());
+        if (!config)
+            return QStringLiteral("no crawl starts at ") + words.at(1);
+        auto *watch = new QObject(&session);
+        QObject::connect(&session, &CrawlSessionController::phaseChanged, watch, [watch, &session, address = words.at(1)] {
+            if (session.isBusy())
+                return;
+            if (session.phase().phase == CrawlPhase::Case::reviewing) {
+                session.selectAll();
+                session.startDownload();
+                return;
+            }
+            Log::info(QStringLiteral("crawl of %1 ended: %2 saved, %3 failed")
+                          .arg(address)
+                          .arg(session.stats().downloaded)
+                          .arg(session.stats().failed));
+            watch->deleteLater();
+        });
+        session.reset();
+        session.startScan(*config, container->mainContext(), &appState);
+        return std::nullopt;
+    }
+    if (verb == QLatin1String("crawl-done") && argumentCount(0)) {
+        // The crawler window's Done: the finished session is let go.
+        if (CrawlSessionController::shared().isBusy())
+            return QStringLiteral("a crawl is running");
+        CrawlSessionController::shared().reset();
+        return std::nullopt;
     }
     if (verb == QLatin1String("search") && argumentCount(1)) {
         // All Items searched as the list does with page content on: what the

@@ -26,6 +26,11 @@ class QSocketNotifier;
 //   add <address> <name>       adds an item to a collection
 //   search <text>              searches All Items with page content, prints
 //                              'search "<text>" found <n> items; notice: "<notice>"'
+//   crawl <address> <pages>    crawls a site as the crawler window does (depth
+//                              100, at most <pages> pages, every page kept), with
+//                              the crawl settings as they stand; prints
+//                              "crawl of <address> ended: <n> saved, <m> failed"
+//   crawl-done                 lets the finished crawl go, as the window's Done
 //   answer <button>            presses "Capture" or "Cancel" on the local-address
 //                              question on screen (needs no library)
 //   view <address> <tab>       opens the item in the main window as a

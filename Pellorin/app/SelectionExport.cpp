@@ -13,10 +13,12 @@
 #include "Pellorin/export/WARCExportService.h"
 #include "Pellorin/export/WebArchiveExportService.h"
 #include "Pellorin/library/model/Item.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -72,6 +74,8 @@ void SelectionExport::exportSelection(ItemExportKind kind)
 QCoro::Task<> SelectionExport::exportItems(Items items, ItemExportKind kind)
 {
     QPointer<SelectionExport> self(this);
+    // Each item's pages and the export's buffers are freed by the end.
+    const auto released = qScopeGuard([] { FreeMemory::releaseInBackground(); });
     for (const auto &item : items) {
         if (!isUsable(item))
             continue;

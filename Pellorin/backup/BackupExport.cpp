@@ -3,6 +3,7 @@
 
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FreeMemory.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
@@ -25,6 +26,9 @@ QString LibraryBackupService::backupFileName(const QDate &date)
 
 QCoro::Task<Expected<QString, BackupError>> LibraryBackupService::exportBackup(Progress progress)
 {
+    // The backup reads every file of the library through its buffers: what
+    // they took goes back to the system when it ends, however it ends.
+    const auto released = qScopeGuard([] { FreeMemory::releaseInBackground(); });
     const std::optional<QString> root = layout().libraryRootURL();
     if (!root)
         co_return unexpected(BackupError(BackupError::Kind::libraryNotAvailable));

@@ -17,6 +17,7 @@
 #include "Pellorin/library/model/Snapshot.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
 #include "platform/core/NotificationCenter.h"
@@ -190,8 +191,13 @@ public:
     {
         m_thread.setMaxThreadCount(1);
         m_thread.setObjectName(QStringLiteral("crawl-moves"));
+        m_threadReleaser = FreeMemory::addThreadPool(m_thread);
     }
-    ~DurableMoves() { m_thread.waitForDone(); }
+    ~DurableMoves()
+    {
+        FreeMemory::removeCacheReleaser(m_threadReleaser);
+        m_thread.waitForDone();
+    }
 
     // Moves `from` to `to` (which must not exist) once everything written
     // into `from` is on disk; `done` gets an error text, empty when done.
@@ -307,6 +313,7 @@ private:
     QList<Move> m_pending;
     bool m_running = false;
     QThreadPool m_thread;
+    int m_threadReleaser = 0;
 };
 
 CrawlItemWriter::CrawlItemWriter(
@@ -331,6 +338,10 @@ CrawlItemWriter::CrawlItemWriter(
     m_manifestThread.setObjectName(QStringLiteral("crawl-manifest"));
     m_fileThreads.setMaxThreadCount(fileThreadCount);
     m_fileThreads.setObjectName(QStringLiteral("crawl-files"));
+    // A finished crawl's writer stays with its session: its idle threads end
+    // when the program lets go of memory.
+    m_threadReleasers = { FreeMemory::addThreadPool(m_indexThread), FreeMemory::addThreadPool(m_manifestThread),
+        FreeMemory::addThreadPool(m_fileThreads) };
     m_libraryGeneration = LibrarySwapGate::shared().replacements();
     m_moves = std::make_shared<DurableMoves>();
     m_lastSaveMs = m_clock->nowMs();
@@ -398,6 +409,8 @@ void CrawlItemWriter::writeManifestAfterRestore(bool save)
 
 CrawlItemWriter::~CrawlItemWriter()
 {
+    for (const int ticket : m_threadReleasers)
+        FreeMemory::removeCacheReleaser(ticket);
     flushIndex();
     m_indexThread.waitForDone();
     m_manifestThread.waitForDone();

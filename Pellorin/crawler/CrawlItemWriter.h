@@ -33,6 +33,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -340,4 +341,5 @@ private:
     bool m_manifestDeferred = false;
     bool m_saveDeferred = false;
     std::shared_ptr<DurableMoves> m_moves;
+    std::array<int, 3> m_threadReleasers {};
 };

@@ -135,6 +135,14 @@ QByteArray CrawlManifest::Encoder::encode(const CrawlManifest &manifest) const
     }
     out.field("version"_L1, manifest.version);
     out.endObject();
+    if (manifest.finishedAt) {
+        // A finished crawl's list is written again only by a retry or a
+        // relink: its records are not kept for the program's idle hours.
+        kept = {};
+        m_records->lastBytes = {};
+        m_records->lastUpdatedAt.reset();
+        return out.take();
+    }
     m_records->lastBytes = out.take();
     m_records->lastUpdatedAt = manifest.updatedAt;
     return m_records->lastBytes;

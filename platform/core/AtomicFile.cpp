@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "AtomicFile.h"
 
+#include "FreeMemory.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -213,6 +215,8 @@ void inLanes(qsizetype count, QThreadPool *pool, const std::function<void(qsizet
         auto *threads = new QThreadPool;
         threads->setMaxThreadCount(sharedFlushThreads);
         threads->setObjectName(QStringLiteral("file-flush"));
+        // A job's flushes end with the job: its threads need not outlive it.
+        FreeMemory::addThreadPool(*threads);
         return threads;
     }();
     if (!pool)

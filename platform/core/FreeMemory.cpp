@@ -63,6 +63,13 @@ void removeCacheReleaser(int ticket)
     caches.releasers.erase(ticket);
 }
 
+int addThreadPool(QThreadPool &pool)
+{
+    // Waiting no time: an idle pool ends its threads now, a busy one is
+    // not waited for.
+    return addCacheReleaser([&pool] { pool.waitForDone(0); });
+}
+
 void releaseInBackground()
 {
     QThreadPool::globalInstance()->start([] { release(); });

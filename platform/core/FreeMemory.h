@@ -12,6 +12,8 @@
 // installs its allocator's own way of letting go.
 #include <functional>
 
+class QThreadPool;
+
 namespace FreeMemory {
 
 // Hands what the allocator keeps free back to the system now; takes as long
@@ -32,5 +34,12 @@ void setReleaser(void (*releaser)());
 // once removed.
 int addCacheReleaser(std::function<void()> releaser);
 void removeCacheReleaser(int ticket);
+
+// A thread pool whose idle threads end when release() runs rather than at
+// the pool's expiry: each keeps the stack and the allocator's cache its
+// work left. A pool at work then is left as it is; its next work starts
+// threads anew. Removed, as a cache releaser, with removeCacheReleaser
+// before the pool goes.
+int addThreadPool(QThreadPool &pool);
 
 } // namespace FreeMemory

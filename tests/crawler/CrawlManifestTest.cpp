@@ -120,6 +120,12 @@ TEST(CrawlManifest, AnEncoderKeptAcrossWritesGivesTheBytesOfTheWholeDocument)
     manifest.pages[0].itemDirName = u"other \"name\"/x"_qs;
     EXPECT_EQ(kept.encode(manifest), general(manifest));
     EXPECT_EQ(kept.encode(manifest), CrawlManifest::makeEncoder().encode(manifest));
+    // A finished list keeps no records between writes; one written as
+    // unfinished again starts keeping them anew.
+    manifest.finishedAt.reset();
+    EXPECT_EQ(kept.encode(manifest), general(manifest));
+    manifest.pages[0].depth = 9;
+    EXPECT_EQ(kept.encode(manifest), general(manifest));
 }
 
 TEST(CrawlManifest, OptionalAndUnknownKeysReadButUnknownOnesAreNotWrittenBack)

@@ -151,7 +151,8 @@ std::vector<FixtureServer::Request> FixtureServer::requests() const
 void FixtureServer::clearRequests()
 {
     std::lock_guard lock(m_mutex);
-    m_requests.clear();
+    // Its room too: a bench measures this process's memory after a crawl.
+    std::vector<Request>().swap(m_requests);
 }
 
 std::string FixtureServer::mimeTypeFor(const std::string &path)

@@ -16,6 +16,7 @@
 #include "Pellorin/ui/settings/rows/CaptureOptionsCard.h"
 #include "Pellorin/ui/settings/storage/StorageSettingsModel.h"
 #include "Pellorin/ui/settings/storage/StorageSettingsView.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/Settings.h"
 #include "searchindex/SearchIndexManager.h"
 
@@ -24,10 +25,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace std::chrono_literals;
 
@@ -380,7 +384,12 @@ TEST_F(StorageTab, ARebuildLeavesTheIndexMatchingTheStore)
                                               QDateTime::currentDateTimeUtc(), QStringList{}));
     }
     ASSERT_TRUE(context.save().has_value());
+    // What the rebuild read goes back to the system when it ends.
+    static std::atomic<int> releases { 0 };
+    FreeMemory::setReleaser([] { ++releases; });
+    const auto restoreReleaser = qScopeGuard([] { FreeMemory::setReleaser(nullptr); });
     QCoro::waitFor(m.rebuildSearchIndex());
+    EXPECT_EQ(releases.load(), 1);
     Corlith::SearchIndexManager &index = Corlith::SearchIndexManager::shared();
     EXPECT_EQ(index.indexedItemIDs(), QSet<QString>(uuids.begin(), uuids.end()));
 

@@ -7,6 +7,7 @@
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/library/model/Collection.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/Log.h"
 #include "searchindex/SearchIndexManager.h"
 
@@ -142,7 +143,10 @@ QCoro::Task<> StorageSettingsModel::rebuildSearchIndex()
     QPointer<StorageSettingsModel> self(this);
     Corlith::SearchIndexManager *index = &searchIndex();
     QFuture<qint64> rebuild = QtConcurrent::run([container, index] {
-        return SearchIndexRebuild::run(container, *index, FileStructureManager::shared());
+        const qint64 indexed = SearchIndexRebuild::run(container, *index, FileStructureManager::shared());
+        // Every page of the library was read and flattened here.
+        FreeMemory::release();
+        return indexed;
     });
     const qint64 fetched = co_await rebuild;
     if (!self)
