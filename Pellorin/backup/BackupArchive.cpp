@@ -215,9 +215,9 @@ BackupArchive::Collected BackupArchive::collect(const QString &libraryRoot)
     return collected;
 }
 
-Expected<bool, BackupError> BackupArchive::write(const QString &target, const QString &manifestFile,
-                                                 const QList<Entry> &entries, const Progress &progress,
-                                                 QStringList *leftOut)
+Expected<bool, BackupError> BackupArchive::write(const QString &target, BackupManifest manifest,
+                                                 const QString &manifestFile, const QList<Entry> &entries,
+                                                 const Progress &progress, QStringList *leftOut)
 {
     // Written beside the target and moved over it whole: a failed export
     // leaves the earlier backup of the day, or nothing.
@@ -238,30 +238,44 @@ Expected<bool, BackupError> BackupArchive::write(const QString &target, const QS
     });
 
     StoredZipWriter writer(fd, target);
-    auto added = addEntry(writer, BackupManifest::fileName(), manifestFile, false);
+    Expected<bool, QString> added = true;
     const qint64 total = entries.size();
     // Folders found gone: what was listed below them is gone too.
     QStringList goneFolders;
+    qint64 recordsGone = 0;
     for (qint64 i = 0; added && i < total; ++i) {
         if (i % 25 == 0 && progress)
             progress(i, total);
         const Entry &entry = entries.at(i);
-        if (std::any_of(goneFolders.cbegin(), goneFolders.cend(),
-                        [&](const QString &folder) { return entry.path.startsWith(folder); })) {
+        const auto leaveOut = [&] {
             if (leftOut)
                 leftOut->append(entry.path);
+            if (!entry.isFolder && entry.path.endsWith(QLatin1String("/meta.json")))
+                ++recordsGone;
+        };
+        if (std::any_of(goneFolders.cbegin(), goneFolders.cend(),
+                        [&](const QString &folder) { return entry.path.startsWith(folder); })) {
+            leaveOut();
             continue;
         }
         bool vanished = false;
         added = addEntry(writer, entry.path, entry.source, entry.isFolder, &vanished);
         if (vanished) {
             Log::warning(QStringLiteral("Backup: left out %1, removed while the backup was written").arg(entry.path));
-            if (leftOut)
-                leftOut->append(entry.path);
+            leaveOut();
             if (entry.isFolder)
                 goneFolders.append(entry.path + QLatin1Char('/'));
         }
     }
+    // The manifest comes last, once it is known what the archive holds: an
+    // item deleted meanwhile costs its own entries and nothing more.
+    if (added) {
+        manifest.itemCount -= recordsGone;
+        if (auto written = writeFileAtomically(manifestFile, manifest.encode()); !written)
+            added = unexpected(written.error());
+    }
+    if (added)
+        added = addEntry(writer, BackupManifest::fileName(), manifestFile, false);
     if (added)
         added = writer.finish();
     if (!added)
