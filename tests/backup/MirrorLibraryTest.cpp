@@ -12,6 +12,7 @@
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/ObjectStoreService.h"
 #include "Pellorin/app/ProgramSync.h"
+#include "Pellorin/syncbridge/manager/SyncManager.h"
 #include "Pellorin/backup/mirror/MirrorMaintainer.h"
 #include "Pellorin/syncbridge/manager/SyncMirrorMaintainer.h"
 #include "Pellorin/library/collections/CollectionMetadata.h"
@@ -66,7 +67,8 @@ MirrorMaintainer::Environment environmentFor(std::shared_ptr<SyncTransport> tran
                                              std::shared_ptr<SyncClock> clock)
 {
     MirrorMaintainer::Environment env = ProgramSync::mirrorEnvironment(
-        std::move(transport), key, folder, state.appStateCore().lifecycleManager().modelContainer());
+        std::move(transport), SyncManager::mirrorStateFile(folder, key), SyncManager::stagingFolder(folder),
+        state.appStateCore().lifecycleManager().modelContainer());
     env.clock = std::move(clock);
     env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
     env.hostName = [] { return QStringLiteral("host"); };
@@ -605,7 +607,8 @@ TEST_F(Mirror, TheProgramsMirrorRunsAPassAndRestoresThroughTheManagersCalls)
     };
     const auto environment = [this] {
         MirrorMaintainer::Environment env
-            = ProgramSync::mirrorEnvironment(transport, QStringLiteral("key"), openFolder, container());
+            = ProgramSync::mirrorEnvironment(transport, SyncManager::mirrorStateFile(openFolder, QStringLiteral("key")),
+                                             SyncManager::stagingFolder(openFolder), container());
         env.clock = clock;
         env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
         env.log = [this](const QString &line) { lines.append(line); };
