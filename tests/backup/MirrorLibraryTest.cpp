@@ -31,7 +31,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <future>
 #include <unistd.h>
@@ -400,6 +402,29 @@ TEST_F(Mirror, DeletionDuringAPassWaitsForItAndRemovesTheCopy)
     EXPECT_EQ(maintainer->lastFullPassAt(), firstPassAt) << "an abandoned pass records nothing";
     // The items packed ahead of the stopped uploads leave nothing staged.
     EXPECT_EQ(QDir(staging()).entryList({ QStringLiteral("mirror-*") }, QDir::Files), QStringList {});
+}
+
+// The maintainer ends while a pass is under way: the pass stops at its next
+// question to the main thread, and the end waits for it without a loop of
+// its own (nothing else this thread has to do runs meanwhile).
+TEST_F(Mirror, EndingDuringAPassStopsItWithoutANestedEventLoop)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    std::atomic<bool> underWay = false;
+    transport->beforeCall = [&](const QString &) { underWay = true; };
+    auto passing = std::async(std::launch::async, [this] {
+        return maintainer->updateBlocking(true, HLCClockState { 1, 0 }, {});
+    });
+    ASSERT_TRUE(waitUntil([&] { return underWay.load(); }));
+    bool ranMeanwhile = false;
+    QTimer::singleShot(0, qApp, [&] { ranMeanwhile = true; });
+    maintainer.reset();
+    EXPECT_FALSE(ranMeanwhile) << "the end ran this thread's events";
+    EXPECT_NE(passing.get().kind, Kind::blocked);
+    transport->beforeCall = {};
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ranMeanwhile);
 }
 
 // The child: one pass over the library it is given, saving its state every
