@@ -160,6 +160,9 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
     // at most `under` are still under way.
     const auto land = [&](qsizetype under) -> std::optional<BackupError> {
         while (writing.size() - landed > under) {
+            // Its result comes a moment before it counts as finished, which
+            // is what the hand-over of its items asks.
+            writing[landed].waitForFinished();
             if (std::optional<BackupError> failed = writing[landed++].result())
                 return failed;
         }
