@@ -117,6 +117,36 @@ void BM_ExportBackup(benchmark::State &state)
 }
 BENCHMARK(BM_ExportBackup)->Unit(benchmark::kMillisecond);
 
+// The same export while sync or the user deletes two items after the
+// library was listed: what they cost beside the plain export above.
+void BM_ExportBackupWhileItemsAreDeleted(benchmark::State &state)
+{
+    auto app = openBenchLibrary(library().root.path());
+    QStringList doomed;
+    LibraryBackupService::Environment environment;
+    environment.temporaryDirectory = scratch().path();
+    environment.exportListed = [&doomed] {
+        for (const QString &folder : std::as_const(doomed))
+            QDir(folder).removeRecursively();
+    };
+    auto service = std::make_unique<LibraryBackupService>(environment);
+    ProgramBackup::install(*service);
+    for (auto _ : state) {
+        state.PauseTiming();
+        doomed.clear();
+        for (int n = itemCount; n < itemCount + 2; ++n)
+            doomed.append(QFileInfo(BenchLibrary::writeItem(library().root.path(), n)).absolutePath());
+        state.ResumeTiming();
+        auto exported = benchWait(service->exportBackup({}));
+        if (!exported)
+            state.SkipWithError("export failed");
+        else
+            QFile::remove(*exported);
+    }
+    state.counters["items"] = itemCount;
+}
+BENCHMARK(BM_ExportBackupWhileItemsAreDeleted)->Unit(benchmark::kMillisecond);
+
 void BM_TarOfTheSameFolders(benchmark::State &state)
 {
     const QString tar = scratch().filePath(QStringLiteral("library.tar"));

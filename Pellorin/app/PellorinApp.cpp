@@ -18,6 +18,7 @@
 #include "ProgramSync.h"
 #include "ProgramExport.h"
 #include "Relaunch.h"
+#include "ProgramArguments.h"
 #include "SingleInstance.h"
 #include "UndoKeyMonitor.h"
 #include "UndoRedoCommands.h"
@@ -158,17 +159,13 @@ PellorinApp::~PellorinApp()
 
 std::optional<int> PellorinApp::handOverToRunningInstance(int argc, char **argv)
 {
-    if (argc < 2 || !argv)
+    // Only the program's own arguments: Qt's options (`-platform offscreen`)
+    // are no links.
+    const QStringList arguments = ProgramArguments::ownArguments(argc, argv);
+    // A relaunch replaces the instance that is ending: it never hands over to it.
+    if (arguments.contains(QLatin1String(relaunchArgument)))
         return std::nullopt;
-    QString openedURL;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        // A relaunch replaces the instance that is ending: it never hands over to it.
-        if (argument == QLatin1String(relaunchArgument))
-            return std::nullopt;
-        if (openedURL.isEmpty())
-            openedURL = argument;
-    }
+    const QString openedURL = arguments.value(0);
     if (openedURL.isEmpty())
         return std::nullopt;
     bool reached = false;
@@ -193,7 +190,8 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     QApplication::setDesktopFileName(QStringLiteral("pellorin"));
     QApplication::setWindowIcon(AppIcons::applicationIcon());
 
-    QStringList arguments = app.arguments().mid(1);
+    // By the rule the hand-over above reads them by.
+    QStringList arguments = ProgramArguments::ownArguments(app.arguments().mid(1));
     const bool relaunched = arguments.removeAll(QString::fromLatin1(relaunchArgument)) > 0;
     const QString openedURL = arguments.value(0);
 

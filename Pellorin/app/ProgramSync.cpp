@@ -101,15 +101,7 @@ ProgramSync::ProgramSync()
     services.createMirror = [](const std::shared_ptr<SyncTransport> &transport, const QString &stateFile,
                                const QString &stagingDirectory,
                                const std::shared_ptr<ModelContainer> &container) -> std::shared_ptr<SyncMirrorMaintainer> {
-        MirrorMaintainer::Environment environment;
-        environment.transport = transport;
-        environment.stateURL = stateFile;
-        environment.stagingDirectory = stagingDirectory;
-        environment.container = container;
-        environment.applierFactory = SyncRestoreApplier::factory();
-        // Read on the maintainer's worker: a lookup may wait on the secret service.
-        environment.deviceID = [] { return DeviceIdentity::current(); };
-        return mirror(std::move(environment));
+        return mirror(mirrorEnvironment(transport, stateFile, stagingDirectory, container));
     };
     // Library replacements (backup imports, cloud restores) hold mirror passes off.
     services.mirrorPause = MirrorPause{&RestoreCounters::restoreDepth, &RestoreCounters::raise, &RestoreCounters::lower};
@@ -147,15 +139,17 @@ ProgramSync::~ProgramSync()
 }
 
 MirrorMaintainer::Environment ProgramSync::mirrorEnvironment(std::shared_ptr<SyncTransport> transport,
-                                                             const QString &stateKey, const QString &libraryRoot,
+                                                             const QString &stateFile, const QString &stagingDirectory,
                                                              std::shared_ptr<ModelContainer> container)
 {
     MirrorMaintainer::Environment environment;
     environment.transport = std::move(transport);
-    environment.stateURL = libraryRoot + QStringLiteral("/Database/mirror-state-") + stateKey + QStringLiteral(".json");
-    environment.stagingDirectory = libraryRoot + QStringLiteral("/Database/sync-outbox");
+    environment.stateURL = stateFile;
+    environment.stagingDirectory = stagingDirectory;
     environment.container = std::move(container);
     environment.applierFactory = SyncRestoreApplier::factory();
+    // Read on the maintainer's worker: a lookup may wait on the secret service.
+    environment.deviceID = [] { return DeviceIdentity::current(); };
     return environment;
 }
 

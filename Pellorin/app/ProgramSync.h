@@ -20,13 +20,12 @@ public:
     // Stops sync as the program ends, letting its threads end for a few seconds.
     ~ProgramSync() override;
 
-    // The program's set-up of a mirror for a library and a sync state key:
-    // the state file "mirror-state-<key>.json" and the staging folder
-    // "sync-outbox" (the one the sync engine stages in), both in the
-    // library's Database folder, and sync's applier for its restores. The
-    // device identity is the caller's to fill in.
+    // The program's set-up of the cloud backup the sync manager asks for:
+    // its state file and staging folder (for a library, those
+    // `SyncManager::mirrorStateFile` and `SyncManager::stagingFolder` name),
+    // sync's applier for its restores and this device's identity.
     static MirrorMaintainer::Environment mirrorEnvironment(std::shared_ptr<SyncTransport> transport,
-                                                           const QString &stateKey, const QString &libraryRoot,
+                                                           const QString &stateFile, const QString &stagingDirectory,
                                                            std::shared_ptr<ModelContainer> container);
     // The cloud backup the sync manager drives, kept by `environment`'s maintainer.
     static std::shared_ptr<SyncMirrorMaintainer> mirror(MirrorMaintainer::Environment environment);

@@ -165,22 +165,23 @@ QCoro::Task<std::optional<QString>> SelectionExport::exportItem(std::shared_ptr<
         QCoro::Task<std::optional<QString>> plain = exportItem(std::move(item), kind);
         co_return co_await std::move(plain);
     }
-    // The line comes when the service starts writing, once a file was
-    // chosen, and learns where it went from the service's announcement.
+    // The line comes when this run starts writing, once a file was chosen,
+    // and learns where it went from the run itself: another export of the
+    // format (another window's, the detail's) shows only in its own bar.
     const QString title = item->title();
     const QPointer<ExportProgressModel> model(progress);
     auto line = std::make_shared<int>(0);
     auto path = std::make_shared<QString>();
-    QObject watcher;
-    QObject::connect(service, &ExportService::isExportingChanged, &watcher, [model, line, title](bool busy) {
-        if (busy && *line == 0 && model)
+    auto listener = std::make_shared<ExportService::RunListener>();
+    listener->writing = [model, line, title] {
+        if (*line == 0 && model)
             *line = model->begin(title);
-    });
-    NotificationCenter::shared().observe(exportFormatRow(service->format()).successNotification, &watcher,
-                                         [path](const QVariantMap &info) {
-                                             *path = info.value(QStringLiteral("url")).toUrl().toLocalFile();
-                                         });
+    };
+    listener->saved = [path](const QString &written) { *path = written; };
+    service->listenToNextRun(listener);
     QCoro::Task<std::optional<QString>> exporting = exportItem(std::move(item), kind);
+    // A run that ended before its save panel did not take it.
+    service->listenToNextRun({});
     const std::optional<QString> failure = co_await std::move(exporting);
     if (model && *line != 0) {
         if (failure)

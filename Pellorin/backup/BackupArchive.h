@@ -36,16 +36,19 @@ struct Collected {
 // UTF-8 bytes of their path's composed (NFC) form.
 Collected collect(const QString &libraryRoot);
 
-// Writes the manifest from `manifestFile` and every entry, uncompressed and
-// with UTF-8 names, to a new ZIP that replaces a file at `target` only once
-// it is whole and on the drive. A file that turns out to be a link or no
-// plain file by then is left out with a warning. An entry removed since it
-// was listed (an item deleted by the user or by sync meanwhile) is left out
-// with everything below it and one warning, and the archive goes on;
-// `leftOut` hears their paths. `progress` hears (i, T) as entry i is read,
-// for i a multiple of 25, then (T, T).
-Expected<bool, BackupError> write(const QString &target, const QString &manifestFile, const QList<Entry> &entries,
-                                  const Progress &progress, QStringList *leftOut = nullptr);
+// Writes every entry and then the manifest, uncompressed and with UTF-8
+// names, to a new ZIP that replaces a file at `target` only once it is whole
+// and on the drive. A file that turns out to be a link or no plain file by
+// then is left out with a warning. An entry removed since it was listed (an
+// item deleted by the user or by sync meanwhile) is left out with everything
+// below it and one warning, and the archive goes on; `leftOut` hears their
+// paths. The manifest is `manifest` with the item records left out taken off
+// its `itemCount`, written to `manifestFile` (which the caller removes) and
+// added as the last entry. `progress` hears (i, T) as entry i is read, for i
+// a multiple of 25, then (T, T).
+Expected<bool, BackupError> write(const QString &target, BackupManifest manifest, const QString &manifestFile,
+                                  const QList<Entry> &entries, const Progress &progress,
+                                  QStringList *leftOut = nullptr);
 
 // Copies `source` to `target` through "<target>.part" beside it, flushed to
 // the drive and then moved over `target`: whatever is at `target` stays as it

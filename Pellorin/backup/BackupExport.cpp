@@ -10,11 +10,9 @@
 #include <QFile>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QSet>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <algorithm>
 
 QString LibraryBackupService::backupFileName(const QDate &date)
 {
@@ -55,25 +53,12 @@ QCoro::Task<Expected<QString, BackupError>> LibraryBackupService::exportBackup(P
             + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".json");
         const auto dropManifest = qScopeGuard([&] { QFile::remove(manifestFile); });
         // Items deleted while the archive is written (sync, a crawl, the user)
-        // are left out; the manifest then counts only what the archive holds,
-        // which takes one more pass without them. Each pass loses only what
-        // was deleted during it, so this ends.
-        for (;;) {
-            if (auto written = writeFileAtomically(manifestFile, manifest.encode()); !written)
-                return unexpected(BackupError::file(written.error()));
-            QStringList leftOut;
-            if (auto archived = BackupArchive::write(target, manifestFile, collected.entries, progress, &leftOut);
-                !archived)
-                return unexpected(archived.error());
-            const auto records = std::count_if(leftOut.cbegin(), leftOut.cend(), [](const QString &path) {
-                return path.endsWith(QLatin1String("/meta.json"));
-            });
-            if (records == 0)
-                return target;
-            const QSet<QString> gone(leftOut.cbegin(), leftOut.cend());
-            collected.entries.removeIf([&](const BackupArchive::Entry &entry) { return gone.contains(entry.path); });
-            manifest.itemCount -= records;
-        }
+        // are left out, and the manifest, written last, counts only what the
+        // archive holds.
+        if (auto archived = BackupArchive::write(target, manifest, manifestFile, collected.entries, progress);
+            !archived)
+            return unexpected(archived.error());
+        return target;
     });
     co_return co_await writing;
 }

@@ -59,6 +59,8 @@ QString ExportService::withForcedExtension(const QString &path, const QString &e
 
 QCoro::Task<std::optional<QString>> ExportService::chooseDestination(QString title)
 {
+    // Taken before the panel opens: while it is open, other runs may start.
+    std::shared_ptr<RunListener> listener = std::exchange(m_nextRun, {});
     const ExportFormatRow row = exportFormatRow(m_format);
     const std::shared_ptr<DestinationChooser> chooser = m_environment->destinationChooser;
     if (!chooser) {
@@ -76,15 +78,22 @@ QCoro::Task<std::optional<QString>> ExportService::chooseDestination(QString tit
     const std::optional<QString> chosen = co_await std::move(asking);
     if (!chosen || chosen->isEmpty())
         co_return std::nullopt;
+    // The run goes on to `beginExport` without waiting.
+    m_chosenRun = std::move(listener);
     co_return withForcedExtension(*chosen, row.forcedExtension);
 }
 
 bool ExportService::beginExport()
 {
+    std::shared_ptr<RunListener> run = std::exchange(m_chosenRun, {});
     if (m_isExporting)
         return false;
     m_isExporting = true;
+    m_writingRun = std::move(run);
+    m_endedRun.reset();
     emit isExportingChanged(true);
+    if (m_writingRun && m_writingRun->writing)
+        m_writingRun->writing();
     return true;
 }
 
@@ -93,6 +102,8 @@ void ExportService::endExport()
     if (!m_isExporting)
         return;
     m_isExporting = false;
+    // A run that wrote its file announces it next, without waiting.
+    m_endedRun = std::exchange(m_writingRun, {});
     emit isExportingChanged(false);
 }
 
@@ -109,6 +120,8 @@ std::optional<QString> ExportService::itemDirectory(const Item &item) const
 void ExportService::announceExportSuccess(const QString &path)
 {
     const ExportFormatRow row = exportFormatRow(m_format);
+    if (const std::shared_ptr<RunListener> run = std::exchange(m_endedRun, {}); run && run->saved)
+        run->saved(path);
     NotificationCenter::shared().post(row.successNotification,
                                       {{QStringLiteral("url"), QUrl::fromLocalFile(path)}});
 

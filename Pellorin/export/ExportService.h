@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,8 +43,23 @@ public:
 
     // Posts the format's success notification with {"url": file URL}, then
     // shows a user notification without waiting for it; a notification that
-    // cannot be shown never fails the export.
+    // cannot be shown never fails the export. The run's own listener, if
+    // any, hears the path.
     void announceExportSuccess(const QString &path);
+
+    // What one export run tells the caller that started it, and no one
+    // else: that it began writing (a file was chosen and the format was
+    // free), and where it saved. Another run of the format, from another
+    // window or the detail, is never heard here.
+    struct RunListener {
+        std::function<void()> writing;
+        std::function<void(const QString &path)> saved;
+    };
+    // The listener of the run the caller starts next, on this thread, right
+    // after this call (an `exportTo…` call): the run takes it before its
+    // save panel opens. One the next call does not take is dropped by
+    // `listenToNextRun({})`.
+    void listenToNextRun(std::shared_ptr<RunListener> listener) { m_nextRun = std::move(listener); }
 
 signals:
     void isExportingChanged(bool isExporting);
@@ -79,4 +95,12 @@ private:
     ExportFormat m_format;
     std::shared_ptr<ExportEnvironment> m_environment;
     bool m_isExporting = false;
+    // A run's listener goes from the call that starts it, through its save
+    // panel, to its writing and its announcement. A run goes from its chosen
+    // file to `beginExport`, and from `endExport` to its announcement,
+    // without waiting: no other run of the format comes between.
+    std::shared_ptr<RunListener> m_nextRun;
+    std::shared_ptr<RunListener> m_chosenRun;
+    std::shared_ptr<RunListener> m_writingRun;
+    std::shared_ptr<RunListener> m_endedRun;
 };

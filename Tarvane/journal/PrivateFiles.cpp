@@ -67,10 +67,13 @@ Expected<bool, QString> closeNewFile(int out, const QString &destination, QStrin
     return true;
 }
 
-// Copies from an open descriptor (closed here) into a new file.
-Expected<bool, QString> copyDescriptor(int in, const QString &source, const QString &destination, bool flush)
+// Copies from an open descriptor (closed here) into a new file made with
+// `permissions` (less the umask).
+Expected<bool, QString> copyDescriptor(int in, const QString &source, const QString &destination, bool flush,
+                                       mode_t permissions = 0600)
 {
-    const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int out
+        = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
     if (out < 0) {
         const QString reason = lastSystemError();
         ::close(in);
@@ -179,13 +182,23 @@ Expected<bool, QString> writeNewFile(const QString &destination, const QByteArra
     return closeNewFile(out, destination, std::move(failure));
 }
 
-Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination)
+Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination, CopyMode mode)
 {
     QString failure;
     const int in = openRegular(source, failure);
     if (in < 0)
         return unexpected(failure);
-    return copyDescriptor(in, source, destination, false);
+    mode_t permissions = 0600;
+    if (mode == CopyMode::likeSource) {
+        struct stat info { };
+        if (::fstat(in, &info) != 0) {
+            const QString reason = lastSystemError();
+            ::close(in);
+            return unexpected(QStringLiteral("cannot read %1: %2").arg(source, reason));
+        }
+        permissions = info.st_mode & 0777;
+    }
+    return copyDescriptor(in, source, destination, false, permissions);
 }
 
 Expected<QByteArray, QString> readRegularFile(const QString &source, qint64 maxBytes)

@@ -35,11 +35,15 @@ Expected<bool, QString> placeForUpload(const QString &source, const QString &des
 // not flushed: the caller flushes it later.
 Expected<bool, QString> writeNewFile(const QString &destination, const QByteArray &bytes);
 
-// Copies a file that someone else may have placed into a new local copy that
-// is read and removed at once (not flushed to disk: a crash leaves only a
-// leftover). Only a regular file is read: a link is not followed, and a FIFO
-// or device is never opened (one would block for ever, the other never end).
-Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination);
+// Copies a file that someone else may have placed into a new local copy
+// (not flushed to disk: the caller flushes it, or reads and removes it at
+// once, so a crash leaves only a leftover). Only a regular file is read: a
+// link is not followed, and a FIFO or device is never opened (one would block
+// for ever, the other never end). The copy is private (0600) unless it is to
+// keep the source's permission bits (a file placed into the library).
+enum class CopyMode { privateFile, likeSource };
+Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination,
+                                             CopyMode mode = CopyMode::privateFile);
 
 // The bytes of a file that someone else may have placed, with the same
 // checks as `copyRegularFileToNew`; a file of more than `maxBytes` is refused.

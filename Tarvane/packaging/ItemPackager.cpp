@@ -12,12 +12,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QUuid>
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -265,45 +268,6 @@ private:
     QString m_current;
 };
 
-// Reads every header and every data block once, writing nothing, so that a
-// hostile entry anywhere in the archive stops the unpacking before the first
-// byte lands. The blocks are read, not skipped, so that their offsets count
-// exactly as they do when unpacking.
-Expected<bool, Error> inspect(const ArchiveSource &source, const UnpackLimits &limits)
-{
-    auto reader = openArchive(source);
-    if (!reader)
-        return unexpected(reader.error());
-    UnpackBudget budget(limits);
-    archive_entry *entry = nullptr;
-    for (;;) {
-        const int status = archive_read_next_header(reader->get(), &entry);
-        if (status == ARCHIVE_EOF)
-            return true;
-        if (status < ARCHIVE_WARN)
-            return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
-        auto components = checkedEntryPath(entry);
-        if (!components)
-            return unexpected(components.error());
-        if (components->isEmpty())
-            continue;
-        if (auto admitted = budget.admit(entry, *components); !admitted)
-            return admitted;
-        const void *block = nullptr;
-        size_t length = 0;
-        la_int64_t offset = 0;
-        for (;;) {
-            const int read = archive_read_data_block(reader->get(), &block, &length, &offset);
-            if (read == ARCHIVE_EOF)
-                break;
-            if (read < ARCHIVE_WARN)
-                return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
-            if (auto counted = budget.add(offset, length); !counted)
-                return counted;
-        }
-    }
-}
-
 // Writes one file entry's data at its offsets (an archive may leave holes).
 Expected<bool, Error> writeFileData(archive *reader, int fd, const QByteArray &name, qint64 size, UnpackBudget &budget)
 {
@@ -399,6 +363,69 @@ Expected<bool, Error> extract(const ArchiveSource &source, const QString &destin
     return true;
 }
 
+// Moves what the folder `from` holds into the folder `into` (both open,
+// neither closed here): a file takes its name's place, whatever is there
+// (a link is replaced, never followed); a folder goes in whole where its name
+// is free and is merged into a folder of that name, and a folder merged into
+// keeps the time it was unpacked with. A folder's name taken by anything
+// else (a link, a file) is refused.
+Expected<bool, Error> moveInto(int from, int into, bool keepTime)
+{
+    const auto failed = [](const QString &what, const QByteArray &name) {
+        return unexpected(Error(Kind::io, QStringLiteral("cannot %1 %2: %3")
+                                              .arg(what, QFile::decodeName(name), PrivateFiles::lastSystemError())));
+    };
+    const int listed = ::dup(from);
+    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        return failed(QStringLiteral("read"), QByteArray("the unpacked folder"));
+    }
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    for (const QByteArray &name : std::as_const(names)) {
+        struct stat unpacked { };
+        if (::fstatat(from, name.constData(), &unpacked, AT_SYMLINK_NOFOLLOW) != 0)
+            return failed(QStringLiteral("read"), name);
+        struct stat there { };
+        const bool taken = ::fstatat(into, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+        if (S_ISDIR(unpacked.st_mode) && taken) {
+            if (!S_ISDIR(there.st_mode))
+                return unexpected(Error(Kind::unsafeEntry, QFile::decodeName(name)));
+            const int inner = ::openat(from, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner < 0)
+                return failed(QStringLiteral("read"), name);
+            const int target = ::openat(into, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (target < 0) {
+                ::close(inner);
+                return unexpected(Error(Kind::unsafeEntry, QFile::decodeName(name)));
+            }
+            auto moved = moveInto(inner, target, true);
+            ::close(inner);
+            ::close(target);
+            if (!moved)
+                return moved;
+            continue;
+        }
+        if (::renameat(from, name.constData(), into, name.constData()) != 0)
+            return failed(QStringLiteral("write"), name);
+    }
+    if (keepTime) {
+        struct stat own { };
+        if (::fstat(from, &own) == 0) {
+            const timespec times[2] = { { 0, UTIME_OMIT }, own.st_mtim };
+            ::futimens(into, times);
+        }
+    }
+    return true;
+}
+
 // Everything below the destination must be a real entry inside it.
 Expected<bool, Error> verify(const QString &destination)
 {
@@ -477,31 +504,62 @@ Expected<bool, Error> reportedLimits(Expected<bool, Error> result, const Archive
     return result;
 }
 
+// Unpacks into a folder beside an existing `destination`, made here and
+// removed whole when an entry is refused, and only then moves what it holds
+// into `destination`: the caller's files there are untouched by an archive
+// that is refused, and the archive is read once.
+Expected<bool, Error> unpackBeside(const ArchiveSource &source, const QString &destination, const UnpackLimits &limits)
+{
+    const QString canonical = QFileInfo(destination).canonicalFilePath();
+    if (canonical.isEmpty())
+        return unexpected(Error(Kind::io, QStringLiteral("cannot resolve folder %1").arg(destination)));
+    const QFileInfo target(canonical);
+    const QString beside = target.path() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".unpacking-")
+        + QUuid::createUuid().toString(QUuid::Id128);
+    if (::mkdir(QFile::encodeName(beside).constData(), 0700) != 0)
+        return unexpected(Error(Kind::io, QStringLiteral("cannot create folder %1: %2").arg(beside, PrivateFiles::lastSystemError())));
+    const auto removeBeside = qScopeGuard([&] { QDir(beside).removeRecursively(); });
+    if (auto extracted = extract(source, beside, limits); !extracted)
+        return extracted;
+    const int from = ::open(QFile::encodeName(beside).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (from < 0)
+        return unexpected(Error(Kind::io, QStringLiteral("cannot open folder %1: %2").arg(beside, PrivateFiles::lastSystemError())));
+    const int into = ::open(QFile::encodeName(canonical).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (into < 0) {
+        ::close(from);
+        return unexpected(Error(Kind::io, QStringLiteral("cannot open folder %1: %2").arg(destination, PrivateFiles::lastSystemError())));
+    }
+    auto moved = moveInto(from, into, false);
+    ::close(from);
+    ::close(into);
+    return moved;
+}
+
 Expected<bool, Error> unpackChecked(const ArchiveSource &source, const QString &destination, const UnpackLimits &limits)
 {
     // A destination made here is removed whole when an entry is refused
     // half way; one that exists already may hold the caller's files, so the
-    // archive is checked through before the first byte lands in it.
+    // archive is unpacked beside it first.
     const bool created = !QFileInfo::exists(destination);
+    if (!created) {
+        auto unpacked = unpackBeside(source, destination, limits);
+        // Links the destination held before are not written through, but they
+        // would stay in what the caller takes for the archive's content.
+        if (unpacked)
+            unpacked = verify(destination);
+        return reportedLimits(unpacked, source, destination, limits);
+    }
     // The first folder this call makes on the way: what a refusal removes.
     QString firstMade = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
-    while (created && !QFileInfo::exists(QFileInfo(firstMade).path()))
+    while (!QFileInfo::exists(QFileInfo(firstMade).path()))
         firstMade = QFileInfo(firstMade).path();
-    if (!created) {
-        if (auto checked = inspect(source, limits); !checked)
-            return reportedLimits(checked, source, destination, limits);
-    }
     if (!QDir().mkpath(destination))
         return unexpected(Error(Kind::io, QStringLiteral("cannot create folder %1").arg(destination)));
     const QString canonical = QFileInfo(destination).canonicalFilePath();
     if (canonical.isEmpty())
         return unexpected(Error(Kind::io, QStringLiteral("cannot resolve folder %1").arg(destination)));
     auto extracted = extract(source, canonical, limits);
-    // Links the destination held before are not written through, but they
-    // would stay in what the caller takes for the archive's content.
-    if (extracted && !created)
-        extracted = verify(destination);
-    if (!extracted && created)
+    if (!extracted)
         QDir(firstMade).removeRecursively();
     return reportedLimits(extracted, source, destination, limits);
 }

@@ -19,9 +19,12 @@
 // Unpacking trusts nothing in the archive: only plain files and folders, no
 // absolute paths, no "..", no links; every folder and file is opened from
 // its parent without following a link, and no owner or special mode bits are
-// restored. A new destination is written in one pass and removed whole when
-// an entry is refused; an existing one is checked through first and walked
-// once more afterwards.
+// restored. The archive is read once. A new destination is written in that
+// pass and removed whole when an entry is refused; for an existing one, the
+// pass writes a new folder beside it (removed whole when an entry is
+// refused), whose files and folders then move into it, a file replacing one
+// of its name, a folder merged into one of its name, and the result is
+// walked once more afterwards.
 //
 // All calls block on file work; callers run them off the interface thread.
 namespace ItemPackager {

@@ -253,61 +253,6 @@ void startWriteBack(const QString &path)
 
 } // namespace
 
-QStringList flushFileSystemsOf(const QList<FlushTarget> &targets)
-{
-    QStringList errors(targets.size());
-    QHash<dev_t, int> descriptorOfDevice;
-    QHash<dev_t, QList<qsizetype>> targetsOfDevice;
-    const auto refuse = [&](qsizetype i, int error) {
-        errors[i] = QStringLiteral("cannot open %1: %2").arg(targets.at(i).path, QString::fromLocal8Bit(std::strerror(error)));
-    };
-    // Each target is only looked up for its file system; one of them per
-    // file system is opened for the flush (a batch names thousands).
-    for (qsizetype i = 0; i < targets.size(); ++i) {
-        const FlushTarget &target = targets.at(i);
-        const QByteArray path = QFile::encodeName(target.path);
-        struct stat status {};
-        if (::stat(path.constData(), &status) != 0) {
-            refuse(i, errno);
-            continue;
-        }
-        if (target.folder && !S_ISDIR(status.st_mode)) {
-            refuse(i, ENOTDIR);
-            continue;
-        }
-        if (!descriptorOfDevice.contains(status.st_dev)) {
-            const int descriptor
-                = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (target.folder ? O_DIRECTORY : 0));
-            if (descriptor < 0) {
-                refuse(i, errno);
-                continue;
-            }
-            descriptorOfDevice.insert(status.st_dev, descriptor);
-        }
-        targetsOfDevice[status.st_dev].append(i);
-    }
-    for (auto device = descriptorOfDevice.cbegin(); device != descriptorOfDevice.cend(); ++device) {
-        const int result = ::syncfs(device.value());
-        const int error = errno;
-        ::close(device.value());
-        if (result == 0)
-            continue;
-        for (const qsizetype i : targetsOfDevice.value(device.key()))
-            errors[i] = QStringLiteral("cannot flush %1 to disk: %2")
-                            .arg(targets.at(i).path, QString::fromLocal8Bit(std::strerror(error)));
-    }
-    return errors;
-}
-
-bool flushesWholeFileSystem(qsizetype targets)
-{
-    // A flush of the whole file system waits for every dirty page of every
-    // program on it; what a batch wrote is flushed file by file instead,
-    // side by side, however many files it holds.
-    Q_UNUSED(targets);
-    return false;
-}
-
 QStringList flushEach(const QList<FlushTarget> &targets, FlushTrust trust, QThreadPool *pool)
 {
     for (const FlushTarget &target : targets) {

@@ -100,15 +100,6 @@ enum class FlushTrust {
 // passed over).
 QStringList flushEach(const QList<FlushTarget> &targets, FlushTrust trust = FlushTrust::ownFiles,
                       QThreadPool *pool = nullptr);
-// One flush of each file system the targets lie on: every write on it
-// reaches the disk, the targets' content and the entries below their
-// folders included. A target that cannot be opened gets its own error;
-// one error text per target, in order, empty when done.
-QStringList flushFileSystemsOf(const QList<FlushTarget> &targets);
-// Whether `flushEach` flushes this many targets with their whole file
-// systems, which would bring every file below a target folder to disk as
-// well. It never does: callers flush each file they wrote.
-bool flushesWholeFileSystem(qsizetype targets);
 
 // Reads a whole file, refusing anything larger than `maxBytes`.
 Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes = 64 * 1024 * 1024);

@@ -7,6 +7,7 @@
 
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/app/ProgramArguments.h"
 #include "Pellorin/app/SingleInstance.h"
 
 #include <QDir>
@@ -95,6 +96,51 @@ TEST_F(Forwarding, SecondLaunchHandsItsURLToTheRunningInstanceAndExits)
     ASSERT_TRUE(waitUntil([&] { return !state->pendingExtensionURL().isEmpty(); }, 2000));
     EXPECT_EQ(state->pendingExtensionURL(), QUrl(QStringLiteral("http://127.0.0.1:9/")));
     EXPECT_EQ(state->pendingExtensionMode(), QStringLiteral("quickurl"));
+}
+
+// Qt's own options on the second launch's command line are no links: only
+// the link is handed over, and it arrives.
+TEST_F(Forwarding, QtsOwnOptionsAreNotHandedOverAsLinks)
+{
+    QStringList received;
+    QObject::connect(instance.get(), &SingleInstance::urlReceived, state.get(),
+                     [&](const QString &url) { received.append(url); });
+    const QStringList arguments{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                QStringLiteral("-style=fusion"), QStringLiteral("--reverse"), captureURL};
+    QByteArray output;
+    EXPECT_EQ(runProgram(arguments, environmentWithRuntime(runtime), &output), 0) << output.constData();
+    ASSERT_TRUE(waitUntil([&] { return !state->pendingExtensionURL().isEmpty(); }, 2000));
+    EXPECT_EQ(received, QStringList{captureURL});
+    EXPECT_EQ(state->pendingExtensionURL(), QUrl(QStringLiteral("http://127.0.0.1:9/")));
+}
+
+TEST(ProgramArguments, QtsOwnOptionsAndTheirValuesAreLeftOut)
+{
+    const QString link = QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.org%2F");
+    const struct {
+        QStringList arguments;
+        QStringList own;
+    } cases[] = {
+        {{link}, {link}},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), link}, {link}},
+        {{QStringLiteral("--platform"), QStringLiteral("offscreen"), link}, {link}},
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse"), link}, {link}},
+        {{QStringLiteral("-style=fusion"), link, QStringLiteral("-stylesheet=a.qss")}, {link}},
+        {{link, QStringLiteral("-qwindowtitle"), QStringLiteral("Title")}, {link}},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, {}},
+        // A value that is missing at the end takes nothing with it.
+        {{link, QStringLiteral("-platform")}, {link}},
+        // What Qt does not know stays: the program's own and anything else.
+        {{QStringLiteral("--relaunch"), link}, {QStringLiteral("--relaunch"), link}},
+        {{QStringLiteral("-unknown"), link}, {QStringLiteral("-unknown"), link}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProgramArguments::ownArguments(c.arguments), c.own) << c.arguments.join(QLatin1Char(' ')).toStdString();
+
+    // The same from a command line as the program gets it.
+    QByteArray name("pellorin"), platform("-platform"), offscreen("offscreen"), linkBytes = link.toLocal8Bit();
+    char *argv[] = {name.data(), platform.data(), offscreen.data(), linkBytes.data(), nullptr};
+    EXPECT_EQ(ProgramArguments::ownArguments(4, argv), QStringList{link});
 }
 
 TEST_F(Forwarding, TheSecondLaunchHandsOverBeforeStartingAnything)

@@ -77,8 +77,9 @@ TEST_F(BackupExport, ALibraryIsWrittenSortedStoredAndWithoutHiddenFilesOrLinks)
 
     const QStringList names = entryNames(*run.result);
     ASSERT_FALSE(names.isEmpty());
-    EXPECT_EQ(names.first(), QStringLiteral("backup-manifest.json"));
-    QStringList entries = names.mid(1);
+    // The manifest comes last, written once the archive holds everything else.
+    EXPECT_EQ(names.last(), QStringLiteral("backup-manifest.json"));
+    QStringList entries = names.first(names.size() - 1);
     // Sorted by the bytes of the composed form, not by UTF-16 units.
     QList<QByteArray> keys;
     for (const QString &name : entries)
@@ -170,7 +171,11 @@ TEST_F(BackupExport, ItemsDeletedWhileTheArchiveIsWrittenAreLeftOutAndTheRestRes
     const auto manifest = BackupArchive::readManifest(*run.result);
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->itemCount, 4);
-    EXPECT_EQ(entryNames(*run.result).first(), QStringLiteral("backup-manifest.json"));
+    EXPECT_EQ(entryNames(*run.result).last(), QStringLiteral("backup-manifest.json"));
+    // One pass over the library: what was deleted costs nothing more.
+    ASSERT_FALSE(run.progress.isEmpty());
+    EXPECT_EQ(run.progress.count(run.progress.first()), 1);
+    EXPECT_EQ(run.progress.count(run.progress.last()), 1);
     TempFolder staging;
     ASSERT_TRUE(BackupArchive::extract(*run.result, staging.filePath(QStringLiteral("unpacked"))));
     EXPECT_EQ(filesBelow(staging.filePath(QStringLiteral("unpacked")), QStringLiteral("Archiv")),

@@ -12,6 +12,7 @@
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/ObjectStoreService.h"
 #include "Pellorin/app/ProgramSync.h"
+#include "Pellorin/syncbridge/manager/SyncManager.h"
 #include "Pellorin/backup/mirror/MirrorMaintainer.h"
 #include "Pellorin/syncbridge/manager/SyncMirrorMaintainer.h"
 #include "Pellorin/library/collections/CollectionMetadata.h"
@@ -30,7 +31,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <future>
 #include <unistd.h>
@@ -66,7 +69,8 @@ MirrorMaintainer::Environment environmentFor(std::shared_ptr<SyncTransport> tran
                                              std::shared_ptr<SyncClock> clock)
 {
     MirrorMaintainer::Environment env = ProgramSync::mirrorEnvironment(
-        std::move(transport), key, folder, state.appStateCore().lifecycleManager().modelContainer());
+        std::move(transport), SyncManager::mirrorStateFile(folder, key), SyncManager::stagingFolder(folder),
+        state.appStateCore().lifecycleManager().modelContainer());
     env.clock = std::move(clock);
     env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
     env.hostName = [] { return QStringLiteral("host"); };
@@ -400,6 +404,29 @@ TEST_F(Mirror, DeletionDuringAPassWaitsForItAndRemovesTheCopy)
     EXPECT_EQ(QDir(staging()).entryList({ QStringLiteral("mirror-*") }, QDir::Files), QStringList {});
 }
 
+// The maintainer ends while a pass is under way: the pass stops at its next
+// question to the main thread, and the end waits for it without a loop of
+// its own (nothing else this thread has to do runs meanwhile).
+TEST_F(Mirror, EndingDuringAPassStopsItWithoutANestedEventLoop)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    std::atomic<bool> underWay = false;
+    transport->beforeCall = [&](const QString &) { underWay = true; };
+    auto passing = std::async(std::launch::async, [this] {
+        return maintainer->updateBlocking(true, HLCClockState { 1, 0 }, {});
+    });
+    ASSERT_TRUE(waitUntil([&] { return underWay.load(); }));
+    bool ranMeanwhile = false;
+    QTimer::singleShot(0, qApp, [&] { ranMeanwhile = true; });
+    maintainer.reset();
+    EXPECT_FALSE(ranMeanwhile) << "the end ran this thread's events";
+    EXPECT_NE(passing.get().kind, Kind::blocked);
+    transport->beforeCall = {};
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ranMeanwhile);
+}
+
 // The child: one pass over the library it is given, saving its state every
 // four changes; it stops before its K-th sidecar upload and waits for the kill.
 TEST(MirrorChild, RunsAPassUntilItIsKilled)
@@ -605,7 +632,8 @@ TEST_F(Mirror, TheProgramsMirrorRunsAPassAndRestoresThroughTheManagersCalls)
     };
     const auto environment = [this] {
         MirrorMaintainer::Environment env
-            = ProgramSync::mirrorEnvironment(transport, QStringLiteral("key"), openFolder, container());
+            = ProgramSync::mirrorEnvironment(transport, SyncManager::mirrorStateFile(openFolder, QStringLiteral("key")),
+                                             SyncManager::stagingFolder(openFolder), container());
         env.clock = clock;
         env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
         env.log = [this](const QString &line) { lines.append(line); };

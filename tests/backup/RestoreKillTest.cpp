@@ -190,8 +190,7 @@ QString buildBackupB(const QString &root, const QString &zip)
     manifest.exportedAt = stamp(3000);
     manifest.itemCount = collected.itemCount;
     const QString manifestFile = root + QStringLiteral("/manifest.json");
-    EXPECT_TRUE(writeFileAtomically(manifestFile, manifest.encode()));
-    EXPECT_TRUE(BackupArchive::write(zip, manifestFile, collected.entries, {}));
+    EXPECT_TRUE(BackupArchive::write(zip, manifest, manifestFile, collected.entries, {}));
     return zip;
 }
 

@@ -12,6 +12,7 @@
 #include "Pellorin/app/ObjectStoreService.h"
 #include "Pellorin/app/ProgramBackup.h"
 #include "Pellorin/app/ProgramSync.h"
+#include "Pellorin/syncbridge/manager/SyncManager.h"
 #include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/backup/mirror/MirrorMaintainer.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -73,7 +74,8 @@ protected:
     MirrorMaintainer::Environment mirrorEnvironment(const QString &library)
     {
         MirrorMaintainer::Environment environment = ProgramSync::mirrorEnvironment(
-            std::make_shared<DirectoryTransport>(sync), QStringLiteral("table"), library, container());
+            std::make_shared<DirectoryTransport>(sync), SyncManager::mirrorStateFile(library, QStringLiteral("table")),
+            SyncManager::stagingFolder(library), container());
         environment.clock = std::make_shared<ManualSyncClock>();
         environment.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
         environment.hostName = [] { return QStringLiteral("host"); };

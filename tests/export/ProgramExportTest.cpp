@@ -15,6 +15,7 @@
 #include "Pellorin/ui/export/CrawlExportProgressPanel.h"
 #include "Pellorin/ui/export/CrawlExportSheets.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/web/cdp/OneShot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,6 +178,63 @@ TEST_F(ProgramExport, ASingleExportShowsItsProgressAndWhereItWasSaved)
     close->click();
     ASSERT_TRUE(waitUntil([&] { return model.entries().isEmpty(); }));
     EXPECT_FALSE(bar->isVisibleTo(window));
+}
+
+// Holds the first panel open until the test answers it; later panels answer at once.
+class HeldPanel : public DestinationChooser
+{
+public:
+    QCoro::Task<std::optional<QString>> chooseDestination(SavePanelRequest request) override
+    {
+        asked.append(request.defaultName);
+        if (asked.size() == 1) {
+            const OneShot<std::optional<QString>> answer = held;
+            co_return co_await answer;
+        }
+        co_return later;
+    }
+    QStringList asked;
+    OneShot<std::optional<QString>> held;
+    std::optional<QString> later;
+};
+
+// Another export of the same format, run while this window's panel is open,
+// shows only where it was started: this window's bar shows its own run.
+TEST_F(ProgramExport, AWindowsExportBarShowsOnlyItsOwnRun)
+{
+    targets = {savedItem(QStringLiteral("mine"))};
+    writeTestFile(library.folderOf(*targets[0]) + QStringLiteral("/snapshot.md"), "# mine");
+    const std::shared_ptr<Item> other = savedItem(QStringLiteral("theirs"));
+    writeTestFile(library.folderOf(*other) + QStringLiteral("/snapshot.md"), "# theirs");
+    auto chooser = std::make_shared<HeldPanel>();
+    chooser->later = outputs.filePath(QStringLiteral("theirs.md"));
+    ExportEnvironment::shared()->destinationChooser = chooser;
+    ExportProgressModel &model = window->contentView()->selectionExport().progress();
+
+    trigger(QStringLiteral("ExportSelection:markdown"));
+    ASSERT_TRUE(waitUntil([&] { return chooser->asked.size() == 1; }));
+    ExportProgressModel elsewhere;
+    bool otherDone = false;
+    [](std::shared_ptr<Item> item, ExportProgressModel *progress, bool *done) -> QCoro::Task<> {
+        QCoro::Task<std::optional<QString>> exporting
+            = SelectionExport::exportItem(std::move(item), ItemExportKind::markdown, progress);
+        co_await std::move(exporting);
+        *done = true;
+    }(other, &elsewhere, &otherDone);
+    ASSERT_TRUE(waitUntil([&] { return otherDone; }));
+    ASSERT_EQ(elsewhere.entries().size(), 1);
+    EXPECT_EQ(elsewhere.entries()[0].path, outputs.filePath(QStringLiteral("theirs.md")));
+    EXPECT_TRUE(model.entries().isEmpty()) << "another run's progress showed in this window's bar";
+
+    chooser->held.resolve(outputs.filePath(QStringLiteral("mine.md")));
+    ASSERT_TRUE(waitUntil([&] {
+        return !model.entries().isEmpty() && model.entries()[0].state != ExportProgressModel::Entry::State::working;
+    }));
+    ASSERT_EQ(model.entries().size(), 1);
+    EXPECT_EQ(model.entries()[0].title, QStringLiteral("mine"));
+    EXPECT_EQ(model.entries()[0].state, ExportProgressModel::Entry::State::saved);
+    EXPECT_EQ(model.entries()[0].path, outputs.filePath(QStringLiteral("mine.md")));
+    EXPECT_EQ(elsewhere.entries().size(), 1);
 }
 
 // The bar's lines: their words, and the newest kept while one still writes.

@@ -423,16 +423,6 @@ TEST(AtomicFile, LargeBatchesFlushOnceAndStillAnswerPerFile)
     for (qsizetype i = 0; i < targets.size(); ++i)
         EXPECT_EQ(flushed.at(i).isEmpty(), i != 40) << i << " " << flushed.at(i).toStdString();
     EXPECT_TRUE(flushed.at(40).contains(staged.at(40).path));
-
-    // The first target of the file system gone, a file named as a folder:
-    // each has its own error, and the others are flushed all the same.
-    const QStringList mixed = flushFileSystemsOf({ { dir.filePath(QStringLiteral("gone")), false },
-        { staged.at(1).path, true }, { staged.at(2).path, false }, { dir.path(), true } });
-    ASSERT_EQ(mixed.size(), 4);
-    EXPECT_TRUE(mixed.at(0).contains(QStringLiteral("gone"))) << mixed.at(0).toStdString();
-    EXPECT_TRUE(mixed.at(1).contains(staged.at(1).path)) << mixed.at(1).toStdString();
-    EXPECT_TRUE(mixed.at(2).isEmpty()) << mixed.at(2).toStdString();
-    EXPECT_TRUE(mixed.at(3).isEmpty()) << mixed.at(3).toStdString();
 }
 
 TEST(AtomicFile, AFlushWhereOthersWritePassesOverWhatIsNoLongerThere)

@@ -122,35 +122,15 @@ bool MirrorMaintainer::hasCurrentLocalCopy(const QString &uuid, const QDateTime 
 
 namespace {
 
-// Runs `call` on the main thread and waits for what it gives.
-template <typename Result> Result awaitOnMain(const std::function<QCoro::Task<Result>()> &call)
-{
-    if (MirrorThreads::onMainThread()) {
-        std::optional<Result> result;
-        QCoro::waitFor([&]() -> QCoro::Task<> { result.emplace(co_await call()); }());
-        return std::move(*result);
-    }
-    std::promise<Result> promise;
-    auto future = promise.get_future();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [&] {
-            QCoro::connect(call(), QCoreApplication::instance(),
-                           [&](Result result) { promise.set_value(std::move(result)); });
-        },
-        Qt::BlockingQueuedConnection);
-    return future.get();
-}
-
 // Items unpacked before they are handed to the applier together.
 constexpr qsizetype restoreBatchSize = 64;
 
 } // namespace
 
 Expected<SyncApplyResult, QString> MirrorMaintainer::applyOnMain(
-    BackupItemApplier &, std::function<QCoro::Task<Expected<SyncApplyResult, QString>>()> call)
+    std::function<QCoro::Task<Expected<SyncApplyResult, QString>>()> call)
 {
-    return awaitOnMain(call);
+    return m_main->await(std::move(call));
 }
 
 MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &progress)
@@ -189,15 +169,22 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
         counts.failed = int(names.size());
         return counts;
     }
-    std::unique_ptr<BackupItemApplier> applier
-        = MirrorThreads::onMain([this] { return m_env.applierFactory(m_env.container); });
+    // Shared with the calls on the main thread that use it, which keep it
+    // while they run also when the maintainer ends meanwhile; let go of on
+    // the main thread, where it was made.
+    std::shared_ptr<BackupItemApplier> applier
+        = m_main->call([this] { return std::shared_ptr<BackupItemApplier>(m_env.applierFactory(m_env.container)); });
+    const auto releaseOnMain = qScopeGuard([&] {
+        if (applier && !MirrorThreads::onMainThread())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [last = std::move(applier)] {}, Qt::QueuedConnection);
+    });
     // Crawl folders are confined below Archiv, which a library that has
     // never held an item does not have yet.
-    MirrorThreads::onMain([this] {
+    m_main->call([this] {
         if (const auto root = libraryRoot())
             QDir().mkpath(*root + QStringLiteral("/Archiv"));
     });
-    restoreCrawlManifests(*applier);
+    restoreCrawlManifests(applier);
 
     // Unpacked items go to the applier a batch at a time: their folders are
     // placed side by side, flushed and stored together.
@@ -214,8 +201,8 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
         QList<BackupItemApplier::BatchItem> items;
         for (const Unpacked &item : std::as_const(batch))
             items.append({item.meta, item.folder});
-        const BackupItemApplier::BatchResult applied = awaitOnMain<BackupItemApplier::BatchResult>(
-            [&applier, items]() { return applier->applyBatch(items); });
+        const BackupItemApplier::BatchResult applied = m_main->await<BackupItemApplier::BatchResult>(
+            [applier, items]() { return applier->applyBatch(items); });
         if (!applied.durable)
             log(QStringLiteral("⚠️ Restore: a batch of items could not be made durable"));
         for (qsizetype k = 0; k < batch.size(); ++k) {
@@ -293,7 +280,7 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
             continue;
         }
         const QDateTime updatedAt = sidecar->meta.updatedAt;
-        if (MirrorThreads::onMain([&] { return hasCurrentLocalCopy(uuid, updatedAt); })) {
+        if (m_main->call([&] { return hasCurrentLocalCopy(uuid, updatedAt); })) {
             ++counts.skipped;
             continue;
         }
@@ -324,19 +311,19 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
     }
     applyBatch();
 
-    (void)applyOnMain(*applier, [&applier]() -> QCoro::Task<Expected<SyncApplyResult, QString>> {
+    (void)applyOnMain([applier]() -> QCoro::Task<Expected<SyncApplyResult, QString>> {
         co_await applier->flushPendingChanges();
         co_return SyncApplyResult::applied;
     });
     restoreFoldersAndCollections();
-    MirrorThreads::onMain([this] { announceRestore(); });
-    MirrorThreads::onMain([&] { applier.reset(); });
+    m_main->call([this] { announceRestore(); });
+    m_main->call([&] { applier.reset(); });
     if (progress)
         progress(QString());
     return counts;
 }
 
-void MirrorMaintainer::restoreCrawlManifests(BackupItemApplier &applier)
+void MirrorMaintainer::restoreCrawlManifests(const std::shared_ptr<BackupItemApplier> &applier)
 {
     const auto entries = m_env.transport->list(crawlsPath());
     if (!entries)
@@ -365,8 +352,8 @@ void MirrorMaintainer::restoreCrawlManifests(BackupItemApplier &applier)
         const QString relativePath = path.toString();
         const QString sessionID = session.toString();
         const QByteArray data = manifest.toString().toUtf8();
-        auto applied = applyOnMain(applier, [&applier, relativePath, sessionID, data] {
-            return applier.applyCrawlManifest(relativePath, sessionID, data);
+        auto applied = applyOnMain([applier, relativePath, sessionID, data] {
+            return applier->applyCrawlManifest(relativePath, sessionID, data);
         });
         if (!applied)
             log(QStringLiteral("⚠️ Restore: crawl manifest %1 failed: %2").arg(entry.name, applied.error()));
@@ -387,7 +374,7 @@ void MirrorMaintainer::restoreFoldersAndCollections()
         }
         removeItemIgnoringErrors(staging);
     }
-    MirrorThreads::onMain([&] {
+    m_main->call([&] {
         const auto root = libraryRoot();
         if (!root)
             return;
@@ -422,7 +409,7 @@ void MirrorMaintainer::restoreFoldersAndCollections()
         if (!record || record->relativePath.isEmpty() || record->relativePath.contains(QStringLiteral("..")))
             continue;
         QList<std::pair<QString, QByteArray>> sidecars;
-        MirrorThreads::onMain([&] { sidecars = applyMirroredCollection(*record); });
+        m_main->call([&] { sidecars = applyMirroredCollection(*record); });
         // The members' meta.json files are written here, off the main thread.
         for (const auto &[path, bytes] : std::as_const(sidecars)) {
             if (QFileInfo(path).isSymLink())

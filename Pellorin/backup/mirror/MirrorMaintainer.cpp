@@ -71,7 +71,7 @@ bool collectFiles(const QString &folder, const QString &relative, QList<MirrorPo
 } // namespace
 
 MirrorMaintainer::MirrorMaintainer(Environment environment)
-    : m_env(std::move(environment))
+    : m_env(std::move(environment)), m_main(MirrorThreads::MainGate::make())
 {
     if (!m_env.clock)
         m_env.clock = SyncClock::system();
@@ -88,14 +88,26 @@ MirrorMaintainer::MirrorMaintainer(Environment environment)
 MirrorMaintainer::~MirrorMaintainer()
 {
     m_deleteRequested = true;
-    // A pass may be waiting for the main thread to read the library: keep
-    // serving it while waiting here, or neither side would move.
-    if (MirrorThreads::onMainThread() && QCoreApplication::instance()) {
-        while (!m_worker.waitForDone(20))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    // A pass may be waiting for the main thread to read the library: what it
+    // asks is no longer done, which ends its task, so the worker can be
+    // joined here without serving it.
+    m_main->close();
     m_worker.waitForDone();
 }
+
+namespace {
+
+// Runs one task of the worker; one the maintainer's end cut short gives `ended`.
+template <typename Result, typename Work> Result untilClosed(Work work, Result ended = Result())
+{
+    try {
+        return work();
+    } catch (const MirrorThreads::MainGate::Closed &) {
+        return ended;
+    }
+}
+
+} // namespace
 
 // --- Fronts --------------------------------------------------------------
 
@@ -107,7 +119,7 @@ QCoro::Task<MirrorMaintainer::PassOutcome> MirrorMaintainer::update(bool force,
         co_return PassOutcome {};
     // Named before it is awaited: g++ 12 mishandles a temporary future in a co_await.
     QFuture<PassOutcome> running = QtConcurrent::run(&m_worker, [this, force, journalClock, progress] {
-        return runClaimedUpdate(force, journalClock, progress);
+        return untilClosed<PassOutcome>([&] { return runClaimedUpdate(force, journalClock, progress); });
     });
     co_return co_await running;
 }
@@ -118,37 +130,52 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::updateBlocking(bool force, std::
     if (m_deleteRequested || m_isUpdating.exchange(true))
         return PassOutcome {};
     return QtConcurrent::run(&m_worker, [this, force, journalClock, progress] {
-        return runClaimedUpdate(force, journalClock, progress);
+        return untilClosed<PassOutcome>([&] { return runClaimedUpdate(force, journalClock, progress); });
     }).result();
 }
 
 MirrorMaintainer::RestoreCounts MirrorMaintainer::restoreBlocking(const Progress &progress)
 {
-    return QtConcurrent::run(&m_worker, [this, progress] { return runRestore(progress); }).result();
+    return QtConcurrent::run(&m_worker, [this, progress] {
+        return untilClosed<RestoreCounts>([&] { return runRestore(progress); });
+    }).result();
 }
 
 QCoro::Task<MirrorMaintainer::RestoreCounts> MirrorMaintainer::restore(Progress progress)
 {
-    QFuture<RestoreCounts> restoring = QtConcurrent::run(&m_worker, [this, progress] { return runRestore(progress); });
+    QFuture<RestoreCounts> restoring = QtConcurrent::run(&m_worker, [this, progress] {
+        return untilClosed<RestoreCounts>([&] { return runRestore(progress); });
+    });
     co_return co_await restoring;
 }
 
 QCoro::Task<Expected<bool, QString>> MirrorMaintainer::deleteBackup()
 {
     m_deleteRequested = true;
-    QFuture<Expected<bool, QString>> deleting = QtConcurrent::run(&m_worker, [this] { return runDeleteBackup(); });
+    QFuture<Expected<bool, QString>> deleting = QtConcurrent::run(&m_worker, [this] {
+        return untilClosed<Expected<bool, QString>>([this] { return runDeleteBackup(); },
+                                                    unexpected(QStringLiteral("the cloud backup was closed")));
+    });
     co_return co_await deleting;
 }
 
 Expected<bool, QString> MirrorMaintainer::deleteBackupBlocking()
 {
     m_deleteRequested = true;
-    return QtConcurrent::run(&m_worker, [this] { return runDeleteBackup(); }).result();
+    return QtConcurrent::run(&m_worker, [this] {
+        return untilClosed<Expected<bool, QString>>([this] { return runDeleteBackup(); },
+                                                    unexpected(QStringLiteral("the cloud backup was closed")));
+    }).result();
 }
 
 QFuture<void> MirrorMaintainer::claimWriter()
 {
-    return QtConcurrent::run(&m_worker, [this] { runClaimWriter(); });
+    return QtConcurrent::run(&m_worker, [this] {
+        try {
+            runClaimWriter();
+        } catch (const MirrorThreads::MainGate::Closed &) {
+        }
+    });
 }
 
 // --- Small shared pieces -------------------------------------------------

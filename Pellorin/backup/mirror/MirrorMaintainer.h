@@ -26,6 +26,9 @@
 
 class CollectionManager;
 class ModelContainer;
+namespace MirrorThreads {
+class MainGate;
+}
 struct CollectionNode;
 
 // Keeps a complete, restorable copy of the library in the sync folder: one
@@ -230,13 +233,13 @@ private:
     void log(const QString &line) const;
     QString stagingFile(const QString &name) const;
     std::optional<QString> libraryRoot() const;
-    void restoreCrawlManifests(BackupItemApplier &applier);
+    void restoreCrawlManifests(const std::shared_ptr<BackupItemApplier> &applier);
     void restoreFoldersAndCollections();
     // Main thread; returns the members' meta.json files to write (path, bytes).
     QList<std::pair<QString, QByteArray>> applyMirroredCollection(const MirrorCollection &record);
     void announceRestore();
-    Expected<SyncApplyResult, QString> applyOnMain(BackupItemApplier &applier,
-                                                   std::function<QCoro::Task<Expected<SyncApplyResult, QString>>()> call);
+    // Runs `call` on the main thread and waits for its answer.
+    Expected<SyncApplyResult, QString> applyOnMain(std::function<QCoro::Task<Expected<SyncApplyResult, QString>>()> call);
 
     Environment m_env;
     mutable QMutex m_stateLock;
@@ -257,5 +260,8 @@ private:
     QThreadPool m_packers;
     int m_unsavedChanges = 0;
     std::optional<QDateTime> m_lastStateSaveAt;
+    // Closed as the maintainer ends: what the worker still asks of the main
+    // thread is not done, and the worker's task ends.
+    std::shared_ptr<MirrorThreads::MainGate> m_main;
     QThreadPool m_worker;
 };

@@ -114,7 +114,7 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
     if (m_deleteRequested)
         return {};
 
-    const int generation = MirrorThreads::onMain([] { return RestoreCounters::restoreGeneration(); });
+    const int generation = m_main->call([] { return RestoreCounters::restoreGeneration(); });
     const bool forced = force || !journalClock || !m_lastPassJournalClock || *m_lastPassJournalClock != *journalClock
         || generation != m_lastPassPauseReleases || m_forceWriterOnce || m_fullPassRequested;
     if (!MirrorPolicy::fullPassDue(forced, false, m_lastFullPassAt, m_lastPassIncomplete, now()))
@@ -130,7 +130,7 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
         return { PassOutcome::Kind::blocked, writer.deviceID, writer.deviceName };
     }
 
-    auto taken = MirrorThreads::onMain([this] { return librarySnapshot(); });
+    auto taken = m_main->call([this] { return librarySnapshot(); });
     if (!taken) {
         if (taken.error().paused) {
             clearActivity();
@@ -299,7 +299,7 @@ QString MirrorMaintainer::crawlFingerprint(qint64 byteSize, double modifiedAt)
 
 Expected<bool, QString> MirrorMaintainer::mirrorCrawlManifests(const QStringList &folders)
 {
-    const auto root = MirrorThreads::onMain([this] { return libraryRoot(); });
+    const auto root = m_main->call([this] { return libraryRoot(); });
     if (!root)
         return false;
     QMap<QString, MirroredCrawlManifest> working = state().crawlManifests.value_or(QMap<QString, MirroredCrawlManifest> {});

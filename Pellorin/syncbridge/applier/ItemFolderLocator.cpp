@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
 #include "platform/core/SafePath.h"
+#include "Tarvane/journal/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,57 +47,6 @@ QString errnoText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// One regular file copied with the system's own reason on failure:
-// std::filesystem::copy_file reports a copy cut short (a drive that filled)
-// as an input/output error, which would hide that the drive is full.
-std::error_code copyRegularFile(const std::filesystem::path &from, const std::filesystem::path &to)
-{
-    const auto failed = [] { return std::error_code(errno, std::generic_category()); };
-    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0)
-        return failed();
-    struct stat info {};
-    if (::fstat(in, &info) != 0) {
-        const std::error_code error = failed();
-        ::close(in);
-        return error;
-    }
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, info.st_mode & 0777);
-    if (out < 0) {
-        const std::error_code error = failed();
-        ::close(in);
-        return error;
-    }
-    std::error_code error;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            error = failed();
-            break;
-        }
-        if (got == 0)
-            break;
-        for (ssize_t done = 0; done < got && !error;) {
-            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put < 0)
-                error = failed();
-            else
-                done += put;
-        }
-        if (error)
-            break;
-    }
-    ::close(in);
-    if (::close(out) != 0 && !error)
-        error = failed();
-    return error;
-}
-
 // A copy that never follows or recreates links: a payload is outside input.
 Expected<bool, QString> copyTree(const QString &from, const QString &to)
 {
@@ -116,7 +66,14 @@ Expected<bool, QString> copyTree(const QString &from, const QString &to)
         if (fs::is_directory(status)) {
             fs::create_directories(target, error);
         } else if (fs::is_regular_file(status)) {
-            error = copyRegularFile(it->path(), target);
+            // Read and written by the system calls themselves, so a drive
+            // that fills is named as such (std::filesystem::copy_file calls
+            // a copy cut short an input/output error).
+            auto copied = PrivateFiles::copyRegularFileToNew(LibraryFileOps::fromPath(it->path()),
+                                                             LibraryFileOps::fromPath(target),
+                                                             PrivateFiles::CopyMode::likeSource);
+            if (!copied)
+                return unexpected(QStringLiteral("cannot copy %1 to %2: %3").arg(from, to, copied.error()));
         }
         if (error)
             break;

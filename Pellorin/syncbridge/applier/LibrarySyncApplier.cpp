@@ -325,15 +325,8 @@ Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles(WrittenFiles &writt
     if (files.isEmpty() && folders.isEmpty() && placed.isEmpty())
         return true;
     QList<FlushTarget> targets;
-    // A large batch is flushed with its whole file system, which covers
-    // everything below the placed folders: they need not be walked for it.
-    const bool walk = !flushesWholeFileSystem(placed.size() + files.size() + folders.size());
-    for (const QString &folder : std::as_const(placed)) {
-        if (walk)
-            collectFlushTargets(folder, 0, targets);
-        else
-            targets.append({folder, true});
-    }
+    for (const QString &folder : std::as_const(placed))
+        collectFlushTargets(folder, 0, targets);
     QSet<QString> listed;
     for (const FlushTarget &target : std::as_const(targets))
         listed.insert(target.path);

@@ -339,7 +339,7 @@ void SyncManager::configure(const QString &rootPath, const QString &deviceID, co
     const QString database = libraryURL + QStringLiteral("/Database");
     SyncEngineSetup setup{ deviceID, deviceName, QStringLiteral("linux"), transport, applier->applier,
         database + QStringLiteral("/sync-state-") + stateKey + QStringLiteral(".json"),
-        database + QStringLiteral("/sync-outbox"), m_services.engineTuning, m_services.engineClock };
+        stagingFolder(libraryURL), m_services.engineTuning, m_services.engineClock };
     auto created = m_services.createEngine(setup);
     if (!created) {
         assign(m_lastError, created.error(), &SyncManager::lastErrorChanged);
@@ -740,10 +740,8 @@ std::shared_ptr<SyncMirrorMaintainer> SyncManager::mirrorMaintainer()
         return m_mirror;
     if (!m_activeTransport || !m_activeStateKey || !m_libraryURL || !m_modelContainer || !m_services.createMirror)
         return nullptr;
-    const QString database = *m_libraryURL + QStringLiteral("/Database");
-    m_mirror = m_services.createMirror(m_activeTransport,
-        database + QStringLiteral("/mirror-state-") + *m_activeStateKey + QStringLiteral(".json"),
-        database + QStringLiteral("/sync-outbox"), m_modelContainer);
+    m_mirror = m_services.createMirror(m_activeTransport, mirrorStateFile(*m_libraryURL, *m_activeStateKey),
+                                       stagingFolder(*m_libraryURL), m_modelContainer);
     return m_mirror;
 }
 

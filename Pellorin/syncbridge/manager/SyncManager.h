@@ -75,6 +75,13 @@ public:
     // Settings keys and texts.
     static QString providerKey() { return QStringLiteral("syncProvider"); }
     static QString folderPathKey() { return QStringLiteral("syncFolderPath"); }
+    // Where a library keeps the cloud backup's state for a sync state key,
+    // and the folder the engine and the cloud backup stage files in.
+    static QString mirrorStateFile(const QString &libraryRoot, const QString &stateKey)
+    {
+        return libraryRoot + QStringLiteral("/Database/mirror-state-") + stateKey + QStringLiteral(".json");
+    }
+    static QString stagingFolder(const QString &libraryRoot) { return libraryRoot + QStringLiteral("/Database/sync-outbox"); }
     static QString resetPendingKey(const QString &stateKey)
     {
         return QStringLiteral("syncEpochResetPending-") + stateKey;

@@ -148,10 +148,11 @@ public:
     std::optional<bool> state;
     int reveals = 0;
     std::optional<bool> isEnabled() const override { return state; }
-    bool revealExtension() override
+    void revealExtension(std::function<void(bool)> done) override
     {
         ++reveals;
-        return true;
+        if (done)
+            done(true);
     }
 };
 
@@ -182,19 +183,23 @@ TEST(HostManifestExtension, IsSetUpOnceABrowserFindsTheHostAndShowsItsFolder)
         HostManifestExtension::manifestFolders(home.path(), home.filePath(QStringLiteral(".config")));
     const QString extensionFolder = home.filePath(QStringLiteral("extension"));
     QList<QUrl> opened;
-    HostManifestExtension extension(folders, extensionFolder, [&](const QUrl &url) {
+    HostManifestExtension extension(folders, extensionFolder, [&](const QUrl &url, std::function<void(bool)> done) {
         opened.append(url);
-        return true;
+        done(true);
     });
+    QList<bool> answers;
+    const auto heard = [&](bool shown) { answers.append(shown); };
     EXPECT_FALSE(extension.isEnabled().has_value());
     // No folder to show: nothing is opened.
-    EXPECT_FALSE(extension.revealExtension());
+    extension.revealExtension(heard);
+    EXPECT_EQ(answers, QList<bool>{false});
     EXPECT_TRUE(opened.isEmpty());
 
     writeTestFile(home.filePath(QStringLiteral(".mozilla/native-messaging-hosts/org.vell.pellorin.json")), "{}");
     EXPECT_EQ(extension.isEnabled(), std::optional<bool>(true));
     QDir().mkpath(extensionFolder);
-    EXPECT_TRUE(extension.revealExtension());
+    extension.revealExtension(heard);
+    EXPECT_EQ(answers, (QList<bool>{false, true}));
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(extensionFolder)});
 }
 

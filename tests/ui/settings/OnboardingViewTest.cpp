@@ -90,14 +90,21 @@ TEST(Onboarding, TheExtensionButtonOpensTheFolderAndSaysHowToLoadIt)
     for (const Case &c : {Case{folder, true, true}, Case{folder, false, false},
                           Case{temp.filePath(QStringLiteral("gone")), true, false}}) {
         QList<QUrl> opened;
+        std::function<void(bool)> answer;
         OnboardingView::Services services;
-        services.extension = std::make_shared<HostManifestExtension>(QStringList(), c.folder, [&](const QUrl &url) {
-            opened.append(url);
-            return c.openerWorks;
-        });
+        services.extension = std::make_shared<HostManifestExtension>(
+            QStringList(), c.folder, [&](const QUrl &url, std::function<void(bool)> done) {
+                opened.append(url);
+                answer = std::move(done);
+            });
         OnboardingView view(std::move(services));
         EXPECT_TRUE(view.extensionNote()->isHidden());
         view.extensionButton()->click();
+        // The click does not wait for the file manager: the note comes with its answer.
+        if (answer) {
+            EXPECT_TRUE(view.extensionNote()->isHidden());
+            std::exchange(answer, {})(c.openerWorks);
+        }
         EXPECT_FALSE(view.extensionNote()->isHidden());
         const QString note = view.extensionNote()->text();
         EXPECT_FALSE(note.contains(temp.path())) << "an absolute path: " << qPrintable(note);

@@ -18,8 +18,14 @@ public:
     virtual ~BrowserExtension() = default;
     // Set up or not; nothing when that cannot be told.
     virtual std::optional<bool> isEnabled() const { return std::nullopt; }
-    // Shows the extension's folder; false when there is none to show.
-    virtual bool revealExtension() { return false; }
+    // Shows the extension's folder without waiting for the file manager;
+    // `done` hears whether it was opened (at once false when there is none
+    // to show), later or at once.
+    virtual void revealExtension(std::function<void(bool opened)> done = {})
+    {
+        if (done)
+            done(false);
+    }
     // The folder a browser loads the extension from; empty when none is known.
     virtual QString folder() const { return {}; }
 
@@ -35,7 +41,8 @@ public:
 class HostManifestExtension : public BrowserExtension
 {
 public:
-    using Opener = std::function<bool(const QUrl &)>;
+    // Opens a folder and tells `done` whether that worked, later or at once.
+    using Opener = std::function<void(const QUrl &, std::function<void(bool opened)> done)>;
     // The folders the browsers look in for a user's hosts, under `home` and `configHome`.
     static QStringList manifestFolders(const QString &home, const QString &configHome);
 
@@ -43,7 +50,7 @@ public:
     // Installed: true. Not found: unknown, since the user may have set the
     // host up some other way.
     std::optional<bool> isEnabled() const override;
-    bool revealExtension() override;
+    void revealExtension(std::function<void(bool opened)> done = {}) override;
     QString folder() const override { return m_extensionFolder; }
 
 private:

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -456,17 +457,23 @@ QWidget *OnboardingView::extensionsStep()
         // The folder's own name only: the whole path is of no use to read
         // and says more about this computer than the note needs to.
         const QString folder = QFileInfo(m_services.extension->folder()).fileName();
-        if (m_services.extension->revealExtension()) {
-            m_extensionNote->setText(
-                tr("The extension's folder “%1” is open in your file manager. In Chromium or Chrome, open "
-                   "chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, "
-                   "open about:debugging and load its manifest.json.")
-                    .arg(folder));
-        } else {
-            m_extensionNote->setText(tr("The extension's folder could not be opened. Load the folder extension/browser of "
-                                        "Pellorin's sources in your browser's extensions page."));
-        }
-        m_extensionNote->show();
+        // The file manager answers later; the sheet may be closed by then.
+        m_services.extension->revealExtension([view = QPointer<OnboardingView>(this), folder](bool opened) {
+            if (!view)
+                return;
+            if (opened) {
+                view->m_extensionNote->setText(
+                    tr("The extension's folder “%1” is open in your file manager. In Chromium or Chrome, open "
+                       "chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in "
+                       "Firefox, open about:debugging and load its manifest.json.")
+                        .arg(folder));
+            } else {
+                view->m_extensionNote->setText(tr("The extension's folder could not be opened. Load the folder "
+                                                  "extension/browser of Pellorin's sources in your browser's "
+                                                  "extensions page."));
+            }
+            view->m_extensionNote->show();
+        });
     });
     layout->addStretch();
     return page;
