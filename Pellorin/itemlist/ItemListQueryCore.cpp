@@ -663,6 +663,7 @@ Result searchRows(ModelContext &context, const ItemListRequest &request, const P
         addSnippets(result.rows, request, *fullText, searchIndex);
     result.fetchedCount = qint64(read.size() + crawlPages.size());
     result.matchedCount = matched;
+    result.hasMore = descriptor.limit && matched > qint64(passed.size());
     return result;
 }
 
@@ -680,8 +681,10 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
         const SearchIndexStatus::Progress after = SearchIndexStatus::shared().progress();
         Result result = searchRows(context, request, *searchPredicate(request, fullText), fullText, objects, searchIndex);
         result.partial = fullText && (before.rebuilding || after.rebuilding || before.generation != after.generation);
-        if (request.isRecentView() && result.rows.size() > recentRowLimit)
+        if (request.isRecentView() && result.rows.size() >= recentRowLimit) {
             result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);
+            result.hasMore = false;
+        }
         return result;
     }
 
