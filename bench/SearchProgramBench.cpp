@@ -6,9 +6,13 @@
 // ItemListQueryCore as the list asks it (page text included, the rows the
 // list shows first), and in the same run as the same SQL through the bare
 // sqlite3 C API: the page-text match and the title, domain and tag match in
-// scope, newest first, the first page and the count. Goals: the list's first
-// page within twice the floor, and 50 ms for the rare word on an idle
-// machine. Every ratio is printed with the machine's load beside it.
+// scope, newest first, the first page and the count. Beside them: the time
+// the list's fetch cache takes from the search asked to its first page
+// delivered (on its query thread, as the program shows it), and the time to
+// the whole result, which the list now reads only as it is scrolled. Goals:
+// the list's first page within twice the floor, and 50 ms for the rare word
+// on an idle machine. Every ratio is printed with the machine's load beside it.
+#include "Pellorin/itemlist/ItemListFetchCache.h"
 #include "Pellorin/itemlist/ItemListQueryCore.h"
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/model/Item.h"
@@ -22,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -39,7 +44,8 @@ namespace {
 
 constexpr int itemCount = 50000;
 constexpr int folderCount = 17;
-constexpr int firstPage = 60;
+// The page the list reads a search by.
+constexpr int firstPage = int(ItemListFetchCache::searchPageSize);
 const QDateTime start(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
 
 QString uuidFor(int i)
@@ -244,6 +250,41 @@ QByteArray load()
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("?");
 }
 
+// The list's fetch cache from the search asked to its first page delivered:
+// a new key each time, so nothing comes from an earlier answer.
+class CachedFirstPage
+{
+public:
+    CachedFirstPage()
+    {
+        ItemListFetchCache::Options options;
+        options.libraryRoot = []() -> std::optional<QString> { return std::nullopt; };
+        options.searchIndex = &library().searchIndex;
+        m_cache = std::make_unique<ItemListFetchCache>(options);
+        m_cache->prewarm(library().container);
+    }
+
+    // The rows and the count the first page came with.
+    std::pair<qsizetype, qint64> run(const ItemListRequest &request)
+    {
+        const QString key = QStringLiteral("bench %1").arg(++m_asked);
+        QEventLoop loop;
+        const auto connection
+            = QObject::connect(m_cache.get(), &ItemListFetchCache::dataVersionChanged, &loop, &QEventLoop::quit);
+        (void)m_cache->rows(key, request, library().container);
+        if (m_cache->isInflight(key))
+            loop.exec();
+        QObject::disconnect(connection);
+        const auto entry = m_cache->entry(key);
+        return entry ? std::pair<qsizetype, qint64>{entry->rows.size(), entry->matchedCount}
+                     : std::pair<qsizetype, qint64>{0, 0};
+    }
+
+private:
+    std::unique_ptr<ItemListFetchCache> m_cache;
+    int m_asked = 0;
+};
+
 // Every search through the list and through the floor, in one run, the
 // median of five of each.
 void BM_SearchesBesideTheirFloor(benchmark::State &state)
@@ -253,10 +294,11 @@ void BM_SearchesBesideTheirFloor(benchmark::State &state)
     if (!context)
         std::abort();
     Floor floor;
+    CachedFirstPage cached;
     for (auto _ : state) {
         std::fprintf(stderr, "load average: %s\n", load().constData());
-        std::fprintf(stderr, "%-18s %10s %10s %8s %8s %8s %10s  goal\n", "search", "list ms", "floor ms", "ratio",
-                     "rows", "count", "whole ms");
+        std::fprintf(stderr, "%-18s %10s %10s %10s %8s %8s %8s %10s %8s  goal\n", "search", "page ms", "list ms",
+                     "floor ms", "ratio", "rows", "count", "whole ms", "whole/p");
         double worst = 0;
         for (const Search &search : searches()) {
             const ItemListRequest request = requestFor(search);
@@ -271,7 +313,10 @@ void BM_SearchesBesideTheirFloor(benchmark::State &state)
                 listed = result.matchedCount;
                 pageRows = result.rows.size();
             }, 5);
-            // The whole list, as the list reads it behind the first page.
+            // The same page as the list gets it: asked of the cache, read on its thread, delivered.
+            std::pair<qsizetype, qint64> shown;
+            const double viaList = millisecondsOf([&] { shown = cached.run(request); }, 5);
+            // The whole list, as it was read before a search was read by page.
             const double whole = millisecondsOf([&] {
                 benchmark::DoNotOptimize(ItemListQueryCore::run(**context, request, lib.searchIndex).rows.size());
             }, 3);
@@ -281,13 +326,15 @@ void BM_SearchesBesideTheirFloor(benchmark::State &state)
             worst = std::max(worst, ratio);
             const bool rare = QByteArray(search.name).startsWith("rare");
             const bool met = ratio <= 2.0 && (!rare || program <= 50.0);
-            std::fprintf(stderr, "%-18s %10.2f %10.2f %7.1fx %8lld %8lld %10.2f  <= 2x%s: %s%s\n", search.name,
-                         program, bare, ratio, qint64(pageRows), listed, whole, rare ? ", <= 50 ms" : "",
-                         met ? "met" : "NOT MET",
-                         listed == floorRows.second && pageRows == floorRows.first
-                             ? ""
-                             : " (the list's page or count differs from the floor's)");
+            const bool same = listed == floorRows.second && pageRows == floorRows.first && shown.first == pageRows
+                && shown.second == listed;
+            std::fprintf(stderr, "%-18s %10.2f %10.2f %10.2f %7.1fx %8lld %8lld %10.2f %7.1fx  <= 2x%s: %s%s\n",
+                         search.name, program, viaList, bare, ratio, qint64(pageRows), listed, whole,
+                         whole / std::max(program, 0.001), rare ? ", <= 50 ms" : "", met ? "met" : "NOT MET",
+                         same ? "" : " (the list's page or count differs from the floor's)");
             state.counters[std::string(search.name) + " ratio"] = ratio;
+            state.counters[std::string(search.name) + " first page ms"] = program;
+            state.counters[std::string(search.name) + " whole ms"] = whole;
         }
         state.counters["worst_ratio"] = worst;
     }

@@ -130,12 +130,25 @@ ItemListRows ItemListFetchCache::rows(const QString &key, const ItemListRequest 
     bindContainer(container);
     loadSnapshotsIfNeeded();
 
+    // Only one list is shown: pages of the searches typed before are not read.
+    cancelOtherPages(key);
     if (const auto it = m_rowsCache.constFind(key); it != m_rowsCache.constEnd()) {
         const ItemListRows cached = it->rows;
         // Rows found while the index was incomplete are asked again once it is whole.
-        if (it->epoch != m_epoch || it->isFirstPageOnly || (it->partial && !SearchIndexStatus::shared().isRebuilding()))
-            scheduleFetch(key, request, container);
+        if (it->epoch != m_epoch || it->isFirstPageOnly || (it->partial && !SearchIndexStatus::shared().isRebuilding())) {
+            ItemListRequest again = request;
+            // As many items as were read before, so the list keeps its length.
+            if (request.readsByPage())
+                again.firstPageLimit = std::max(it->readLimit, searchPageSize);
+            scheduleFetch(key, again, container);
+        }
         return cached;
+    }
+    if (request.readsByPage()) {
+        ItemListRequest firstPage = request;
+        firstPage.firstPageLimit = searchPageSize;
+        scheduleFetch(key, firstPage, container);
+        return {};
     }
     if (!request.supportsFirstPageFetch()) {
         scheduleFetch(key, request, container);
@@ -148,6 +161,51 @@ ItemListRows ItemListFetchCache::rows(const QString &key, const ItemListRequest 
     m_rowsCache.insert(key, RowsEntry{result.rows, m_epoch, true, result.partial});
     scheduleFetch(key, request, container);
     return result.rows;
+}
+
+bool ItemListFetchCache::fetchMore(const QString &key, const ItemListRequest &request,
+                                   const std::shared_ptr<ModelContainer> &container)
+{
+    if (!container || !request.readsByPage() || m_inflight.contains(key))
+        return false;
+    const auto it = m_rowsCache.constFind(key);
+    if (it == m_rowsCache.constEnd() || !it->hasMore)
+        return false;
+    bindContainer(container);
+    cancelOtherPages(key);
+    ItemListRequest next = request;
+    // Read again from the top with the larger limit: a crawl's row on an
+    // earlier page already holds its pages further down, and the rows read
+    // before come back as the same first rows.
+    next.firstPageLimit = std::max(it->readLimit, searchPageSize) + searchPageSize;
+    scheduleFetch(key, next, container);
+    return true;
+}
+
+qint64 ItemListFetchCache::unreadCount(const QString &key) const
+{
+    const auto it = m_rowsCache.constFind(key);
+    if (it == m_rowsCache.constEnd() || !it->hasMore)
+        return 0;
+    qint64 held = 0;
+    for (const ItemListRow &row : it->rows)
+        held += row.isItem() ? 1 : row.crawlGroup().pageCount;
+    return std::max<qint64>(0, it->matchedCount - held);
+}
+
+void ItemListFetchCache::cancelOtherPages(const QString &key)
+{
+    for (auto it = m_inflightPages.begin(); it != m_inflightPages.end();) {
+        if (*it == key) {
+            ++it;
+            continue;
+        }
+        if (m_pipeline)
+            m_pipeline->cancel(m_inflightTickets.value(*it));
+        m_inflight.remove(*it);
+        m_inflightTickets.remove(*it);
+        it = m_inflightPages.erase(it);
+    }
 }
 
 bool ItemListFetchCache::isPartial(const QString &key) const
@@ -193,37 +251,47 @@ void ItemListFetchCache::scheduleFetch(const QString &key, const ItemListRequest
     if (m_inflight.contains(key))
         return;
     m_inflight.insert(key);
+    if (request.firstPageLimit && request.readsByPage())
+        m_inflightPages.insert(key);
     const qint64 queryEpoch = m_epoch;
+    const qint64 readLimit = request.readsByPage() ? request.firstPageLimit.value_or(0) : 0;
     QPointer<ItemListFetchCache> self(this);
     const std::weak_ptr<ModelContainer> queried = container;
-    pipelineActor(container).rows(request, [self, key, queryEpoch, queried](ItemListQueryCore::Result result) {
-        if (!self)
-            return;
-        // Rows of a library the cache has since left are not this library's, not even stale.
-        if (self->m_hasPipelineContainer && !sameOwner(queried, self->m_pipelineContainer.lock())) {
-            self->later([self] {
-                if (self)
-                    self->releaseIdlePipelines();
-            });
-            return;
-        }
-        // Stored under the generation it started in: invalidated meanwhile, it is stale at once.
-        self->m_inflight.remove(key);
-        if (const auto old = self->m_rowsCache.find(key); old != self->m_rowsCache.end())
-            dropElsewhere(std::move(old->rows));
-        // A partial answer that lands after the rebuild ended is asked again.
-        const bool outdated = result.partial && !SearchIndexStatus::shared().isRebuilding();
-        self->m_rowsCache.insert(key, RowsEntry{std::move(result.rows), outdated ? queryEpoch - 1 : queryEpoch, false,
-                                                result.partial});
-        self->m_sliceCache.clear();
-        self->bumpDataVersion();
-        self->recordKeyUse(key);
-        if (!self->m_retiredPipelines.empty())
-            self->later([self] {
-                if (self)
-                    self->releaseIdlePipelines();
-            });
-    });
+    const quint64 ticket = pipelineActor(container).rows(
+        request, [self, key, queryEpoch, queried, readLimit](ItemListQueryCore::Result result) {
+            if (!self)
+                return;
+            // Rows of a library the cache has since left are not this library's, not even stale.
+            if (self->m_hasPipelineContainer && !sameOwner(queried, self->m_pipelineContainer.lock())) {
+                self->later([self] {
+                    if (self)
+                        self->releaseIdlePipelines();
+                });
+                return;
+            }
+            // Stored under the generation it started in: invalidated meanwhile, it is stale at once.
+            self->m_inflight.remove(key);
+            self->m_inflightTickets.remove(key);
+            self->m_inflightPages.remove(key);
+            if (const auto old = self->m_rowsCache.find(key); old != self->m_rowsCache.end())
+                dropElsewhere(std::move(old->rows));
+            // A partial answer that lands after the rebuild ended is asked again.
+            const bool outdated = result.partial && !SearchIndexStatus::shared().isRebuilding();
+            RowsEntry entry{std::move(result.rows), outdated ? queryEpoch - 1 : queryEpoch, false, result.partial};
+            entry.readLimit = readLimit;
+            entry.hasMore = result.hasMore;
+            entry.matchedCount = result.matchedCount;
+            self->m_rowsCache.insert(key, std::move(entry));
+            self->m_sliceCache.clear();
+            self->bumpDataVersion();
+            self->recordKeyUse(key);
+            if (!self->m_retiredPipelines.empty())
+                self->later([self] {
+                    if (self)
+                        self->releaseIdlePipelines();
+                });
+        });
+    m_inflightTickets.insert(key, ticket);
 }
 
 void ItemListFetchCache::pageSnippets(const QString &searchText, const QStringList &itemUuids,
@@ -290,6 +358,8 @@ void ItemListFetchCache::reset(bool bumpVersion)
     m_rowsCache.clear();
     m_sliceCache.clear();
     m_inflight.clear();
+    m_inflightTickets.clear();
+    m_inflightPages.clear();
     // A query still running finishes and delivers its rows, stale by then.
     if (m_pipeline && m_pipeline->pendingCount() > 0)
         m_retiredPipelines.push_back(std::move(m_pipeline));

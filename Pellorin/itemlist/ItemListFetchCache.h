@@ -45,6 +45,11 @@ public:
         qint64 epoch = 0;            // the generation the rows belong to
         bool isFirstPageOnly = false;
         bool partial = false;        // ItemListQueryCore::Result::partial
+        // A search read a page at a time: the items asked for (0: all of
+        // them), whether more match, and how many match in all.
+        qint64 readLimit = 0;
+        bool hasMore = false;
+        qint64 matchedCount = 0;
     };
     using SnapshotFile = ListSnapshotFile;
 
@@ -63,6 +68,9 @@ public:
     };
 
     static constexpr qint64 firstPageLimit = 60;
+    // The items of a search read at a time: the list's window
+    // (ItemListModel::pageSize), so each page read fills what the list adds.
+    static constexpr qint64 searchPageSize = 250;
     static constexpr qint64 invalidationIntervalMs = 2000;
     static constexpr qint64 catchingUpIntervalMs = 10000;
     static constexpr qint64 persistDelayMs = 2000;
@@ -85,8 +93,17 @@ public:
     qint64 dataVersion() const { return m_dataVersion; }
 
     // The rows to show now for `key`; never waits for the background query.
+    // A search read by page (ItemListRequest::readsByPage) shows nothing
+    // until its first page is read, then that page; asking for it cancels
+    // the pages other searches still wait for.
     ItemListRows rows(const QString &key, const ItemListRequest &request,
                       const std::shared_ptr<ModelContainer> &container);
+    // Reads the next page of a search read by page when more items match;
+    // false when nothing more is there or a page is already on its way.
+    bool fetchMore(const QString &key, const ItemListRequest &request,
+                   const std::shared_ptr<ModelContainer> &container);
+    // Items matching `key`'s search that its rows do not hold yet.
+    qint64 unreadCount(const QString &key) const;
     // The first `limit` rows, the same list for the same key and limit until new rows arrive.
     ItemListRows windowedRows(const QString &key, qint64 limit, const ItemListRows &rows);
     // The page-text snippets of rows a list shows beyond those its rows came
@@ -132,6 +149,8 @@ private:
     void loadSnapshotsIfNeeded();
     void scheduleFetch(const QString &key, const ItemListRequest &request,
                        const std::shared_ptr<ModelContainer> &container);
+    // Pages other keys wait for are not read: only one search is shown at a time.
+    void cancelOtherPages(const QString &key);
     ItemListPipelineActor &pipelineActor(const std::shared_ptr<ModelContainer> &container);
     void invalidate();
     void recordKeyUse(const QString &key);
@@ -147,6 +166,10 @@ private:
     QHash<QString, RowsEntry> m_rowsCache;
     qint64 m_epoch = 0;
     QSet<QString> m_inflight;
+    // The query each key waits for; a result of another one is not shown.
+    QHash<QString, quint64> m_inflightTickets;
+    // Keys waiting for a page of a search.
+    QSet<QString> m_inflightPages;
     std::unique_ptr<ItemListPipelineActor> m_pipeline;
     // Actors of a former container or generation whose queries still run.
     std::vector<std::unique_ptr<ItemListPipelineActor>> m_retiredPipelines;

@@ -118,26 +118,40 @@ ItemListPipelineActor::~ItemListPipelineActor()
 {
     m_pending.clear();
     m_pendingSnippets.clear();
+    for (const auto &flag : std::as_const(m_cancelled))
+        flag->store(true);
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
 }
 
-void ItemListPipelineActor::rows(const ItemListRequest &request, Completion done)
+quint64 ItemListPipelineActor::rows(const ItemListRequest &request, Completion done)
 {
     const quint64 ticket = m_nextTicket++;
     m_pending.insert(ticket, std::move(done));
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    m_cancelled.insert(ticket, cancelled);
     Worker *worker = m_worker;
     // The actor outlives the thread (its destructor waits), so posting back to it is safe.
     QMetaObject::invokeMethod(
         m_worker,
-        [this, worker, ticket, request] {
-            ItemListQueryCore::Result result = worker->query(request);
+        [this, worker, ticket, request, cancelled] {
+            ItemListQueryCore::Result result;
+            if (!cancelled->load())
+                result = worker->query(request);
             QMetaObject::invokeMethod(
                 this, [this, ticket, result = std::move(result)]() mutable { deliver(ticket, std::move(result)); },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+    return ticket;
+}
+
+void ItemListPipelineActor::cancel(quint64 ticket)
+{
+    if (const auto flag = m_cancelled.take(ticket))
+        flag->store(true);
+    m_pending.remove(ticket);
 }
 
 void ItemListPipelineActor::snippets(const QString &searchText, const QStringList &itemUuids, SnippetCompletion done)
@@ -168,6 +182,7 @@ void ItemListPipelineActor::warm()
 
 void ItemListPipelineActor::deliver(quint64 ticket, ItemListQueryCore::Result result)
 {
+    m_cancelled.remove(ticket);
     Completion done = m_pending.take(ticket);
     if (!done)
         return;

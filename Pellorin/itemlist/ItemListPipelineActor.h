@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -40,8 +41,12 @@ public:
 
     // Queued behind the earlier calls. `done` runs on this object's thread. A
     // query that throws is reported with the label "ItemListPipelineActor.rows",
-    // the context is rolled back, and `done` gets no rows.
-    void rows(const ItemListRequest &request, Completion done);
+    // the context is rolled back, and `done` gets no rows. Returns the
+    // query's ticket, for cancel.
+    quint64 rows(const ItemListRequest &request, Completion done);
+    // A query not yet started is skipped; a running one finishes. Either
+    // way its `done` never runs.
+    void cancel(quint64 ticket);
     // The page-text snippets of these items for a search
     // (ItemListQueryCore::pageSnippets), queued behind the earlier calls;
     // `done` runs on this object's thread.
@@ -64,6 +69,8 @@ private:
     QThread *m_thread = nullptr;
     Worker *m_worker = nullptr;
     QHash<quint64, Completion> m_pending;
+    // Read by the worker before it starts a query.
+    QHash<quint64, std::shared_ptr<std::atomic_bool>> m_cancelled;
     QHash<quint64, SnippetCompletion> m_pendingSnippets;
     quint64 m_nextTicket = 1;
     int m_completed = 0;

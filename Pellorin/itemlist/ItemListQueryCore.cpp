@@ -9,12 +9,14 @@
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/ModelContext.h"
 #include "platform/objectstore/Predicate.h"
+#include "platform/objectstore/SearchFold.h"
 #include "platform/objectstore/StoredRow.h"
 #include "searchindex/SearchIndexManager.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -25,19 +27,9 @@ constexpr qint64 recentFetchLimit = 100;
 constexpr qint64 recentRowLimit = 100;
 constexpr qint64 recentWidenedLimit = 1000;
 
-bool mayDecompose(const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() >= 0x0300)
-            return true;
-    }
-    return false;
-}
-
-QString composed(const QString &text)
-{
-    return mayDecompose(text) ? text.normalized(QString::NormalizationForm_C) : text;
-}
+// The search's own case-blind, composition-blind match: the same one the
+// store's searched-text condition makes.
+using SearchFold::composed;
 
 ListedItem listed(const std::shared_ptr<Item> &item)
 {
@@ -338,11 +330,7 @@ void sortItems(ItemRefs &items, ContentSortOption option)
 
 bool containsIgnoringCase(const QString &text, const QString &searched)
 {
-    if (text.contains(searched, Qt::CaseInsensitive))
-        return true;
-    if (!mayDecompose(text) && !mayDecompose(searched))
-        return false;
-    return composed(text).contains(composed(searched), Qt::CaseInsensitive);
+    return SearchFold::contains(text, searched);
 }
 
 std::optional<QString> openedFolderName(const ItemListRequest &request)
@@ -352,40 +340,74 @@ std::optional<QString> openedFolderName(const ItemListRequest &request)
     return ItemListSelection::lastPathComponent(*request.selectedCollection);
 }
 
+namespace {
+
+// The sidebar scope of a list, as one rule: the condition the store applies
+// and the test an item read in memory passes say the same thing, so a list
+// read by either way holds the same items. A search of the whole library
+// has no scope; a smart collection's rules (asked when none of these is
+// selected) only objects answer, so they are not a rule of this kind.
+struct ScopeRule {
+    std::optional<Predicate> condition;              // none: every item
+    std::function<bool(const ListedItem &)> keeps;   // none: every item
+};
+
+ScopeRule scopeRule(const ItemListRequest &request)
+{
+    if (request.isWholeLibrarySearch())
+        return {};
+    if (request.selectedTag) {
+        const QString tag = *request.selectedTag;
+        return {Item::Key::tags.contains(tag), [tag](const ListedItem &item) { return item.row->tags.contains(tag); }};
+    }
+    if (request.selectsFolder()) {
+        const QString name = ItemListSelection::lastPathComponent(*request.selectedCollection);
+        return {Item::Key::physicalFolderPath.lastPathComponentIs(name), [name](const ListedItem &item) {
+                    return ItemListSelection::lastPathComponent(item.physicalFolderPath) == name;
+                }};
+    }
+    if (request.selectsCollection()) {
+        const QString path = *request.selectedCollection;
+        return {Item::Key::collections.contains(path),
+                [path](const ListedItem &item) { return item.collections.contains(path); }};
+    }
+    if (request.selectedSmartCollectionID)
+        return {};
+    switch (request.selectedFilter) {
+    case SidebarFilter::inbox:
+        return {Item::Key::physicalFolderPath.contains(QStringLiteral("Inbox")),
+                [](const ListedItem &item) { return item.physicalFolderPath.contains(QLatin1String("Inbox")); }};
+    case SidebarFilter::favorites:
+        return {Item::Key::isFavorite == true, [](const ListedItem &item) { return item.row->isFavorite; }};
+    case SidebarFilter::unread:
+        // A row without the flag is unread, as the item reads it.
+        return {!(Item::Key::isRead == true), [](const ListedItem &item) { return !item.row->isRead; }};
+    case SidebarFilter::recent:
+    case SidebarFilter::allItems:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 FetchDescriptor<Item> makeFetchDescriptor(const ItemListRequest &request)
 {
     FetchDescriptor<Item> descriptor;
     descriptor.sortBy = {Item::Key::capturedAt.descending(), Item::Key::uuid.ascending()};
 
-    if (request.isWholeLibrarySearch() || request.selectedTag || request.selectedSmartCollectionID)
-        return descriptor;
-    if (request.selectsFolder()) {
+    if (request.selectsFolder() && !request.selectedTag && !request.isWholeLibrarySearch()) {
+        // Wider than the folder's own items: the crawls kept in folders
+        // inside it get a row of their own too (buildRows); the scope's test
+        // then keeps the folder's own items.
         descriptor.predicate
             = Item::Key::physicalFolderPath.contains(ItemListSelection::lastPathComponent(*request.selectedCollection));
         return descriptor;
     }
-    if (request.selectsCollection()) {
-        if (request.collectionMemberUUIDs && request.firstPageLimit)
-            descriptor.predicate = Item::Key::uuid.in(*request.collectionMemberUUIDs);
-        return descriptor;
-    }
-    switch (request.selectedFilter) {
-    case SidebarFilter::inbox:
-        descriptor.predicate = Item::Key::physicalFolderPath.contains(QStringLiteral("Inbox"));
-        break;
-    case SidebarFilter::favorites:
-        descriptor.predicate = Item::Key::isFavorite == true;
-        break;
-    case SidebarFilter::unread:
-        descriptor.predicate = Item::Key::isRead == false;
-        break;
-    case SidebarFilter::allItems:
-        break;
-    case SidebarFilter::recent:
-        if (!request.hasSearch())
-            descriptor.limit = recentFetchLimit;
-        break;
-    }
+    if (std::optional<Predicate> condition = scopeRule(request).condition)
+        descriptor.predicate = std::move(*condition);
+    if (request.selectedFilter == SidebarFilter::recent && request.isRecentView() && !request.hasSearch())
+        descriptor.limit = recentFetchLimit;
     return descriptor;
 }
 
@@ -410,15 +432,8 @@ ItemRefs filterItems(ModelContext &context, const ItemRefs &fetched, const ItemL
         passed.erase(std::remove_if(passed.begin(), passed.end(), [&](const ListedItem *item) { return !predicate(*item); }),
                      passed.end());
     };
-    if (request.selectedTag) {
-        const QString &tag = *request.selectedTag;
-        keep([&](const ListedItem &item) { return item.row->tags.contains(tag); });
-    } else if (request.selectsFolder()) {
-        const QString name = ItemListSelection::lastPathComponent(*request.selectedCollection);
-        keep([&](const ListedItem &item) { return ItemListSelection::lastPathComponent(item.physicalFolderPath) == name; });
-    } else if (request.selectsCollection()) {
-        const QString &path = *request.selectedCollection;
-        keep([&](const ListedItem &item) { return item.collections.contains(path); });
+    if (const ScopeRule rule = scopeRule(request); rule.keeps) {
+        keep(rule.keeps);
     } else if (request.selectedSmartCollectionID) {
         const auto all = allSmartCollections(context);
         const auto selected = std::find_if(all.begin(), all.end(), [&](const auto &collection) {
@@ -429,21 +444,6 @@ ItemRefs filterItems(ModelContext &context, const ItemRefs &fetched, const ItemL
         keep([&](const ListedItem &item) {
             return item.object && SmartCollection::matchesIncludingChildren(*item.object, **selected, all);
         });
-    } else {
-        switch (request.selectedFilter) {
-        case SidebarFilter::inbox:
-            keep([](const ListedItem &item) { return item.physicalFolderPath.contains(QLatin1String("Inbox")); });
-            break;
-        case SidebarFilter::favorites:
-            keep([](const ListedItem &item) { return item.row->isFavorite; });
-            break;
-        case SidebarFilter::unread:
-            keep([](const ListedItem &item) { return !item.row->isRead; });
-            break;
-        case SidebarFilter::recent:
-        case SidebarFilter::allItems:
-            break;
-        }
     }
     return passed;
 }
@@ -596,30 +596,10 @@ std::optional<Predicate> searchPredicate(const ItemListRequest &request,
     Predicate found = Predicate::searchedTextContains(request.searchText);
     if (fullTextMatches && !fullTextMatches->isEmpty())
         found = found || Item::Key::uuid.in(QList<QString>(fullTextMatches->cbegin(), fullTextMatches->cend()));
-    if (request.isWholeLibrarySearch())
-        return found;
-    if (request.selectedTag)
-        return found && Item::Key::tags.contains(*request.selectedTag);
-    if (request.selectsFolder())
-        return found
-            && Item::Key::physicalFolderPath.lastPathComponentIs(
-                ItemListSelection::lastPathComponent(*request.selectedCollection));
-    if (request.selectsCollection())
-        return found && Item::Key::collections.contains(*request.selectedCollection);
-    if (request.selectedSmartCollectionID)
+    if (const ScopeRule rule = scopeRule(request); rule.condition)
+        return found && *rule.condition;
+    if (request.selectedSmartCollectionID && !request.isWholeLibrarySearch())
         return std::nullopt;
-    switch (request.selectedFilter) {
-    case SidebarFilter::inbox:
-        return found && Item::Key::physicalFolderPath.contains(QStringLiteral("Inbox"));
-    case SidebarFilter::favorites:
-        return found && Item::Key::isFavorite == true;
-    case SidebarFilter::unread:
-        // A row without the flag is unread, as the item reads it.
-        return found && !(Item::Key::isRead == true);
-    case SidebarFilter::recent:
-    case SidebarFilter::allItems:
-        break;
-    }
     return found;
 }
 
@@ -683,6 +663,7 @@ Result searchRows(ModelContext &context, const ItemListRequest &request, const P
         addSnippets(result.rows, request, *fullText, searchIndex);
     result.fetchedCount = qint64(read.size() + crawlPages.size());
     result.matchedCount = matched;
+    result.hasMore = descriptor.limit && matched > qint64(passed.size());
     return result;
 }
 
@@ -700,8 +681,10 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
         const SearchIndexStatus::Progress after = SearchIndexStatus::shared().progress();
         Result result = searchRows(context, request, *searchPredicate(request, fullText), fullText, objects, searchIndex);
         result.partial = fullText && (before.rebuilding || after.rebuilding || before.generation != after.generation);
-        if (request.isRecentView() && result.rows.size() > recentRowLimit)
+        if (request.isRecentView() && result.rows.size() >= recentRowLimit) {
             result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);
+            result.hasMore = false;
+        }
         return result;
     }
 

@@ -42,6 +42,9 @@ struct Result {
     // The page text was searched while the index lacked items (or while it
     // was being checked or rebuilt): the rows may be fewer than they will be.
     bool partial = false;
+    // Only the first `firstPageLimit` items were read and more items match:
+    // a larger limit reads on (the rows read so far stay the first rows).
+    bool hasMore = false;
 };
 
 // How fetched items are read. `columns` reads only what the rows and filters

@@ -26,3 +26,8 @@ bool ItemListRequest::supportsFirstPageFetch() const
         return false;
     return !selectedCollection || selectsFolder() || collectionMemberUUIDs.has_value();
 }
+
+bool ItemListRequest::readsByPage() const
+{
+    return hasSearch() && !selectedSmartCollectionID && sortOption == ContentSortOption::dateNewest;
+}

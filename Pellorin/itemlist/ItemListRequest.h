@@ -38,4 +38,8 @@ struct ItemListRequest {
     bool isRecentView() const;
     // A fetch limited in the store still gives the true first rows.
     bool supportsFirstPageFetch() const;
+    // A search whose rows the store gives in list order (newest first), so
+    // it is read a page at a time: the first page at once, more as the list
+    // is scrolled. Other orders need every match to sort.
+    bool readsByPage() const;
 };

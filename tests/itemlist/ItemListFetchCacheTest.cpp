@@ -6,6 +6,7 @@
 #include "ManualClock.h"
 
 #include "Pellorin/itemlist/ItemListFetchCache.h"
+#include "Pellorin/itemlist/ItemListQueryCore.h"
 #include "Pellorin/library/search/SearchIndexStatus.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/objectstore/ModelContext.h"
@@ -108,23 +109,139 @@ TEST(ItemListFetchCacheTest, AFolderKeyShowsAFirstPageThenTheFullRows)
     EXPECT_EQ(cache->pipeline()->completedCount(), 1);
 }
 
-TEST(ItemListFetchCacheTest, ASearchKeyShowsNothingAndRunsOneQuery)
+// A search is read a page at a time: nothing until its first page is read,
+// then that page with the count of every match; each further page comes when
+// the list asks for it (scrolled to the end), and the rows read so far stay
+// the first rows. Read to the end, the list is the whole search's list.
+TEST(ItemListFetchCacheTest, ASearchShowsItsFirstPageWithItsCountAndReadsTheRestAsScrolled)
 {
     TestLibrary library;
-    library.addAll(plainItems(10));
+    std::vector<TestItem> items = plainItems(600);
+    // A crawl with one page near the top and one far down: its row on the
+    // first page counts both.
+    items[590].session = QStringLiteral("s1");
+    items[3].session = QStringLiteral("s1");
+    items[590].folder = items[3].folder = QStringLiteral("Inbox/Crawl");
+    library.addAll(items);
     CacheSetup setup(library);
     auto cache = setup.make();
-    const QString key = QStringLiteral("search 7");
-    const ItemListRequest request = searching(library, QStringLiteral("Item 7"));
+    const QString key = QStringLiteral("search item");
+    ItemListRequest request = searching(library, QStringLiteral("item"));
+    request.groupCrawls = true;
+    const ItemListRows whole = ItemListQueryCore::run(library.container->mainContext(), request, library.searchIndex).rows;
+    ASSERT_EQ(whole.size(), 599);
 
-    const qint64 version = cache->dataVersion();
+    qint64 version = cache->dataVersion();
     EXPECT_TRUE(cache->rows(key, request, library.container).isEmpty());
-    EXPECT_TRUE(cache->rows(key, request, library.container).isEmpty());
-    EXPECT_EQ(cache->pipeline()->pendingCount(), 1);
     ASSERT_TRUE(waitForNewRows(*cache, version));
-    EXPECT_EQ(rowNames(cache->rows(key, request, library.container)), QStringLiteral("7"));
+    const ItemListRows first = cache->rows(key, request, library.container);
+    ASSERT_EQ(first.size(), ItemListFetchCache::searchPageSize);
+    EXPECT_EQ(rowNames(first), rowNames(whole.first(first.size())));
+    EXPECT_EQ(rowName(first.at(9)), QStringLiteral("crawl:s1(2)"));
+    EXPECT_EQ(cache->entry(key)->matchedCount, 600);
+    EXPECT_TRUE(cache->entry(key)->hasMore);
+    // 250 rows hold 251 items: the crawl's row holds its page from far down.
+    EXPECT_EQ(cache->unreadCount(key), 600 - 251);
+    EXPECT_FALSE(cache->isInflight(key));
     EXPECT_EQ(cache->pipeline()->completedCount(), 1);
-    EXPECT_EQ(cache->pipeline()->pendingCount(), 0);
+
+    // Scrolled to the end: the next page.
+    version = cache->dataVersion();
+    ASSERT_TRUE(cache->fetchMore(key, request, library.container));
+    EXPECT_FALSE(cache->fetchMore(key, request, library.container)); // one page at a time
+    ASSERT_TRUE(waitForNewRows(*cache, version));
+    const ItemListRows second = cache->rows(key, request, library.container);
+    ASSERT_EQ(second.size(), 2 * ItemListFetchCache::searchPageSize);
+    EXPECT_EQ(rowNames(second), rowNames(whole.first(second.size())));
+    EXPECT_EQ(cache->unreadCount(key), 600 - 501);
+
+    version = cache->dataVersion();
+    ASSERT_TRUE(cache->fetchMore(key, request, library.container));
+    ASSERT_TRUE(waitForNewRows(*cache, version));
+    EXPECT_EQ(rowNames(cache->rows(key, request, library.container)), rowNames(whole));
+    EXPECT_FALSE(cache->entry(key)->hasMore);
+    EXPECT_EQ(cache->entry(key)->matchedCount, 600);
+    EXPECT_EQ(cache->unreadCount(key), 0);
+    EXPECT_FALSE(cache->fetchMore(key, request, library.container));
+    EXPECT_EQ(cache->pipeline()->completedCount(), 3);
+}
+
+// Searches whose rows need every match (another order), or that fit in one
+// page, are read whole at once: their count is their rows.
+TEST(ItemListFetchCacheTest, ASearchInAnotherOrderOrOfOnePageIsReadWhole)
+{
+    TestLibrary library;
+    library.addAll(plainItems(300));
+    CacheSetup setup(library);
+    auto cache = setup.make();
+    struct Case {
+        const char *name;
+        QString text;
+        ContentSortOption order;
+        qsizetype rows;
+    };
+    const Case cases[] = {
+        {"title order", QStringLiteral("item"), ContentSortOption::titleAZ, 300},
+        {"one page", QStringLiteral("item 7"), ContentSortOption::dateNewest, 11},
+    };
+    for (const Case &c : cases) {
+        ItemListRequest request = searching(library, c.text);
+        request.sortOption = c.order;
+        const QString key = QString::fromLatin1(c.name);
+        const qint64 version = cache->dataVersion();
+        (void)cache->rows(key, request, library.container);
+        ASSERT_TRUE(waitForNewRows(*cache, version)) << c.name;
+        EXPECT_EQ(cache->rows(key, request, library.container).size(), c.rows) << c.name;
+        EXPECT_FALSE(cache->entry(key)->hasMore) << c.name;
+        EXPECT_EQ(cache->unreadCount(key), 0) << c.name;
+        EXPECT_FALSE(cache->fetchMore(key, request, library.container)) << c.name;
+    }
+}
+
+// Typing on: the pages the former search still waits for are not read (or,
+// already running, not stored), so no page of an old search reaches the
+// list; the pages it had stay, and scrolling it again reads on.
+TEST(ItemListFetchCacheTest, ANewSearchCancelsThePagesTheOldOneWaitsFor)
+{
+    TestLibrary library;
+    library.addAll(plainItems(600));
+    CacheSetup setup(library);
+    auto cache = setup.make();
+    const ItemListRequest old = searching(library, QStringLiteral("item"));
+    const ItemListRequest typed = searching(library, QStringLiteral("item 1"));
+    const QString oldKey = QStringLiteral("item");
+    const QString newKey = QStringLiteral("item 1");
+
+    // A first page never shown: the next search is asked before it is read.
+    (void)cache->rows(oldKey, old, library.container);
+    EXPECT_TRUE(cache->isInflight(oldKey));
+    qint64 version = cache->dataVersion();
+    (void)cache->rows(newKey, typed, library.container);
+    EXPECT_FALSE(cache->isInflight(oldKey));
+    ASSERT_TRUE(waitForNewRows(*cache, version));
+    ASSERT_TRUE(waitUntil([&] { return cache->pendingQueryCount() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cache->entry(oldKey).has_value());
+    EXPECT_EQ(cache->entry(newKey)->matchedCount, 111); // 1, 10-19, 100-199
+
+    // A second page never shown: the old search's first page stays as read.
+    version = cache->dataVersion();
+    (void)cache->rows(oldKey, old, library.container);
+    ASSERT_TRUE(waitForNewRows(*cache, version));
+    ASSERT_TRUE(cache->fetchMore(oldKey, old, library.container));
+    (void)cache->rows(newKey, typed, library.container);
+    EXPECT_FALSE(cache->isInflight(oldKey));
+    ASSERT_TRUE(waitUntil([&] { return cache->pendingQueryCount() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cache->entry(oldKey)->rows.size(), ItemListFetchCache::searchPageSize);
+    EXPECT_EQ(cache->entry(oldKey)->readLimit, ItemListFetchCache::searchPageSize);
+
+    // Back to it, the list scrolls on from its first page.
+    version = cache->dataVersion();
+    EXPECT_EQ(cache->rows(oldKey, old, library.container).size(), ItemListFetchCache::searchPageSize);
+    ASSERT_TRUE(cache->fetchMore(oldKey, old, library.container));
+    ASSERT_TRUE(waitForNewRows(*cache, version));
+    EXPECT_EQ(cache->entry(oldKey)->rows.size(), 2 * ItemListFetchCache::searchPageSize);
 }
 
 TEST(ItemListFetchCacheTest, InvalidationsAreCoalescedToOnePerInterval)

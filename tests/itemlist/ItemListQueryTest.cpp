@@ -300,6 +300,31 @@ TEST(ItemListPipelineActorTest, QueriesRunInTurnOffTheMainThreadAndReturnRows)
     EXPECT_EQ(delivered[2], QStringLiteral("40 6 2"));
 }
 
+// A cancelled query never answers: queued behind another, it is not even
+// run; the queries after it run as usual.
+TEST(ItemListPipelineActorTest, ACancelledQueryNeverAnswers)
+{
+    TestLibrary library;
+    library.addAll(standardItems());
+    ItemListPipelineActor actor(library.container, library.searchIndex);
+    ItemListRequest all;
+    all.archivRootPath = library.archiv();
+    ItemListRequest favorites = all;
+    favorites.selectedFilter = SidebarFilter::favorites;
+
+    QStringList delivered;
+    actor.rows(all, [&](ItemListQueryCore::Result) { delivered.append(QStringLiteral("all")); });
+    const quint64 cancelled
+        = actor.rows(favorites, [&](ItemListQueryCore::Result) { delivered.append(QStringLiteral("cancelled")); });
+    actor.rows(favorites, [&](ItemListQueryCore::Result result) { delivered.append(rowNames(result.rows)); });
+    actor.cancel(cancelled);
+    EXPECT_EQ(actor.pendingCount(), 2);
+    ASSERT_TRUE(waitUntil([&] { return delivered.size() == 2; }));
+    EXPECT_EQ(delivered, (QStringList{QStringLiteral("all"), QStringLiteral("6 2")}));
+    EXPECT_EQ(actor.pendingCount(), 0);
+    EXPECT_EQ(actor.completedCount(), 2);
+}
+
 TEST(ItemListSortTest, TextOrdersAgreeWithTheLibraryComparator)
 {
     const QStringList texts = {

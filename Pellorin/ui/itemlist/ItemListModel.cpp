@@ -9,17 +9,63 @@ ItemListModel::ItemListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void ItemListModel::setRows(ItemListRows rows, std::optional<ItemRowModel> startPage)
 {
+    if (startPage) {
+        const QString uuid = startPage->uuid;
+        rows.removeIf([&uuid](const ItemListRow &row) { return row.id() == uuid; });
+    }
+    // The next page of a search: the rows shown stay (and so do the current
+    // row and the scroll position); the new ones are added below them.
+    if (m_storeRowsAsked && !startPage && !m_startPage && rows.size() > m_displayed.size()
+        && m_renderLimit >= m_displayed.size()) {
+        bool samePrefix = true;
+        for (qsizetype i = 0; i < m_displayed.size() && samePrefix; ++i)
+            samePrefix = rows.at(i).id() == m_displayed.at(i).id();
+        if (samePrefix) {
+            appendRows(std::move(rows));
+            return;
+        }
+    }
     beginResetModel();
     m_startPage = std::move(startPage);
     m_startPageRow.reset();
-    if (m_startPage) {
+    if (m_startPage)
         m_startPageRow.emplace(*m_startPage);
-        const QString uuid = m_startPage->uuid;
-        rows.removeIf([&uuid](const ItemListRow &row) { return row.id() == uuid; });
-    }
     m_displayed = std::move(rows);
+    if (m_storeRowsAsked && m_displayed.size() > m_renderLimit)
+        m_renderLimit += pageSize;
+    m_storeRowsAsked = false;
     rebuildSlots();
     endResetModel();
+}
+
+void ItemListModel::appendRows(ItemListRows rows)
+{
+    m_storeRowsAsked = false;
+    const int kept = int(m_displayed.size());
+    // The rows already shown may have changed (a crawl's row counts pages read since).
+    m_displayed = std::move(rows);
+    if (!m_slots.empty() && m_slots.back().kind == RowKind::showMore) {
+        const int last = int(m_slots.size()) - 1;
+        beginRemoveRows({}, last, last);
+        m_slots.pop_back();
+        endRemoveRows();
+    }
+    if (!m_slots.empty())
+        emit dataChanged(index(0), index(int(m_slots.size()) - 1));
+    m_renderLimit = std::max<int>(m_renderLimit, kept) + pageSize;
+    const int shown = int(std::min<qsizetype>(m_displayed.size(), m_renderLimit));
+    const bool more = remainingCount() > 0 || m_unread > 0;
+    const int first = int(m_slots.size());
+    const int added = shown - kept + (more ? 1 : 0);
+    if (added > 0) {
+        beginInsertRows({}, first, first + added - 1);
+        for (int i = kept; i < shown; ++i)
+            m_slots.push_back({m_displayed[i].isItem() ? RowKind::item : RowKind::crawlGroup, i});
+        if (more)
+            m_slots.push_back({RowKind::showMore, -1});
+        endInsertRows();
+    }
+    emit renderLimitChanged(m_renderLimit);
 }
 
 void ItemListModel::resetRenderLimit()
@@ -52,7 +98,7 @@ void ItemListModel::rebuildSlots()
     m_slots.reserve(m_slots.size() + shown + 1);
     for (int i = 0; i < shown; ++i)
         m_slots.push_back({m_displayed[i].isItem() ? RowKind::item : RowKind::crawlGroup, i});
-    if (remainingCount() > 0)
+    if (remainingCount() > 0 || m_unread > 0)
         m_slots.push_back({RowKind::showMore, -1});
 }
 
@@ -79,7 +125,7 @@ QString ItemListModel::headerText(int row) const
     if (slot.kind == RowKind::header)
         return slot.index == -1 ? tr("Start Page") : tr("%n Pages", nullptr, int(m_displayed.size()));
     if (slot.kind == RowKind::showMore)
-        return tr("Show More (%n remaining)", nullptr, int(remainingCount()));
+        return tr("Show More (%n remaining)", nullptr, int(remainingCount() + m_unread));
     return {};
 }
 
@@ -145,17 +191,22 @@ Qt::ItemFlags ItemListModel::flags(const QModelIndex &index) const
 
 bool ItemListModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && remainingCount() > 0;
+    return !parent.isValid() && (remainingCount() > 0 || (m_unread > 0 && !m_storeRowsAsked));
 }
 
 void ItemListModel::fetchMore(const QModelIndex &parent)
 {
     if (!canFetchMore(parent))
         return;
+    if (remainingCount() == 0) {
+        m_storeRowsAsked = true;
+        emit storeRowsWanted();
+        return;
+    }
     // Rows are appended in place of the "Show More" row, so the rows above keep their selection.
     const int first = int(m_slots.size()) - 1;
     const int added = std::min(pageSize, remainingCount());
-    const bool moreAfter = remainingCount() > pageSize;
+    const bool moreAfter = remainingCount() > pageSize || m_unread > 0;
     beginRemoveRows({}, first, first);
     m_slots.pop_back();
     endRemoveRows();

@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,6 +16,9 @@ class QMimeData;
 // the two section headers of an open crawl folder and the "Show More" row.
 // A view asks for the next rows through canFetchMore/fetchMore when the end
 // of the window comes into view, so no more than the window is ever laid out.
+// A search read a page at a time has items the store has not given yet: once
+// the window holds every row read, the next rows are asked of the store
+// (storeRowsWanted) and join the window when they come.
 class ItemListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -33,6 +37,9 @@ public:
     // The render limit stays; a new list (another key) calls resetRenderLimit first.
     void setRows(ItemListRows rows, std::optional<ItemRowModel> startPage);
     void resetRenderLimit();
+    // Matching items the rows do not hold yet (set before setRows).
+    void setUnreadCount(qint64 count) { m_unread = std::max<qint64>(0, count); }
+    qint64 unreadCount() const { return m_unread; }
     int renderLimit() const { return m_renderLimit; }
 
     const ItemListRows &displayedRows() const { return m_displayed; }
@@ -60,6 +67,8 @@ public:
 
 signals:
     void renderLimitChanged(int limit);
+    // The window holds all rows read and the store has more.
+    void storeRowsWanted();
 
 private:
     struct Slot {
@@ -67,10 +76,14 @@ private:
         int index; // into m_displayed; -1 for the start page and the text rows
     };
     void rebuildSlots();
+    void appendRows(ItemListRows rows);
 
     ItemListRows m_displayed;
     std::optional<ItemRowModel> m_startPage;
     std::optional<ItemListRow> m_startPageRow;
     int m_renderLimit = pageSize;
+    qint64 m_unread = 0;
+    // More rows were asked of the store: when they come, the window grows by them.
+    bool m_storeRowsAsked = false;
     std::vector<Slot> m_slots;
 };

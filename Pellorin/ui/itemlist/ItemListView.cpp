@@ -320,6 +320,12 @@ ItemListView::ItemListView(ItemListEnvironment environment, QWidget *parent)
     });
     connect(m_cache, &ItemListFetchCache::dataVersionChanged, this, &ItemListView::takeRows);
     connect(m_model, &ItemListModel::renderLimitChanged, this, &ItemListView::askForLaterSnippets);
+    connect(m_model, &ItemListModel::storeRowsWanted, this, [this] {
+        const StoreContainerPtr container = m_env.container ? m_env.container() : nullptr;
+        // Nothing to read (or a page already on its way, which brings new rows itself).
+        if (!m_cache->fetchMore(cacheKey(), listRequest(), container) && !m_cache->isInflight(cacheKey()))
+            takeRows();
+    });
     connect(&Settings::shared(), &Settings::changed, this, [this](const QString &key) {
         if (ItemRowDelegate::settingKeys().contains(key)) {
             m_delegate->setShown(ItemRowDelegate::shownFromSettings());
@@ -594,6 +600,7 @@ void ItemListView::takeRows()
 
     const ItemListRows rows = withLaterSnippets(currentRows());
     const auto startPage = crawlFolderLandingRow(rows);
+    m_model->setUnreadCount(m_cache->unreadCount(key));
     m_model->setRows(rows, startPage);
 
     m_dragCoordinator.multiSelectionPayload = dragPayload(rows);
@@ -725,7 +732,8 @@ void ItemListView::keepSelectionInRows(const QString &key, const ItemListRows &r
     // Only complete rows of a new list or a new generation decide: while a
     // query runs, or for a selection made since, the rows may not hold it yet.
     const std::optional<ItemListFetchCache::RowsEntry> entry = m_cache->entry(key);
-    if (!entry || entry->isFirstPageOnly || m_cache->isInflight(key))
+    // Nor do the first pages of a search: a selected item may be further down.
+    if (!entry || entry->isFirstPageOnly || entry->hasMore || m_cache->isInflight(key))
         return;
     if (key == m_selectionCheckedKey && entry->epoch == m_selectionCheckedEpoch)
         return;

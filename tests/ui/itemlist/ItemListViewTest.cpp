@@ -118,6 +118,51 @@ TEST(ItemListView, KeysThatReachTheShowMoreRowKeepTheLastItemAndReadOn)
     EXPECT_EQ(model.rowCount(), 600);
 }
 
+// A search shows its first page with the count of all it found, and reads
+// the next page when the keyboard takes the list to its end.
+TEST(ItemListView, ASearchShowsItsFirstPageAndReadsOnAsTheKeyboardScrolls)
+{
+    ListSetup setup;
+    std::vector<TestItem> items;
+    for (int n = 1; n <= 600; ++n)
+        items.push_back(plainItem(n));
+    addInOneSave(setup.library, items);
+    setup.open();
+    setup.view->show();
+    ASSERT_TRUE(setup.settle());
+    setup.view->setSearchText(QStringLiteral("item"));
+    setup.clock.advance(300ms);
+    ASSERT_EQ(setup.view->debouncedSearchText(), QStringLiteral("item"));
+    ASSERT_TRUE(setup.settle());
+
+    ItemListModel &model = setup.model();
+    const QString key = setup.view->cacheKey();
+    EXPECT_EQ(setup.cache->entry(key)->rows.size(), 250) << key.toStdString(); // only the first page was read
+    EXPECT_EQ(model.rowCount(), 251);
+    EXPECT_EQ(model.headerText(250), QStringLiteral("Show More (350 remaining)"));
+    EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(), QStringLiteral("Item 600"));
+
+    QListView &list = *setup.view->listView();
+    list.setFocus();
+    list.setCurrentIndex(model.index(0));
+    auto pressEnd = [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QApplication::sendEvent(&list, &press);
+        QApplication::processEvents();
+    };
+    pressEnd();
+    ASSERT_TRUE(waitUntil([&] { return model.rowCount() == 501; }));
+    EXPECT_EQ(setup.cache->entry(key)->rows.size(), 500);
+    EXPECT_EQ(model.headerText(500), QStringLiteral("Show More (100 remaining)"));
+    EXPECT_EQ(model.data(model.index(499), Qt::DisplayRole).toString(), QStringLiteral("Item 101"));
+
+    pressEnd();
+    ASSERT_TRUE(waitUntil([&] { return model.rowCount() == 600; }));
+    EXPECT_EQ(model.kind(599), ItemListModel::RowKind::item);
+    EXPECT_EQ(model.data(model.index(599), Qt::DisplayRole).toString(), QStringLiteral("Item 1"));
+    EXPECT_FALSE(model.canFetchMore({}));
+}
+
 TEST(ItemListView, SearchRunsOnceAfterTheLastKeyAndClearsAtOnce)
 {
     ListSetup setup;

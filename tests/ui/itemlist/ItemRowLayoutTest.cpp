@@ -212,8 +212,8 @@ TEST(ItemRowLayout, APageContentSearchShowsTheMatchedWordsMarkedUnderTheTitle)
 }
 
 // A page-content search with more matches than the list's first window: the
-// rows come with the window's snippets, and the rows shown later get theirs
-// when they come into the list, each its own page's.
+// first page's rows come with their snippets, and the rows read and shown
+// later get theirs when they come into the list, each its own page's.
 TEST(ItemRowLayout, RowsShownLaterInAPageContentSearchGetTheirSnippetsThen)
 {
     ListSetup setup;
@@ -244,11 +244,12 @@ TEST(ItemRowLayout, RowsShownLaterInAPageContentSearchGetTheirSnippetsThen)
         return count;
     };
     const int window = ItemListModel::pageSize;
-    ASSERT_EQ(setup.model().displayedRows().size(), matches);
+    ASSERT_EQ(setup.model().displayedRows().size(), window); // the first page only
+    EXPECT_EQ(setup.model().unreadCount(), matches - window);
     EXPECT_EQ(withSnippet(0, window), window);
-    EXPECT_EQ(withSnippet(window, matches), 0) << "not shown yet, not asked for";
 
     setup.model().fetchMore({});
+    EXPECT_TRUE(waitUntil([&] { return setup.model().displayedRows().size() == matches; }));
     EXPECT_TRUE(waitUntil([&] { return withSnippet(window, matches) == matches - window; }))
         << withSnippet(window, matches);
     EXPECT_EQ(withSnippet(0, window), window);
