@@ -11,7 +11,7 @@
 // twice: with the finished session still held for the crawler window, and
 // once the window's Done let it go. The heap's figures say where the
 // difference lies: blocks still allocated, free memory the allocator
-// (jemalloc, or the one PELLORIN_ALLOCATOR names) keeps, its own records.
+// PELLORIN_ALLOCATOR names keeps.
 // PELLORIN_BENCH_EXIT_WHEN_IDLE=1 (=done: at the second point) ends the
 // process there, for a heap profiler's list of what is still allocated
 // (heaptrack sees every block only with PELLORIN_ALLOCATOR=system).
@@ -409,13 +409,11 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         if (heapAfter.known)
             std::fprintf(stderr,
                 "heap after the crawl / before it: allocated %.1f MB / %.1f MB, kept free %.1f MB / %.1f MB "
-                "(free pages %.1f MB, caches %.1f MB, of which the threads' %.1f MB); the allocator's own records "
-                "%.1f MB / %.1f MB\n",
+                "(free pages %.1f MB, caches %.1f MB, of which the threads' %.1f MB)\n",
                 heapAfter.allocated / 1e6, heapBefore.allocated / 1e6,
                 (heapAfter.pagesFree + heapAfter.cachesFree) / 1e6,
                 (heapBefore.pagesFree + heapBefore.cachesFree) / 1e6, heapAfter.pagesFree / 1e6,
-                heapAfter.cachesFree / 1e6, heapAfter.threadCachesFree / 1e6, heapAfter.bookkeeping / 1e6,
-                heapBefore.bookkeeping / 1e6);
+                heapAfter.cachesFree / 1e6, heapAfter.threadCachesFree / 1e6);
         // For a heap profiler: what is still allocated at this moment is what
         // it reports as never freed.
         // (With "done", at the second idle point below.)
@@ -439,9 +437,8 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         const MemoryAllocator::Figures heapDone = MemoryAllocator::figures();
         if (heapDone.known)
             std::fprintf(stderr,
-                "heap once the session was let go: allocated %.1f MB, kept free %.1f MB, the allocator's own "
-                "records %.1f MB\n",
-                heapDone.allocated / 1e6, (heapDone.pagesFree + heapDone.cachesFree) / 1e6, heapDone.bookkeeping / 1e6);
+                "heap once the session was let go: allocated %.1f MB, kept free %.1f MB\n",
+                heapDone.allocated / 1e6, (heapDone.pagesFree + heapDone.cachesFree) / 1e6);
         if (exitWhenIdle == "done")
             std::_Exit(0);
 

@@ -3,61 +3,17 @@
 
 #include "platform/core/FreeMemory.h"
 
-#if defined(PELLORIN_WITH_JEMALLOC)
-#include <jemalloc/jemalloc.h>
-#elif defined(PELLORIN_WITH_TCMALLOC)
+#if defined(PELLORIN_WITH_TCMALLOC)
 #include <gperftools/malloc_extension_c.h>
 #else
 #include <malloc.h>
 #endif
 
-#include <cstdint>
-#include <string>
-
-#if defined(PELLORIN_WITH_JEMALLOC)
-// Read by jemalloc before the first allocation, so it has to be data linked
-// into the program rather than a call in setUp(). Freed pages go back to the
-// system a second after they were last used, by a thread of jemalloc's own,
-// so an idle program does not need a job to end to shrink; pages freed lazily
-// (MADV_FREE) are not kept, since the system counts them as resident until
-// it needs them.
-extern "C" {
-const char *malloc_conf = "background_thread:true,max_background_threads:1,dirty_decay_ms:1000,muzzy_decay_ms:0,narenas:8";
-}
-#endif
-
 namespace MemoryAllocator {
-
-#if defined(PELLORIN_WITH_JEMALLOC)
-namespace {
-
-template<typename Value>
-Value readControl(const char *name)
-{
-    Value value {};
-    size_t size = sizeof value;
-    if (mallctl(name, &value, &size, nullptr, 0) != 0)
-        return Value {};
-    return value;
-}
-
-// Hands every arena's free pages back to the system; the calling thread's
-// own cache first, so that what it holds is among them.
-void purgeAllArenas()
-{
-    mallctl("thread.tcache.flush", nullptr, nullptr, nullptr, 0);
-    const std::string purge = "arena." + std::to_string(MALLCTL_ARENAS_ALL) + ".purge";
-    mallctl(purge.c_str(), nullptr, nullptr, nullptr, 0);
-}
-
-} // namespace
-#endif
 
 void setUp()
 {
-#if defined(PELLORIN_WITH_JEMALLOC)
-    FreeMemory::setReleaser(&purgeAllArenas);
-#elif defined(PELLORIN_WITH_TCMALLOC)
+#if defined(PELLORIN_WITH_TCMALLOC)
     // Free pages stay in tcmalloc's page heap until it is asked to let them
     // go: a finished job hands them back here.
     FreeMemory::setReleaser([] { MallocExtension_ReleaseFreeMemory(); });
@@ -83,21 +39,7 @@ void setUp()
 Figures figures()
 {
     Figures now;
-#if defined(PELLORIN_WITH_JEMALLOC)
-    // jemalloc's statistics are a snapshot taken when the epoch advances.
-    uint64_t epoch = 1;
-    size_t size = sizeof epoch;
-    mallctl("epoch", &epoch, &size, &epoch, size);
-    const std::string all = "stats.arenas." + std::to_string(MALLCTL_ARENAS_ALL) + '.';
-    const double page = double(readControl<size_t>("arenas.page"));
-    now.known = true;
-    now.allocated = double(readControl<size_t>("stats.allocated"));
-    now.pagesFree = page
-        * double(readControl<size_t>((all + "pdirty").c_str()) + readControl<size_t>((all + "pmuzzy").c_str()));
-    now.threadCachesFree = double(readControl<size_t>((all + "tcache_bytes").c_str()));
-    now.cachesFree = now.threadCachesFree;
-    now.bookkeeping = double(readControl<size_t>("stats.metadata"));
-#elif defined(PELLORIN_WITH_TCMALLOC)
+#if defined(PELLORIN_WITH_TCMALLOC)
     const auto property = [](const char *name) {
         size_t value = 0;
         MallocExtension_GetNumericProperty(name, &value);

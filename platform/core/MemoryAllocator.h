@@ -5,20 +5,15 @@
 // nearly every step of it allocating: the program links an allocator whose
 // per-thread caches serve most blocks without a lock (PELLORIN_ALLOCATOR).
 //
-// jemalloc, by default: it can hand back everything it keeps free. A job
-// that ends (a crawl, a restore, an export, an index build) calls
-// FreeMemory::release(), which setUp() points at a purge of every arena;
-// between jobs a thread of jemalloc's own returns pages a second after they
-// were freed. What it keeps: the blocks in the threads' caches (some hundred
-// KB in all once a job's threads have ended) and its own records, which grow
-// with the most the heap ever held (about 3 MB more after a crawl of 2,000
-// pages) and are never given back. Eight arenas, as for the C library below.
+// tcmalloc, by default. A job that ends (a crawl, a restore, an export, an
+// index build) calls FreeMemory::release(), which setUp() points at
+// tcmalloc's release of its free pages, and freed pages go back to the
+// system at once. What it keeps: free blocks in its central and transfer
+// caches, which neither its release nor any setting a running program can
+// change hands back (some 20 MB after a crawl of 2,000 pages).
 //
-// tcmalloc (PELLORIN_ALLOCATOR=tcmalloc) spent some 10% less processor time
-// on that crawl, but keeps 20 MB and more of free blocks in its central and
-// transfer caches that neither its release nor any setting a running program
-// can change hands back: the idle program after a crawl held half as much
-// again as before it (jemalloc: a fifth, with the finished session let go).
+// jemalloc hands back nearly all it keeps, but with it linked the web views'
+// answers to scripts we run in them stopped coming: not an option.
 //
 // The C library's allocator (PELLORIN_ALLOCATOR=system, as in sanitised
 // builds) gets eight arenas: with fewer, a crawl's threads queue on the
@@ -41,7 +36,6 @@ struct Figures {
     double pagesFree = 0;        // whole free pages the allocator keeps mapped
     double cachesFree = 0;       // free blocks in its caches, all together
     double threadCachesFree = 0; // of which the threads' own
-    double bookkeeping = 0;      // the allocator's own records (jemalloc only)
 };
 Figures figures();
 }
