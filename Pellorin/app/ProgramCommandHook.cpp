@@ -158,8 +158,8 @@ private:
 
     void poll()
     {
-        if (m_busy)
-            return;
+        // Before the busy check: a page that never answers the question
+        // below is reported too, not waited on for ever.
         if (m_clock.elapsed() > giveUpAfterMs) {
             m_poll.stop();
             ItemContentTabView *tabs = contentShowing(m_uuid);
@@ -171,6 +171,8 @@ private:
             deleteLater();
             return;
         }
+        if (m_busy)
+            return;
         ItemContentTabView *tabs = contentShowing(m_uuid);
         if (!tabs)
             return;
@@ -183,7 +185,9 @@ private:
         QPointer<QWebEngineView> guarded = view;
         // Our own world: it runs whether the page's scripts may or not.
         view->page()->runJavaScript(QStringLiteral("document.readyState"), QWebEngineScript::ApplicationWorld,
-                                    [this, guarded](const QVariant &state) {
+                                    [this, self = QPointer<ViewProbe>(this), guarded](const QVariant &state) {
+            if (!self) // given up on meanwhile
+                return;
             m_busy = false;
             if (!guarded || state.toString() != QLatin1String("complete"))
                 return;
