@@ -622,12 +622,8 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     if (!readPage(descriptor, status.st_size, buffers.read))
         return std::nullopt;
     const QByteArray &bytes = buffers.read;
-    const auto stage = [&](const QByteArray &content) -> std::optional<StagedFile> {
-        // Only the new text is left in hand: the next page may be parsed
-        // while this one is written.
-        returnShare.dismiss();
-        relinkBudget().release(share);
-        auto staged = stageFile(*path, content);
+    // A page written aside for the move, or its failure told.
+    const auto kept = [&](Expected<StagedFile, QString> staged) -> std::optional<StagedFile> {
         if (!staged) {
             Log::warning(
                 QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, staged.error()));
@@ -635,7 +631,14 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
                 *failure = staged.error();
             return std::nullopt;
         }
-        return *staged;
+        return std::move(*staged);
+    };
+    const auto stage = [&](const QByteArray &content) -> std::optional<StagedFile> {
+        // Only the new text is left in hand: the next page may be parsed
+        // while this one is written.
+        returnShare.dismiss();
+        relinkBudget().release(share);
+        return kept(stageFile(*path, content));
     };
     // The text as the download wrote it: its links are replaced where they
     // lie, in its own bytes; a page written since, or another run's, is
@@ -650,16 +653,8 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
             const CrawlPageText text = CrawlPageText::overlaid(bytes, std::move(changes));
             returnShare.dismiss();
             relinkBudget().release(share);
-            auto staged = stageFileInPieces(
-                *path, [&text](const std::function<bool(QByteArrayView)> &take) { return text.forEachPiece(take); });
-            if (!staged) {
-                Log::warning(
-                    QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, staged.error()));
-                if (failure)
-                    *failure = staged.error();
-                return std::nullopt;
-            }
-            return *staged;
+            return kept(stageFileInPieces(
+                *path, [&text](const std::function<bool(QByteArrayView)> &take) { return text.forEachPiece(take); }));
         }
         case Splice::unchanged:
             return std::nullopt;

@@ -69,14 +69,17 @@ int writeAll(int descriptor, const QByteArray &content)
     return 0;
 }
 
-Expected<bool, QString> writeNewFile(const QString &path, const QString &temporary, const QByteArray &content,
-                                     int mode, bool flushToDisk)
+// Makes `temporary` anew (never through a link or over a file), has
+// `write` fill it and, when asked, flushes it; a failure leaves no file.
+template<typename Write>
+Expected<bool, QString> writeNewFileWith(const QString &path, const QString &temporary, int mode, bool flushToDisk,
+                                         Write write)
 {
     const QByteArray name = QFile::encodeName(temporary);
     const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (descriptor < 0)
         return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(errno)));
-    int error = writeAll(descriptor, content);
+    int error = write(descriptor);
     if (error == 0 && flushToDisk && ::fsync(descriptor) != 0)
         error = errno;
     if (::close(descriptor) != 0 && error == 0)
@@ -88,45 +91,42 @@ Expected<bool, QString> writeNewFile(const QString &path, const QString &tempora
     return true;
 }
 
+Expected<bool, QString> writeNewFile(const QString &path, const QString &temporary, const QByteArray &content,
+                                     int mode, bool flushToDisk)
+{
+    return writeNewFileWith(path, temporary, mode, flushToDisk,
+                            [&content](int descriptor) { return writeAll(descriptor, content); });
+}
+
 Expected<bool, QString> writeNewFileInPieces(const QString &path, const QString &temporary,
                                              const ContentPieces &content, int mode, bool flushToDisk)
 {
-    const QByteArray name = QFile::encodeName(temporary);
-    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (descriptor < 0)
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(errno)));
-    constexpr qsizetype block = 1024 * 1024;
-    QByteArray gathered;
-    int error = 0;
-    const auto put = [&](QByteArrayView bytes) {
-        error = writeAll(descriptor, QByteArray::fromRawData(bytes.data(), bytes.size()));
-        return error == 0;
-    };
-    content([&](QByteArrayView piece) {
-        if (!gathered.isEmpty() && gathered.size() + piece.size() > block) {
-            if (!put(gathered))
-                return false;
-            gathered.resize(0);
-        }
-        // A long piece goes as it is, not through the block.
-        if (piece.size() >= block)
-            return put(piece);
-        if (gathered.capacity() < block)
-            gathered.reserve(block);
-        gathered.append(piece);
-        return true;
+    return writeNewFileWith(path, temporary, mode, flushToDisk, [&content](int descriptor) {
+        constexpr qsizetype block = 1024 * 1024;
+        QByteArray gathered;
+        int error = 0;
+        const auto put = [&](QByteArrayView bytes) {
+            error = writeAll(descriptor, QByteArray::fromRawData(bytes.data(), bytes.size()));
+            return error == 0;
+        };
+        content([&](QByteArrayView piece) {
+            if (!gathered.isEmpty() && gathered.size() + piece.size() > block) {
+                if (!put(gathered))
+                    return false;
+                gathered.resize(0);
+            }
+            // A long piece goes as it is, not through the block.
+            if (piece.size() >= block)
+                return put(piece);
+            if (gathered.capacity() < block)
+                gathered.reserve(block);
+            gathered.append(piece);
+            return true;
+        });
+        if (error == 0 && !gathered.isEmpty())
+            put(gathered);
+        return error;
     });
-    if (error == 0 && !gathered.isEmpty())
-        put(gathered);
-    if (error == 0 && flushToDisk && ::fsync(descriptor) != 0)
-        error = errno;
-    if (::close(descriptor) != 0 && error == 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(name.constData());
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(error)));
-    }
-    return true;
 }
 
 Expected<bool, QString> writeThenRename(const QString &path, const QString &temporary, const QByteArray &content,
