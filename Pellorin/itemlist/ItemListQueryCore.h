@@ -91,9 +91,11 @@ Result run(ModelContext &context, const ItemListRequest &request);
 using FullTextMatches = QSet<QString>;
 
 // How many rows from the top of a searched list get their page-text snippet
-// with the rows: the list's first window (ItemListModel::pageSize). Rows the
-// list shows later ask for theirs through pageSnippets.
-inline constexpr qsizetype snippetRowLimit = 250;
+// with the rows: more than the tallest window shows at once, so the first
+// screen comes whole while the search's first page is not held back by
+// snippets nobody sees yet. The rows past them ask for theirs through
+// pageSnippets as soon as the list shows its window.
+inline constexpr qsizetype snippetRowLimit = 50;
 
 // The page-text snippets of those of `itemUuids` a search of the page text
 // finds (empty when the words were found elsewhere); none when the index fails.

@@ -3,6 +3,8 @@
 // the page-text snippet of a search, and the selection following the rows.
 #include "ItemListUiSupport.h"
 
+#include "Pellorin/itemlist/ItemListQueryCore.h"
+
 #include "Pellorin/ui/itemlist/ItemRowDelegate.h"
 #include "platform/core/Settings.h"
 
@@ -246,7 +248,10 @@ TEST(ItemRowLayout, RowsShownLaterInAPageContentSearchGetTheirSnippetsThen)
     const int window = ItemListModel::pageSize;
     ASSERT_EQ(setup.model().displayedRows().size(), window); // the first page only
     EXPECT_EQ(setup.model().unreadCount(), matches - window);
-    EXPECT_EQ(withSnippet(0, window), window);
+    // The rows a window shows come with their snippets; the rest of the
+    // first page gets theirs once asked for.
+    EXPECT_GE(withSnippet(0, ItemListQueryCore::snippetRowLimit), ItemListQueryCore::snippetRowLimit);
+    EXPECT_TRUE(waitUntil([&] { return withSnippet(0, window) == window; })) << withSnippet(0, window);
 
     setup.model().fetchMore({});
     EXPECT_TRUE(waitUntil([&] { return setup.model().displayedRows().size() == matches; }));
