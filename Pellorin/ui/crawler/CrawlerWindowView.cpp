@@ -36,6 +36,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -567,7 +568,61 @@ void CrawlerWindowView::refreshPhase()
     m_done->setVisible(ended);
     m_done->setDefault(ended);
     m_scan->setDefault(idle);
+    keepKeyboardFocus();
     QTimer::singleShot(0, this, &CrawlerWindowView::fitToForm);
+}
+
+QPushButton *CrawlerWindowView::defaultButton() const
+{
+    auto *download = m_review->findChild<QPushButton *>(QStringLiteral("crawlDownload"));
+    for (QPushButton *button : {m_scan, download, m_done}) {
+        if (button && button->isVisibleTo(this) && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+void CrawlerWindowView::keyPressEvent(QKeyEvent *event)
+{
+    // A default button acts only in dialogs. Here Return that no control
+    // took (a spin box, a check box, a picker, a button whose page went)
+    // presses the phase's default button, as a dialog would.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (QPushButton *button = defaultButton()) {
+            event->accept();
+            if (button == m_scan)
+                startScan();
+            else
+                button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CrawlerWindowView::keepKeyboardFocus()
+{
+    QWidget *focus = focusWidget();
+    if (focus && focus->isVisibleTo(this))
+        return;
+    QWidget *page = m_stack->currentWidget();
+    if (page == m_stack->widget(0)) {
+        m_startURL->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (QPushButton *button = defaultButton(); button && button != m_scan) {
+        button->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Otherwise the page's first control that Tab reaches (Stop, Pause…).
+    for (QWidget *control : page->findChildren<QWidget *>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(this) && control->isEnabled()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
 }
 
 void CrawlerWindowView::fitToForm()

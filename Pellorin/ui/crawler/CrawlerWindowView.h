@@ -59,6 +59,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // While the form shows, the window fits its header and the form (as far
@@ -76,6 +77,11 @@ private:
     void setAutomaticFolderName(const QString &name);
     void clearTransientInput();
     void refreshPhase();
+    // The button Return presses in the phase shown, when it can act.
+    QPushButton *defaultButton() const;
+    // A page that replaces the one holding the keyboard focus takes it, so
+    // the keys keep acting without a click.
+    void keepKeyboardFocus();
 
     AppState &m_appState;
     CrawlSessionController &m_controller;

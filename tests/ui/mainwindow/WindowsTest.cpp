@@ -546,6 +546,60 @@ TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfTheP
     EXPECT_EQ(address->text(), QString()); // closing forgot the address
 }
 
+TEST_F(Windows, ReturnPressesThePhasesDefaultButtonWhereverTheKeyboardFocusIs)
+{
+    FixtureServer server;
+    FixtureServer::Response home;
+    home.body = "<html><head><title>Home</title></head><body>Home</body></html>";
+    server.respond("/", home);
+    auto app = makeApp();
+    app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    app->openWindow(QStringLiteral("crawler"));
+    QWidget *window = app->window(QStringLiteral("crawler"));
+    auto *content = window->findChild<QStackedWidget *>(QStringLiteral("crawlContent"));
+    CrawlSessionController &controller = CrawlSessionController::shared();
+    const auto page = [&] { return content->currentWidget()->objectName(); };
+    // Where the keys go: the window's focus widget, or the window itself.
+    const auto pressReturn = [&] {
+        QWidget *focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window, Qt::Key_Return);
+    };
+
+    // Return in a spin box of the form starts the crawl, as in the address field.
+    window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"))->setText(server.url(QStringLiteral("/")).toString());
+    auto *depth = window->findChild<QSpinBox *>(QStringLiteral("crawlDepth"));
+    depth->setValue(0);
+    depth->setFocus();
+    QTest::keyClick(depth, Qt::Key_Return);
+    EXPECT_NE(controller.phase().phase, CrawlPhase::Case::idle);
+    ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000));
+    EXPECT_EQ(page(), QStringLiteral("crawlReviewPage"));
+
+    // Each page that replaces the focused one takes the focus: Return
+    // downloads the pages reviewed, then Done ends the finished crawl.
+    pressReturn();
+    ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::finished; }, 20000));
+    QWidget *focus = window->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->isVisibleTo(window)) << qPrintable(focus->objectName());
+    pressReturn();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
+
+    // A start the controller refuses from the Start Crawl button, which the
+    // failure hides: Return still reaches Done.
+    app->openWindow(QStringLiteral("crawler"));
+    window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"))->setText(QStringLiteral("ftp://127.0.0.1/"));
+    auto *scan = window->findChild<QPushButton *>(QStringLiteral("crawlScan"));
+    scan->setFocus();
+    scan->click();
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::failed);
+    pressReturn();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
+}
+
 TEST_F(Windows, TheCrawlerFormCarriesItsChoicesIntoTheCrawl)
 {
     FixtureServer server;
