@@ -14,7 +14,8 @@ namespace CrawlDiskUsage {
 
 inline constexpr const char *fileName = ".crawl-size";
 
-// The allotted bytes of every file below `crawlFolder`.
+// The allotted bytes of `crawlFolder` and of every folder and file below it,
+// a file with several names below it counted once.
 qint64 measure(const QString &crawlFolder);
 // Measures the crawl and keeps the figure; a failure is logged.
 void record(const QString &crawlFolder);

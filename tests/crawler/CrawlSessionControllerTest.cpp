@@ -565,8 +565,11 @@ TEST(CrawlSessionController, PagesTheLibraryRefusesMidwayNameTheReasonAndThePage
 TEST(CrawlSessionController, AFinishedCrawlKeepsWhatItTakesOnDisk)
 {
     Site site;
+    // Both pages show the image: its file is linked into both pages' folders.
     site.server.respond("/", response("<!DOCTYPE html><html><head><title>Home</title></head><body>"
                                       "<img src=\"/tide.png\"><a href=\"/a.html\">a</a></body></html>"));
+    site.server.respond("/a.html", response("<!DOCTYPE html><html><head><title>A</title></head><body>"
+                                            "<img src=\"/tide.png\"></body></html>"));
     site.server.respond("/tide.png", response(std::string(20000, 'x'), "image/png"));
     Session session;
     session.scan(site.config());
@@ -576,21 +579,33 @@ TEST(CrawlSessionController, AFinishedCrawlKeepsWhatItTakesOnDisk)
     const std::optional<qint64> kept = CrawlDiskUsage::recorded(folder);
     ASSERT_TRUE(kept);
 
-    // Measured apart: the 512-byte blocks of every file but the figure's own.
+    // Measured apart, as du does: the 512-byte blocks of the folder and of
+    // every folder and file below it (but the figure's own), each file once
+    // however many names it has.
     QProcess find;
-    find.start(u"find"_qs, { folder, u"-type"_qs, u"f"_qs, u"!"_qs, u"-name"_qs,
-                               QString::fromLatin1(CrawlDiskUsage::fileName), u"-printf"_qs, u"%b %s\\n"_qs });
+    find.start(u"find"_qs, { folder, u"!"_qs, u"-name"_qs, QString::fromLatin1(CrawlDiskUsage::fileName),
+                               u"-printf"_qs, u"%y %i %n %b %s\\n"_qs });
     ASSERT_TRUE(find.waitForFinished(10000));
     qint64 blocks = 0;
     qint64 bytes = 0;
+    qint64 linkedFiles = 0;
+    QSet<QByteArray> seen;
     for (const QByteArray &line : find.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 2) {
-            blocks += fields[0].toLongLong();
-            bytes += fields[1].toLongLong();
+        if (fields.size() != 5)
+            continue;
+        if (fields[0] == "f" && fields[2].toLongLong() > 1) {
+            ++linkedFiles;
+            if (seen.contains(fields[1]))
+                continue;
+            seen.insert(fields[1]);
         }
+        blocks += fields[3].toLongLong();
+        if (fields[0] == "f")
+            bytes += fields[4].toLongLong();
     }
     EXPECT_EQ(*kept, blocks * 512);
+    EXPECT_GE(linkedFiles, 2) << "the image is not shared by the two pages' folders";
     // The image and crawl.json count, not only the pages' text.
     EXPECT_GT(bytes, 20000);
     qint64 pages = 0;
