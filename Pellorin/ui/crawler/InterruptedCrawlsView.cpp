@@ -99,6 +99,18 @@ void InterruptedCrawlsView::showCrawls(const QString &archiv, const QStringList 
         delete item;
     }
     const bool idle = !m_controller.isBusy() && !m_finishing;
+    // The rows are made after the form around them: Tab reaches their
+    // buttons where they stand, after the control above the list and before
+    // those below it.
+    QWidget *previous = previousInFocusChain();
+    while (previous != window() && (previous->focusPolicy() == Qt::NoFocus || isAncestorOf(previous)))
+        previous = previous->previousInFocusChain();
+    const auto chain = [&previous](QWidget *button) {
+        if (previous->focusPolicy() == Qt::NoFocus)
+            return; // nothing above the list takes the focus: they stay last
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    };
     for (const QString &folder : std::as_const(m_crawlFolders)) {
         auto *row = new QWidget(this);
         row->setObjectName(QStringLiteral("crawlInterruptedRow"));
@@ -122,6 +134,8 @@ void InterruptedCrawlsView::showCrawls(const QString &archiv, const QStringList 
         connect(finish, &QPushButton::clicked, this, [this, folder] { finishCrawl(folder); });
         line->addWidget(finish);
         m_rows->addWidget(row);
+        chain(resume);
+        chain(finish);
     }
     setVisible(!m_crawlFolders.isEmpty() || !m_error->text().isEmpty());
     emit listed();

@@ -12,11 +12,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -131,4 +133,41 @@ TEST(InterruptedCrawlsView, ReadsTheCrawlsOffTheWindowsThreadAndListsThemOnceRea
     EXPECT_EQ(view.crawlFolders(), QStringList { cut });
     EXPECT_FALSE(view.isHidden());
     pool.waitForDone();
+}
+
+TEST(InterruptedCrawlsView, TabReachesTheRowsButtonsWhereTheyStandInTheForm)
+{
+    TempFolder temp;
+    const QString root = temp.filePath(QStringLiteral("Library"));
+    makeCrawl(root, QStringLiteral("Inbox/Tide Tables"), CrawlJournal::Phase::interrupted);
+    makeCrawl(root, QStringLiteral("Inbox/Star Charts"), CrawlJournal::Phase::interrupted);
+
+    // The form: a button above the list, an address field below it, both
+    // made before the list's rows arrive.
+    CrawlSessionController controller;
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *above = new QPushButton(QStringLiteral("Cancel"), &form);
+    above->setObjectName(QStringLiteral("above"));
+    layout->addWidget(above);
+    auto *view = new InterruptedCrawlsView(controller, [root] { return std::optional(root); }, [] { return nullptr; },
+                                           nullptr, &form);
+    layout->addWidget(view);
+    auto *address = new QLineEdit(&form);
+    address->setObjectName(QStringLiteral("address"));
+    layout->addWidget(address);
+    QSignalSpy listed(view, &InterruptedCrawlsView::listed);
+    ASSERT_TRUE(listed.wait(10000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // What Tab reaches from the button above, as far as the address field.
+    QStringList names;
+    for (QWidget *next = above->nextInFocusChain(); next != above; next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            names << next->objectName();
+        if (next == address)
+            break;
+    }
+    EXPECT_EQ(names, (QStringList { QStringLiteral("crawlResume"), QStringLiteral("crawlFinish"),
+                                    QStringLiteral("crawlResume"), QStringLiteral("crawlFinish"), QStringLiteral("address") }));
 }
