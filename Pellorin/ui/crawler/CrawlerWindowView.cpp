@@ -615,9 +615,11 @@ void CrawlerWindowView::keepKeyboardFocus()
         button->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // Otherwise the page's first control that Tab reaches (Stop, Pause…).
+    // Otherwise the page's list, if it has one; never Stop or Cancel, which
+    // a stray Space would press. The window itself still hears Return and Tab.
     for (QWidget *control : page->findChildren<QWidget *>()) {
-        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(this) && control->isEnabled()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractButton *>(control)
+            && control->isVisibleTo(this) && control->isEnabled()) {
             control->setFocus(Qt::OtherFocusReason);
             return;
         }
