@@ -783,7 +783,12 @@ TEST_F(WindowPlacementTest, AWindowOpenedUnderTheWelcomeSheetTakesTheKeyboardWhe
     ASSERT_TRUE(waitUntil([&] {
         return static_cast<QuickCaptureView *>(capture)->form()->titleField()->text() == QLatin1String("Tide tables");
     }, 10000));
-    click(sheet->skipButton()->mapToGlobal(sheet->skipButton()->rect().center()));
+    // Aside, clear of the sheet's Skip (a place kept from an earlier run may cover it).
+    const QPoint aside(main->geometry().right() - capture->width() - 20, main->geometry().top() + 40);
+    capture->move(aside);
+    const QPoint skip = sheet->skipButton()->mapToGlobal(sheet->skipButton()->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return capture->pos() == aside && !drawnFrame(capture).contains(skip); }, 5000));
+    click(skip);
     ASSERT_TRUE(waitUntil([&] { return !welcome; }, 5000)) << "Skip left the sheet open";
     ASSERT_TRUE(waitUntil([&] { return isActive(capture) && QApplication::focusWidget() == field; }, 5000))
         << "active: " << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->windowTitle()) : "none")
