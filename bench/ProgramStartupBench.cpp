@@ -17,6 +17,7 @@
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "GeneratedItem.h"
+#include "ProgramRun.h"
 #include "ScratchHome.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -25,10 +26,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -58,23 +57,10 @@ struct ProgramHome {
     QString home = qEnvironmentVariableIsEmpty("PELLORIN_BENCH_HOME") ? dir.path()
                                                                       : qEnvironmentVariable("PELLORIN_BENCH_HOME");
     QString library = home + QStringLiteral("/Documents/Pellorin");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = privateProgramEnvironment(home);
 
     ProgramHome()
     {
-        for (const char *folder : {".config", ".local/share", ".cache", ".local/state", "runtime", "tmp"})
-            QDir().mkpath(home + QLatin1Char('/') + QLatin1String(folder));
-        QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        environment.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("PELLORIN_COMMANDS_FROM_STDIN"), QStringLiteral("1"));
-
         if (QFileInfo::exists(library + QStringLiteral("/Archiv")))
             return;
         for (int n = 0; n < itemCount; ++n) {
@@ -115,70 +101,6 @@ ProgramHome &programHome()
     static ProgramHome home;
     return home;
 }
-
-// One run of the program, read as it goes; killed when it ends.
-class ProgramRun
-{
-public:
-    explicit ProgramRun(const QProcessEnvironment &environment)
-    {
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_clock.start();
-        m_process.start(QStringLiteral(PELLORIN_BINARY), QStringList());
-    }
-    ~ProgramRun()
-    {
-        m_process.kill();
-        m_process.waitForFinished(10000);
-    }
-
-    // Seconds since the start; the output so far is read first.
-    double seconds() const { return double(m_clock.nsecsElapsed()) / 1e9; }
-    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
-    const QByteArray &output() const { return m_output; }
-
-    // Reads until `line` appears (seconds since the start) or `limit` seconds have passed (nothing).
-    std::optional<double> waitFor(const QString &line, double limit = 300)
-    {
-        const QByteArray wanted = line.toUtf8();
-        while (!m_output.contains(wanted)) {
-            if (seconds() > limit || !isRunning())
-                return std::nullopt;
-            readSome();
-        }
-        return seconds();
-    }
-
-    // Waits up to 50 ms for more output.
-    void readSome()
-    {
-        m_process.waitForReadyRead(50);
-        m_output += m_process.readAll();
-    }
-
-    // Milliseconds the program's main thread has been on a CPU so far: on a
-    // loaded machine the wall time to a line mostly measures the others.
-    double mainThreadCpuMs() const
-    {
-        const qint64 pid = m_process.processId();
-        QFile stat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
-        if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-            return -1;
-        return double(stat.readAll().split(' ').value(0).toLongLong()) / 1e6;
-    }
-
-    void send(const QString &line)
-    {
-        m_process.write(line.toUtf8() + '\n');
-        m_process.waitForBytesWritten(5000);
-    }
-
-private:
-    QProcess m_process;
-    QElapsedTimer m_clock;
-    QByteArray m_output;
-};
 
 struct SearchAnswer {
     qint64 found = 0;
@@ -412,10 +334,5 @@ BENCHMARK(BM_ProgramKilledWhileScanningAndIndexingFinishesLater)
 
 int main(int argc, char **argv)
 {
-    allowWebEngineWhenRoot();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

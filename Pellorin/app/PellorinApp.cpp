@@ -16,6 +16,7 @@
 #include "ProgramCapture.h"
 #include "ProgramCommandHook.h"
 #include "ProgramSync.h"
+#include "ActiveWindowKeeper.h"
 #include "ProgramExport.h"
 #include "Relaunch.h"
 #include "ProgramArguments.h"
@@ -351,6 +352,8 @@ void PellorinApp::onLaunch()
     qApp->installEventFilter(new FocusKeyMonitor(state->appStateCore().keyboardShortcutManager(),
                                                  state->appStateCore().focusManager(), this));
     WindowPlacement::placeDialogs(this);
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        new ActiveWindowKeeper(this);
 }
 
 void PellorinApp::installCaptureNotices()

@@ -8,16 +8,19 @@
 #include "Pellorin/itemlist/ItemListFetchCache.h"
 #include "Pellorin/syncbridge/applier/LibrarySyncApplier.h"
 #include "Pellorin/syncbridge/manager/SyncManager.h"
+#include "Pellorin/syncbridge/manager/SyncQuitGuard.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/identity/DeviceIdentity.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QWidget>
 #include <QLocale>
 #include <QGuiApplication>
-#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,24 +119,24 @@ ProgramSync::ProgramSync()
     LibraryBackupService::shared()->environment().reseed = [&manager](bool force) { manager.runSeedTask(force); };
     // While sync applies a backlog, the list refreshes less often.
     ItemListFetchCache::shared().setCatchingUpProvider([&manager] { return manager.isCatchingUp(); });
+    // A quit while sync works closes the windows, stops sync and ends once
+    // its threads have: a stopped cycle may still need this thread.
+    m_quitGuard = std::make_unique<SyncQuitGuard>(manager, [] {
+        QApplication::closeAllWindows();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+            return window->isVisible() && window->windowType() != Qt::Popup && window->windowType() != Qt::Desktop
+                && !window->testAttribute(Qt::WA_DontShowOnScreen);
+        });
+    });
 }
 
 ProgramSync::~ProgramSync()
 {
-    // A cycle or a backup pass still running would outlive the application
-    // object it posts to; the engine honours the stop, a copy in progress may
-    // not. Its thread may still wait for this one (store work, library
-    // reads): the application's loop, which has ended, runs once more, on
-    // its own at the top of the program, until the last thread is joined or
-    // five seconds pass.
+    // The quit waited for sync's threads (the guard); one that came another
+    // way, or ran out of patience, leaves them asked to stop and unjoined.
     SyncManager &manager = SyncManager::shared();
     manager.stop();
-    if (manager.hasRunningWork()) {
-        QEventLoop untilWorkEnded;
-        connect(&manager, &SyncManager::workEnded, &untilWorkEnded, &QEventLoop::quit);
-        QTimer::singleShot(std::chrono::seconds(5), &untilWorkEnded, &QEventLoop::quit);
-        untilWorkEnded.exec();
-    }
     if (manager.hasRunningWork())
         Log::warning(QStringLiteral("ProgramSync: sync work still running at quit"));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class SyncMirrorMaintainer;
+class SyncQuitGuard;
 
 // Sync in the running program: the sync manager's services and settings
 // defaults, the application's activation, and the item list's catch-up
@@ -17,7 +18,8 @@ class ProgramSync : public QObject
     Q_OBJECT
 public:
     ProgramSync();
-    // Stops sync as the program ends, letting its threads end for a few seconds.
+    // Stops sync as the program ends. A quit while sync works waited for
+    // its threads already, in the application's own loop.
     ~ProgramSync() override;
 
     // The program's set-up of the cloud backup the sync manager asks for:
@@ -29,4 +31,7 @@ public:
                                                            std::shared_ptr<ModelContainer> container);
     // The cloud backup the sync manager drives, kept by `environment`'s maintainer.
     static std::shared_ptr<SyncMirrorMaintainer> mirror(MirrorMaintainer::Environment environment);
+
+private:
+    std::unique_ptr<SyncQuitGuard> m_quitGuard;
 };

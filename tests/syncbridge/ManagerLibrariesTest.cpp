@@ -9,6 +9,8 @@
 #include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/operations/ItemOperationService.h"
+#include "Pellorin/syncbridge/manager/SyncQuitGuard.h"
+#include "platform/objectstore/ModelContext.h"
 #include "Pellorin/syncbridge/recorder/EngineChangeRecorder.h"
 
 #include "platform/core/NotificationCenter.h"
@@ -19,8 +21,11 @@
 #include <QDirIterator>
 #include <QRandomGenerator>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -311,6 +316,100 @@ TEST_F(ManagerLibraries, APullThatFillsTheDriveRecordsNoneOfWhatItHalfPlacedAndE
         EXPECT_FALSE(FolderHierarchyService::isItemDirectoryName(subject.section(QLatin1Char('/'), -1))) << subject.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("is not a name this library gives its folders"))) << printed.toStdString();
     // The two libraries end equal, file for file.
+    const auto filesOf = [](const QString &archiv) {
+        QMap<QString, qint64> files;
+        QDirIterator it(archiv, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            files.insert(QDir(archiv).relativeFilePath(file.filePath()), file.size());
+        }
+        return files;
+    };
+    EXPECT_EQ(filesOf(b().library.archiv()), filesOf(a().library.archiv()));
+}
+
+TEST_F(ManagerLibraries, AQuitDuringAPullEndsOnceTheCycleHasAndTheNextStartCompletesThePull)
+{
+    // Pages large enough that B's first pull is still placing them when the quit comes.
+    constexpr int items = 12;
+    QRandomGenerator random(31);
+    for (int n = 1; n <= items; ++n) {
+        QString page = QStringLiteral("word%1 ").arg(n);
+        for (int i = 0; i < 40000; ++i)
+            page += QChar(u'a' + char16_t(random.bounded(26))) + QString::number(random.generate() % 1000);
+        a().library.addItem(testItem(testUuid(n), base + n, QStringLiteral("Projects/Birds")), page);
+    }
+    startDevice(0);
+    ASSERT_TRUE(runUntil([&] { return a().manager->pendingOpsCount() == 0 && a().manager->lastSyncAt().isValid()
+                                   && h.clock.now() > std::chrono::seconds(20); },
+        120));
+
+    // B joins; the second its first cycle starts, the application is asked to quit.
+    startDevice(1);
+    bool pulling = false;
+    for (int s = 0; s < 60 && !pulling; ++s) {
+        advanceSeconds(h.clock, 1);
+        pulling = b().manager->isSyncing();
+        if (!pulling) {
+            ASSERT_TRUE(waitUntil([&] { return !a().manager->isSyncing(); }, 30000));
+        }
+    }
+    ASSERT_TRUE(pulling);
+    const auto holds = [&] {
+        int held = 0;
+        for (int n = 1; n <= items; ++n) {
+            const auto item = b().library.item(testUuid(n));
+            held += item && !item->contentPending() ? 1 : 0;
+        }
+        return held;
+    };
+    int heldAtQuit = -1;
+    {
+        SyncQuitGuard guard(*b().manager);
+        QSignalSpy released(&guard, &SyncQuitGuard::quitReleased);
+        bool heldWhileWorking = false;
+        // Asked in the middle of the pull's first store step, while its
+        // thread waits for this one (or, should it store nothing, as the
+        // cycle ends), from the application's own loop.
+        const auto quit = [&] {
+            if (heldAtQuit >= 0)
+                return;
+            heldAtQuit = holds();
+            QCoreApplication::quit();
+            heldWhileWorking = guard.isHoldingQuit() && b().manager->hasRunningWork();
+        };
+        QObject context;
+        QObject::connect(&b().library.context(), &ModelContext::objectChanged, &context, quit);
+        QObject::connect(b().manager.get(), &SyncManager::cycleEnded, &context, quit);
+        // The application's own loop serves the stopped cycle until its thread ended.
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(heldWhileWorking);
+        ASSERT_EQ(released.count(), 1);
+        EXPECT_TRUE(released.front().front().toBool()) << "the quit ran out of patience";
+        EXPECT_FALSE(b().manager->hasRunningWork());
+        EXPECT_FALSE(b().manager->isEnabled());
+    }
+    std::cout << "the quit came with " << heldAtQuit << " of " << items << " items in B's library, "
+              << holds() << " were there when it let go\n";
+    b().library.applier->waitForIndexing();
+
+    // Nothing half placed stays behind, and the next start pulls the rest.
+    const auto halfPlaced = [&] {
+        QStringList found;
+        QDirIterator staged(b().library.archiv(), {QStringLiteral(".sync-incoming-*")},
+                            QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (staged.hasNext())
+            found << staged.next();
+        return found;
+    };
+    EXPECT_TRUE(halfPlaced().isEmpty()) << halfPlaced().join(u' ').toStdString();
+    b().manager.reset();
+    startDevice(1);
+    ASSERT_TRUE(runUntil([&] { return holds() == items; }, 300)) << b().manager->lastError().toStdString();
+    b().library.applier->waitForIndexing();
+    EXPECT_TRUE(b().library.searchFinds(QStringLiteral("word7"), testUuid(7)));
+    EXPECT_EQ(b().manager->consecutiveFailedCycles(), 0) << b().manager->lastError().toStdString();
+    EXPECT_TRUE(halfPlaced().isEmpty());
     const auto filesOf = [](const QString &archiv) {
         QMap<QString, qint64> files;
         QDirIterator it(archiv, QDir::Files, QDirIterator::Subdirectories);

@@ -23,11 +23,15 @@
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
+#include "Pellorin/ui/settings/onboarding/OnboardingView.h"
+#include "Pellorin/ui/quickcapture/QuickCaptureForm.h"
+#include "FixtureServer.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/objectstore/ModelContext.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +42,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QDir>
 #include <QLabel>
@@ -723,6 +728,78 @@ TEST_F(WindowPlacementTest, KeyboardAloneWalksTheColumnsOpensSearchesCapturesAnd
     pressKey(QStringLiteral("ctrl+alt+2"));
     ASSERT_TRUE(focusIn("list"));
     step("7-back-in-list");
+}
+
+// A link handed over while the welcome sheet is up asks about its local
+// address over the sheet, then opens Quick Capture, which the sheet keeps
+// from the keyboard. Each window that closes gives the keyboard to the one
+// left on top that can take it: the sheet once the question goes, Quick
+// Capture, with its address field, once the sheet goes.
+TEST_F(WindowPlacementTest, AWindowOpenedUnderTheWelcomeSheetTakesTheKeyboardWhenTheSheetCloses)
+{
+    NEEDS_DESKTOP();
+    FixtureServer server;
+    server.respond("/", {200, "<html><head><title>Tide tables</title></head><body>Low water at noon.</body></html>"});
+    QMainWindow *main = launch();
+    main->setGeometry(60, 50, 1300, 860);
+    ASSERT_TRUE(waitUntil([&] { return main->geometry() == QRect(60, 50, 1300, 860); }, 5000));
+
+    // The welcome sheet as a first start opens it over the library window.
+    OnboardingView::Services services;
+    services.switchLibrary = [](const QString &) {};
+    auto *sheet = new OnboardingView(std::move(services), main);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<OnboardingView> welcome(sheet);
+    sheet->open();
+    ASSERT_TRUE(waitUntil([&] { return isActive(sheet) && !frameExtents(sheet).isEmpty(); }, 10000));
+
+    const QString address = server.url(QStringLiteral("/")).toString();
+    app().handleOpenURL(QStringLiteral("pellorin://capture?url=")
+                        + QString::fromLatin1(QUrl::toPercentEncoding(address)));
+    QMessageBox *question = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        question = qobject_cast<QMessageBox *>(QApplication::activeWindow());
+        return question && question->objectName() == QLatin1String("localAddressQuestion")
+            && !frameExtents(question).isEmpty();
+    }, 10000));
+    QAbstractButton *captureButton = nullptr;
+    for (QAbstractButton *button : question->buttons()) {
+        if (button->text() == QLatin1String("Capture"))
+            captureButton = button;
+    }
+    ASSERT_NE(captureButton, nullptr);
+    click(captureButton->mapToGlobal(captureButton->rect().center()));
+
+    QWidget *capture = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        capture = app().window(QStringLiteral("quickcapture"));
+        return capture && capture->isVisible();
+    }, 10000));
+    QLineEdit *field = static_cast<QuickCaptureView *>(capture)->form()->urlField();
+    EXPECT_EQ(field->text(), address);
+
+    // The window has settled (its address field focused, the page's title
+    // looked up) before the sheet goes, as when a person reads it first.
+    ASSERT_TRUE(waitUntil([&] {
+        return static_cast<QuickCaptureView *>(capture)->form()->titleField()->text() == QLatin1String("Tide tables");
+    }, 10000));
+    // Aside, clear of the sheet's Skip (a place kept from an earlier run may cover it).
+    const QPoint aside(main->geometry().right() - capture->width() - 20, main->geometry().top() + 40);
+    capture->move(aside);
+    const QPoint skip = sheet->skipButton()->mapToGlobal(sheet->skipButton()->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return capture->pos() == aside && !drawnFrame(capture).contains(skip); }, 5000));
+    click(skip);
+    ASSERT_TRUE(waitUntil([&] { return !welcome; }, 5000)) << "Skip left the sheet open";
+    ASSERT_TRUE(waitUntil([&] { return isActive(capture) && QApplication::focusWidget() == field; }, 5000))
+        << "active: " << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->windowTitle()) : "none")
+        << ", focus: " << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->metaObject()->className()) : "none");
+    // Keys typed now go into the address field, and the window's own key closes it.
+    pressKey(QStringLiteral("End"));
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("tides")});
+    EXPECT_TRUE(waitUntil([&] { return field->text() == address + QStringLiteral("tides"); }, 5000))
+        << field->text().toStdString();
+    pressKey(QStringLiteral("Escape"));
+    EXPECT_TRUE(waitUntil([&] { return !capture->isVisible() && isActive(main); }, 5000));
 }
 
 // The program's start-up screens stand where the columns will be: the
