@@ -601,6 +601,117 @@ TEST(CrawlSessionController, AFinishedCrawlKeepsWhatItTakesOnDisk)
     EXPECT_GT(*kept, pages);
 }
 
+// Each page's meta.json as the download left it: its bytes and the time of
+// its last change, by page folder.
+struct MetaFile {
+    QByteArray bytes;
+    qint64 modifiedNs = 0;
+    bool operator==(const MetaFile &) const = default;
+};
+QHash<QString, MetaFile> metaFilesIn(const QString &crawlFolder)
+{
+    QHash<QString, MetaFile> files;
+    for (const QString &page : pageFoldersIn(crawlFolder)) {
+        const QString path = crawlFolder + u'/' + page + u"/meta.json"_qs;
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(page, { file.readAll(), qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec });
+    }
+    return files;
+}
+
+TEST(CrawlSessionController, AfterTheRelinkEveryPagesRecordsDescribeItsFileAndOnlyChangedPagesAreWritten)
+{
+    Site site;
+    // Pages that link each other, one with an image, and one that links to
+    // no saved page: the relink leaves it as it is.
+    site.server.respond("/", response("<!DOCTYPE html><html><head><title>Home</title></head><body><img src=\"/tide.png\">"
+                                      "<a href=\"/a.html\">a</a> <a href=\"/b.html\">b</a> <a href=\"/c.html\">c</a> "
+                                      "<a href=\"/lone.html\">lone</a></body></html>"));
+    site.server.respond("/tide.png", response(std::string(3000, 'x'), "image/png"));
+    site.server.respond("/lone.html", response(Site::page("Lone", { "http://192.0.2.1/elsewhere.html" })));
+    Session session;
+    session.scan(site.config());
+    auto &controller = session.controller;
+    controller.selectAll();
+
+    QHash<QString, MetaFile> downloaded;
+    // What is on disk when the window is told that the crawl is finished.
+    std::optional<bool> finishedAtOnDisk;
+    std::optional<bool> stateOnDisk;
+    QObject::connect(&controller, &CrawlSessionController::phaseChanged, &controller, [&] {
+        if (controller.phase().phase == Case::rewritingLinks && downloaded.isEmpty())
+            downloaded = metaFilesIn(session.crawlFolder());
+        if (controller.phase().phase == Case::finished && !finishedAtOnDisk) {
+            const auto manifest = CrawlManifest::read(session.crawlFolder());
+            finishedAtOnDisk = manifest && manifest->finishedAt.has_value();
+            stateOnDisk = QFile::exists(CrawlJournal::filePath(session.crawlFolder()));
+        }
+    });
+    session.download();
+    ASSERT_EQ(controller.phase().phase, Case::finished) << controller.phase().message.toStdString();
+    EXPECT_EQ(finishedAtOnDisk, std::optional<bool>(true));
+    EXPECT_EQ(stateOnDisk, std::optional<bool>(false));
+
+    const CrawlManifest manifest = session.manifest();
+    ASSERT_EQ(manifest.pages.size(), 5);
+    ASSERT_EQ(downloaded.size(), 5);
+    // meta.json and the stored rows alike: the item list and the detail
+    // pane show the stored size, sync and backups send meta.json.
+    EXPECT_EQ(recordsUnlikeFiles(session.crawlFolder(), &session.library.context()), QStringList());
+    const QHash<QString, MetaFile> relinked = metaFilesIn(session.crawlFolder());
+    for (const CrawlPageRecord &page : manifest.pages) {
+        SCOPED_TRACE(page.url.toStdString());
+        const bool lone = page.url.endsWith(u"/lone.html"_qs);
+        EXPECT_EQ(relinked.value(page.itemDirName) == downloaded.value(page.itemDirName), lone);
+    }
+}
+
+TEST(CrawlSessionController, ACrawlJsonThatCannotBeWrittenAtTheEndIsToldAndTheCrawlIsNotShownFinished)
+{
+    FixtureServer server;
+    server.respond("/", response(Site::page("Lone", {})));
+    Session session;
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 1;
+    config.maxPages = 5;
+    config.politenessDelayMs = 0;
+    config.crawlFolderName = u"Site"_qs;
+    session.scan(config);
+    auto &controller = session.controller;
+    controller.selectAll();
+    // The crawl folder turns read-only once its page is saved, as after a
+    // disk error: the page needs no relink, crawl.json cannot be finished.
+    std::optional<ReadOnlyFolder> readOnly;
+    QObject::connect(&controller, &CrawlSessionController::phaseChanged, &controller, [&] {
+        if (controller.phase().phase == Case::rewritingLinks && !readOnly)
+            readOnly.emplace(session.crawlFolder());
+    });
+    testing::internal::CaptureStdout();
+    session.download();
+    const std::string output = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(readOnly);
+    if (!readOnly->mounted())
+        GTEST_SKIP() << "this run cannot make the crawl folder read-only";
+    EXPECT_EQ(controller.phase().phase, Case::failed);
+    EXPECT_TRUE(controller.phase().message.contains(u"could not be marked as finished"_qs))
+        << controller.phase().message.toStdString();
+    EXPECT_TRUE(controller.phase().message.contains(u"crawl.json"_qs)) << controller.phase().message.toStdString();
+    EXPECT_NE(output.find("writing crawl.json failed"), std::string::npos) << output;
+    EXPECT_FALSE(session.manifest().finishedAt);
+    readOnly.reset();
+
+    // Its state stayed: the next start finishes it.
+    const QList<CrawlRecovery::Outcome> outcomes = CrawlRecovery::finishInterruptedCrawls(session.library.root);
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_TRUE(outcomes.first().finished()) << outcomes.first().error.toStdString();
+    EXPECT_TRUE(session.manifest().finishedAt);
+}
+
 TEST(CrawlSessionController, ANextLinkToASavedPageLeadsToItsSavedCopy)
 {
     Site site;
