@@ -799,15 +799,43 @@ TEST(CrawlSessionController, AResumedInterruptedCrawlSavesTheChosenPagesNotSaved
     EXPECT_FALSE(QFileInfo::exists(CrawlJournal::filePath(folder)));
     EXPECT_TRUE(CrawlRecovery::interruptedCrawls(crawl.session.library.root).isEmpty());
     EXPECT_EQ(crawl.session.library.storedItemCount(), 4);
+    // The home page, relinked again, and its stored row say what it holds now.
+    EXPECT_EQ(recordsUnlikeFiles(folder, &crawl.session.library.context()), QStringList());
 }
 
 TEST(CrawlSessionController, AnInterruptedCrawlFinishedAsItIsKeepsItsPagesAndLosesItsMark)
 {
     InterruptedCrawl crawl;
     const QString folder = crawl.session.crawlFolder();
+    ModelContext &context = crawl.session.library.context();
+    // As a kill between a page's new text and its records leaves them: the
+    // first page's meta.json and stored row describe the text before.
+    const QList<CrawlPageRecord> pages = crawl.session.manifest().pages;
+    ASSERT_EQ(pages.size(), 2);
+    const QString behind = folder + u'/' + pages[0].itemDirName + u"/meta.json"_qs;
+    auto meta = ItemMeta::decode(readFile(behind).toUtf8());
+    ASSERT_TRUE(meta);
+    ASSERT_EQ(meta->snapshots.size(), 1);
+    meta->snapshots[0].byteSize -= 40;
+    meta->snapshots[0].contentHash = ContentHashGenerator::sha256Hex(QByteArray("the text before"));
+    meta->sizeBytes -= 40;
+    ASSERT_TRUE(writeFileAtomically(behind, meta->encode()));
+    auto items = context.fetch(FetchDescriptor<Item> { Item::Key::uuid == meta->uuid });
+    ASSERT_TRUE(items && items->size() == 1);
+    items->front()->setSizeBytes(meta->sizeBytes);
+    items->front()->snapshots().front()->setByteSize(meta->snapshots[0].byteSize);
+    ASSERT_TRUE(context.save());
+    EXPECT_EQ(recordsUnlikeFiles(folder, &context).size(), 1);
+    const QHash<QString, MetaFile> before = metaFilesIn(folder);
+
     QString error = u"not run"_qs;
-    QCoro::waitFor([&]() -> QCoro::Task<> { error = co_await CrawlSessionController::finishInterrupted(folder); }());
+    QCoro::waitFor([&]() -> QCoro::Task<> {
+        error = co_await CrawlSessionController::finishInterrupted(folder, &context);
+    }());
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(recordsUnlikeFiles(folder, &context), QStringList());
+    // The page whose records were right keeps its meta.json as it was.
+    EXPECT_TRUE(metaFilesIn(folder).value(pages[1].itemDirName) == before.value(pages[1].itemDirName));
     const CrawlManifest manifest = crawl.session.manifest();
     EXPECT_EQ(manifest.pages.size(), 2);
     EXPECT_TRUE(manifest.finishedAt);
