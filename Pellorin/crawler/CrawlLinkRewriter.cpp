@@ -14,6 +14,7 @@
 #include "platform/html/HtmlDocument.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QWaitCondition>
 #include <QScopeGuard>
@@ -302,8 +303,8 @@ PageMeta recordPageFile(const CrawlPageRecord &page, const QString &canonicalCra
         }
         outcome.staged = std::move(*staged);
     }
-    outcome.record = CrawlLinkRewriter::PageRecord {
-        page.itemDirName, meta->uuid, file.contentHash, file.byteSize, meta->sizeBytes, meta->updatedAt };
+    outcome.record = CrawlLinkRewriter::PageRecord { page.itemDirName, QFileInfo(*path).path(), meta->uuid,
+        file.contentHash, file.byteSize, meta->sizeBytes, meta->updatedAt };
     return outcome;
 }
 

@@ -120,6 +120,7 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
 // done with it: the item's size counts its assets too.
 struct PageRecord {
     QString itemDirName;
+    QString itemFolder; // where the page lies
     QString itemUUID;
     QString contentHash; // SHA-256 of snapshot.html, in hex
     qint64 byteSize = 0; // of snapshot.html

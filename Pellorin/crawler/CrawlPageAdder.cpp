@@ -175,7 +175,7 @@ QCoro::Task<Expected<bool, QString>> recapture(std::shared_ptr<Item> item, QPoin
     if (recapturedDir && !dirNames.contains(*recapturedDir))
         dirNames.append(*recapturedDir);
     if (modelContext) {
-        SearchIndexSupport::apply(refreshStoredRecords(relinked.records, *modelContext, services.library),
+        SearchIndexSupport::apply(refreshStoredRecords(relinked.records, *modelContext),
             services.library.searchIndexManager());
         touchRelinkedItems(dirNames, *manifest, *modelContext, services.library);
     }
@@ -266,7 +266,7 @@ QCoro::Task<Expected<bool, QString>> addPage(QUrl url, Context context, std::opt
         = CrawlLinkRewriter::relink(*manifest, context.crawlFolderURL, renames);
     const CrawlLinkRewriter::Relinked relinked = co_await std::move(relinking);
     if (modelContext) {
-        SearchIndexSupport::apply(refreshStoredRecords(relinked.records, *modelContext, services.library),
+        SearchIndexSupport::apply(refreshStoredRecords(relinked.records, *modelContext),
             services.library.searchIndexManager());
         touchRelinkedItems(relinked.written, *manifest, *modelContext, services.library);
     }
@@ -274,7 +274,7 @@ QCoro::Task<Expected<bool, QString>> addPage(QUrl url, Context context, std::opt
 }
 
 QList<SearchIndexSupport::BatchOp> refreshStoredRecords(
-    const QList<CrawlLinkRewriter::PageRecord> &records, ModelContext &modelContext, const LibraryServices &services)
+    const QList<CrawlLinkRewriter::PageRecord> &records, ModelContext &modelContext)
 {
     if (records.isEmpty())
         return {};
@@ -288,7 +288,17 @@ QList<SearchIndexSupport::BatchOp> refreshStoredRecords(
                          + items.error().message());
         return {};
     }
-    FileStructureManager &layout = services.fileStructure();
+    // The snapshots of all these items in one look-up, rather than one per
+    // item (a crawl's thousands); only when everything is saved, since
+    // unsaved ones are not found so.
+    std::optional<QHash<QString, std::vector<std::shared_ptr<Snapshot>>>> snapshotsByItem;
+    if (!modelContext.hasChanges()) {
+        if (auto snapshots = modelContext.fetch(FetchDescriptor<Snapshot> { Snapshot::Key::itemUuid.in(uuids) })) {
+            snapshotsByItem.emplace();
+            for (const auto &snapshot : *snapshots)
+                (*snapshotsByItem)[snapshot->itemUuid()].push_back(snapshot);
+        }
+    }
     QList<SearchIndexSupport::BatchOp> reindexed;
     for (const auto &item : *items) {
         if (item->isDeleted() || !item->context())
@@ -297,7 +307,9 @@ QList<SearchIndexSupport::BatchOp> refreshStoredRecords(
         if (!record)
             continue;
         bool changed = item->sizeBytes() != record->sizeBytes;
-        for (const auto &snapshot : item->snapshots()) {
+        const std::vector<std::shared_ptr<Snapshot>> snapshots
+            = snapshotsByItem ? snapshotsByItem->value(item->uuid()) : item->snapshots();
+        for (const auto &snapshot : snapshots) {
             if (snapshot->isDeleted() || snapshot->type() != SnapshotType::html
                 || snapshot->relativePath() != u"snapshot.html")
                 continue;
@@ -313,12 +325,10 @@ QList<SearchIndexSupport::BatchOp> refreshStoredRecords(
         if (record->updatedAt.isValid())
             item->setUpdatedAt(record->updatedAt);
         // Only links changed: the text the index holds stays; its size goes.
-        const std::optional<QString> folder = layout.itemDirectory(*item);
         reindexed.append(SearchIndexSupport::BatchOp::metadata(
-            SearchIndexSupport::makeIndexEntry(*item), [folder] {
+            SearchIndexSupport::makeIndexEntry(*item), [folder = record->itemFolder] {
                 return Corlith::SearchContent {
-                    folder ? SearchIndexSupport::plainText(SearchIndexSupport::readIndexableText(*folder)) : QString(),
-                    std::nullopt };
+                    SearchIndexSupport::plainText(SearchIndexSupport::readIndexableText(folder)), std::nullopt };
             }));
     }
     if (reindexed.isEmpty())

@@ -66,8 +66,8 @@ void recordCrawlForSync(const QStringList &dirNames, const CrawlManifest &manife
 // they are saved. Returns the updates of their search index entries, for the
 // caller to run where the index is written (SearchIndexSupport::apply).
 // Store work: on the thread of `modelContext`.
-QList<SearchIndexSupport::BatchOp> refreshStoredRecords(const QList<CrawlLinkRewriter::PageRecord> &records, ModelContext &modelContext,
-    const LibraryServices &services = {});
+QList<SearchIndexSupport::BatchOp> refreshStoredRecords(
+    const QList<CrawlLinkRewriter::PageRecord> &records, ModelContext &modelContext);
 // The same for the shared library (the program's own services), its index
 // entries updated on the thread pool.
 void refreshStoredRecordsAndIndex(const QList<CrawlLinkRewriter::PageRecord> &records, ModelContext &modelContext);

@@ -525,7 +525,7 @@ QCoro::Task<> CrawlSessionController::runRelink(
     // sync is told of the pages.
     if (m_modelContext) {
         writer->updateIndex(
-            CrawlPageAdder::refreshStoredRecords(relinked.records, *m_modelContext, m_services.library));
+            CrawlPageAdder::refreshStoredRecords(relinked.records, *m_modelContext));
         CrawlPageAdder::recordCrawlForSync(relinked.written, manifest, crawlFolder, *m_modelContext, m_services.library);
     }
     if (recorder.isCrawlPostponed(sessionID))
@@ -1047,7 +1047,7 @@ QCoro::Task<> CrawlSessionController::runBrowserReload(
         folders.unite(reloadedFolders);
         if (m_modelContext) {
             writer->updateIndex(
-                CrawlPageAdder::refreshStoredRecords(relinked.records, *m_modelContext, m_services.library));
+                CrawlPageAdder::refreshStoredRecords(relinked.records, *m_modelContext));
             CrawlPageAdder::recordCrawlForSync(
                 QStringList(folders.begin(), folders.end()), manifest, crawlFolder, *m_modelContext, m_services.library);
         }

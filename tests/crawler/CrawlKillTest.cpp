@@ -245,8 +245,7 @@ TEST(CrawlKilled, ACrawlKilledInItsDownloadOrRelinkIsFinishedWholeAtTheNextStart
             EXPECT_EQ(outcomes.first().records.size(), onDisk.size());
             // Saved by the download, before the relink.
             EXPECT_FALSE(recordsUnlikeFiles(crawlFolder, &library.context()).isEmpty());
-            SearchIndexSupport::apply(CrawlPageAdder::refreshStoredRecords(
-                                          outcomes.first().records, library.context(), library.services()),
+            SearchIndexSupport::apply(CrawlPageAdder::refreshStoredRecords(outcomes.first().records, library.context()),
                 library.searchIndex);
             EXPECT_EQ(recordsUnlikeFiles(crawlFolder, &library.context()), QStringList());
         }
