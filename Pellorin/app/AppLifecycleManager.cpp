@@ -2,6 +2,7 @@
 #include "AppLifecycleManager.h"
 
 #include "Pellorin/backup/RestoreJournal.h"
+#include "Pellorin/crawler/CrawlPageAdder.h"
 #include "Pellorin/crawler/CrawlRecovery.h"
 #include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
@@ -10,6 +11,7 @@
 #include "platform/core/NotificationCenter.h"
 
 #include <QCoro/QCoroSignal>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -204,12 +206,27 @@ QCoro::Task<> AppLifecycleManager::initialize()
 
             const QString libraryRoot = *root;
             const MaintenanceTiming timing = m_timing;
-            QThreadPool::globalInstance()->start([libraryRoot, timing] {
+            QThreadPool::globalInstance()->start([libraryRoot, timing, self] {
                 sweepStagingLeftovers(libraryRoot, timing.now(), timing.stagingAgeLimit);
                 // Crawls a kill cut short: their pages link to each other
                 // again and crawl.json names them all.
-                if (!CrawlRecovery::finishInterruptedCrawls(libraryRoot).isEmpty())
-                    NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
+                const QList<CrawlRecovery::Outcome> outcomes = CrawlRecovery::finishInterruptedCrawls(libraryRoot);
+                if (outcomes.isEmpty())
+                    return;
+                QList<CrawlLinkRewriter::PageRecord> records;
+                for (const CrawlRecovery::Outcome &outcome : outcomes)
+                    records.append(outcome.records);
+                // The stored rows of the pages follow their meta.json, on
+                // the store's thread.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [self, records] {
+                        if (self && self->m_modelContainer)
+                            CrawlPageAdder::refreshStoredRecordsAndIndex(
+                                records, self->m_modelContainer->mainContext());
+                        NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
+                    },
+                    Qt::QueuedConnection);
             });
             scheduleDeferredMaintenance();
         }

@@ -559,24 +559,59 @@ void CrawlItemWriter::writeJournal(CrawlJournal::Phase phase, const QStringList 
         Log::warning(QStringLiteral("CrawlItemWriter: the crawl's state could not be written: ") + written.error());
 }
 
-QFuture<void> CrawlItemWriter::markFinished()
+QCoro::Task<QString> CrawlItemWriter::markFinished()
 {
     if (!m_crawlFolderURL)
-        return QtFuture::makeReadyFuture();
+        co_return QString();
+    QPointer<CrawlItemWriter> self(this);
     m_manifest.finishedAt = QDateTime::currentDateTimeUtc();
-    writeManifest();
-    waitForManifest();
-    if (libraryReplaced())
-        return QtFuture::makeReadyFuture();
-    if (auto removed = CrawlJournal::remove(*m_crawlFolderURL); !removed)
-        Log::warning(QStringLiteral("CrawlItemWriter: ") + removed.error());
-    // Every file of the crawl is in place now: what it takes on disk, for
-    // the item list. A walk of every file of a large crawl, so not on this
-    // thread.
-    return QtConcurrent::run(QThreadPool::globalInstance(), [folder = *m_crawlFolderURL] {
-        CrawlDiskUsage::record(folder);
-        NotificationCenter::shared().post(refreshArchivFolders);
-    });
+    // A restore moving the folders is waited for; a replace that took the
+    // crawl's library away leaves nothing to finish.
+    QCoro::Task<Expected<LibrarySwapGate::Pass, CrawlError>> entering = waitForLibrary();
+    auto pass = co_await std::move(entering);
+    if (!self || !pass)
+        co_return QString();
+    // On the manifest thread, after every write asked for before: encoding
+    // and flushing the whole file is no work for the window's thread. The
+    // state goes only once crawl.json says the crawl is finished, so that a
+    // crash before leaves it for the next start to finish.
+    const quint64 write = ++m_manifestWrites;
+    CrawlManifest manifest = m_manifest;
+    manifest.updatedAt = QDateTime::currentDateTimeUtc();
+    QFuture<QString> finishing = QtConcurrent::run(&m_manifestThread,
+        [this, write, manifest = std::move(manifest), folder = *m_crawlFolderURL, encoder = m_manifestEncoder,
+            held = std::make_shared<LibrarySwapGate::Pass>(std::move(*pass))]() mutable -> QString {
+            const QByteArray bytes = encoder.encode(manifest);
+            if (auto stored = writeFileAtomically(CrawlManifest::filePath(folder), bytes); !stored) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, write] {
+                        if (write == m_manifestWrites)
+                            m_manifestWrittenPages = -1;
+                    },
+                    Qt::QueuedConnection);
+                Log::warning(u"CrawlItemWriter: writing crawl.json failed: "_qs + stored.error());
+                return stored.error();
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [this, write, folder, bytes, pages = manifest.pages.size()] {
+                    m_services.syncRecorder().recordCrawlManifest(folder, bytes);
+                    if (write == m_manifestWrites)
+                        m_manifestWrittenPages = pages;
+                },
+                Qt::QueuedConnection);
+            if (auto removed = CrawlJournal::remove(folder); !removed)
+                Log::warning(QStringLiteral("CrawlItemWriter: ") + removed.error());
+            held.reset();
+            // Every file of the crawl is in place now: what it takes on
+            // disk, for the item list.
+            CrawlDiskUsage::record(folder);
+            NotificationCenter::shared().post(refreshArchivFolders);
+            return QString();
+        });
+    const QString error = co_await std::move(finishing);
+    co_return error;
 }
 
 QString CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QString &itemFolder,
@@ -919,6 +954,14 @@ void CrawlItemWriter::flushIndex()
     m_pendingIndexCharacters = 0;
     Corlith::SearchIndexManager *index = &m_services.searchIndexManager();
     m_indexThread.start([batch = std::move(batch), index] { SearchIndexSupport::apply(batch, *index); });
+}
+
+void CrawlItemWriter::updateIndex(QList<SearchIndexSupport::BatchOp> operations)
+{
+    if (operations.isEmpty())
+        return;
+    m_pendingIndex.append(std::move(operations));
+    flushIndex();
 }
 
 void CrawlItemWriter::waitForIndex()

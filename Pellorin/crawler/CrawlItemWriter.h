@@ -121,11 +121,14 @@ public:
     // stays usable afterwards.
     // crawl.json keeps no "finishedAt" until markFinished.
     void finish(const CrawlStats &stats);
-    // The relink is done: "finishedAt" is written and the crawl's state
-    // beside crawl.json goes; nothing is left for the next start. What the
-    // crawl takes on disk is measured and kept off this thread; the future
-    // ends once it is.
-    QFuture<void> markFinished();
+    // The relink is done: crawl.json with "finishedAt" is written, then the
+    // crawl's state beside it goes (nothing is left for the next start) and
+    // what the crawl takes on disk is measured and kept, all off this
+    // thread, after every crawl.json asked for before. Ends once they are,
+    // with the error of a crawl.json that could not be written (logged; the
+    // state then stays, so the next start finishes the crawl); empty when
+    // done, or when a restore took the crawl's library away.
+    QCoro::Task<QString> markFinished();
     // What the crawl's state beside crawl.json says from here on (once the
     // crawl folder exists); `unlinked` names the pages whose relink failed.
     void writeJournal(CrawlJournal::Phase phase, const QStringList &unlinked = {});
@@ -146,6 +149,9 @@ public:
     void releaseFolder() { m_folderLock.release(); }
     // Returns once every page saved so far is in the search index.
     void waitForIndex();
+    // Index work for pages of this crawl, run after the pages' own, off
+    // this thread.
+    void updateIndex(QList<SearchIndexSupport::BatchOp> operations);
     // Returns once every crawl.json asked for so far is on disk and handed
     // to the sync recorder, in the order they were asked for.
     void waitForManifest();

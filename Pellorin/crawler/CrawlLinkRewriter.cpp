@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
 
+#include "Pellorin/capture/pipeline/ContentHashGenerator.h"
 #include "Pellorin/crawler/CrawlURL.h"
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
 #include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/disk/CompressedSnapshot.h"
+#include "Pellorin/library/disk/ItemMeta.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
@@ -12,6 +14,7 @@
 #include "platform/html/HtmlDocument.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QWaitCondition>
 #include <QScopeGuard>
@@ -45,7 +48,23 @@ QSemaphore &relinkBudget()
 }
 
 const QString snapshotFileName = QStringLiteral("snapshot.html");
+const QString metaFileName = QStringLiteral("meta.json");
 constexpr qint64 maxPageBytes = 256LL * 1024 * 1024;
+constexpr qint64 maxMetaBytes = 16 * 1024 * 1024;
+
+// What a page's snapshot.html holds once the relink is done with it.
+struct PageFile {
+    bool known = false;
+    qint64 byteSize = 0;
+    QString contentHash;
+
+    void describe(qint64 size, QString hash)
+    {
+        known = true;
+        byteSize = size;
+        contentHash = std::move(hash);
+    }
+};
 
 // A relinking thread's texts, read and written, kept from page to page:
 // each page would otherwise take two buffers of its size and give them back.
@@ -234,6 +253,60 @@ private:
     bool m_closed = false;
     Moved m_moved;
 };
+
+// A page's meta.json read against what its snapshot.html holds.
+struct PageMeta {
+    std::optional<CrawlLinkRewriter::PageRecord> record; // nothing: the page has no record to bring in line
+    std::optional<StagedFile> staged; // its new meta.json, when the old one described another file
+    QString error; // the new one could not be written
+};
+
+// The record of the page's snapshot.html in its meta.json made to describe
+// `file`; the item's size changes by as much as the file's. A meta.json
+// that does not read, is another item's or names no snapshot.html is left
+// alone, as is one that is a link (its folder came from elsewhere).
+PageMeta recordPageFile(const CrawlPageRecord &page, const QString &canonicalCrawlFolder, const PageFile &file,
+    const QDateTime &now)
+{
+    PageMeta outcome;
+    const auto path = SafePath::confineBelow(canonicalCrawlFolder, page.itemDirName + u'/' + metaFileName);
+    if (!path)
+        return outcome;
+    struct stat status {};
+    if (::lstat(QFile::encodeName(*path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return outcome;
+    const auto bytes = readWholeFile(*path, maxMetaBytes);
+    if (!bytes)
+        return outcome;
+    auto meta = ItemMeta::decode(*bytes);
+    if (!meta) {
+        Log::warning(QStringLiteral("CrawlLinkRewriter: the meta.json of %1 does not read: %2")
+                         .arg(page.itemDirName, meta.error()));
+        return outcome;
+    }
+    if (meta->uuid.compare(page.itemUUID, Qt::CaseInsensitive) != 0)
+        return outcome;
+    const auto entry = std::find_if(meta->snapshots.begin(), meta->snapshots.end(), [](const SnapshotMeta &snapshot) {
+        return snapshot.type == SnapshotType::html && snapshot.relativePath == snapshotFileName;
+    });
+    if (entry == meta->snapshots.end())
+        return outcome;
+    if (entry->byteSize != file.byteSize || entry->contentHash != file.contentHash) {
+        meta->sizeBytes = qMax<qint64>(0, meta->sizeBytes - entry->byteSize + file.byteSize);
+        entry->byteSize = file.byteSize;
+        entry->contentHash = file.contentHash;
+        meta->updatedAt = now;
+        auto staged = stageFile(*path, meta->encode());
+        if (!staged) {
+            outcome.error = staged.error();
+            return outcome;
+        }
+        outcome.staged = std::move(*staged);
+    }
+    outcome.record = CrawlLinkRewriter::PageRecord { page.itemDirName, QFileInfo(*path).path(), meta->uuid,
+        file.contentHash, file.byteSize, meta->sizeBytes, meta->updatedAt };
+    return outcome;
+}
 
 } // namespace
 
@@ -568,10 +641,18 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
     return { true, std::move(out) };
 }
 
+namespace {
+std::optional<StagedFile> stageRewrite(const CrawlPageRecord &page, const URLIndex &index,
+    const QString &canonicalCrawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans,
+    AddressFolders *folders, QString *failure, PageFile *file, bool describeUnchanged);
+} // namespace
+
 bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
     const FolderRenames &renames)
 {
-    const auto staged = stagePageRewrite(page, index, SafePath::canonicalRoot(crawlFolder), renames);
+    const QString canonicalFolder = SafePath::canonicalRoot(crawlFolder);
+    PageFile file;
+    const auto staged = stageRewrite(page, index, canonicalFolder, renames, nullptr, nullptr, nullptr, &file, false);
     if (!staged)
         return false;
     const QStringList errors = commitStagedFiles({ *staged });
@@ -579,12 +660,24 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
         Log::warning(QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, errors.first()));
         return false;
     }
+    // Its record follows once the new text is on disk.
+    const PageMeta meta = recordPageFile(page, canonicalFolder, file, QDateTime::currentDateTimeUtc());
+    QString error = meta.error;
+    if (meta.staged && error.isEmpty())
+        error = commitStagedFiles({ *meta.staged }).first();
+    if (!error.isEmpty())
+        Log::warning(QStringLiteral("CrawlLinkRewriter: writing the meta.json of %1 failed: %2").arg(page.itemDirName, error));
     return true;
 }
 
-std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
+namespace {
+
+// stagePageRewrite, telling in `file` what the page's snapshot.html holds
+// once its new text is in place, and, with `describeUnchanged`, what it
+// holds when it keeps its text.
+std::optional<StagedFile> stageRewrite(const CrawlPageRecord &page, const URLIndex &index,
     const QString &canonicalCrawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans,
-    AddressFolders *folders, QString *failure)
+    AddressFolders *folders, QString *failure, PageFile *file, bool describeUnchanged)
 {
     if (!isSafeItemDirName(page)) {
         Log::warning(QStringLiteral("CrawlLinkRewriter: skipped a page whose folder name is not allowed: %1")
@@ -622,6 +715,12 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     if (!readPage(descriptor, status.st_size, buffers.read))
         return std::nullopt;
     const QByteArray &bytes = buffers.read;
+    // The page as it is, when it keeps its text: read before its buffer
+    // may go.
+    const auto describeAsItIs = [&] {
+        if (file && describeUnchanged)
+            file->describe(bytes.size(), ContentHashGenerator::sha256Hex(bytes));
+    };
     // A page written aside for the move, or its failure told.
     const auto kept = [&](Expected<StagedFile, QString> staged) -> std::optional<StagedFile> {
         if (!staged) {
@@ -638,6 +737,8 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
         // while this one is written.
         returnShare.dismiss();
         relinkBudget().release(share);
+        if (file)
+            file->describe(content.size(), ContentHashGenerator::sha256Hex(content));
         return kept(stageFile(*path, content));
     };
     // The text as the download wrote it: its links are replaced where they
@@ -651,12 +752,15 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
         switch (spliceInto(bytes, *spans, *pageURL, index, page.itemDirName, folders, buffers.written, &changes)) {
         case Splice::changed: {
             const CrawlPageText text = CrawlPageText::overlaid(bytes, std::move(changes));
+            if (file)
+                file->describe(text.size(), text.sha256Hex());
             returnShare.dismiss();
             relinkBudget().release(share);
             return kept(stageFileInPieces(
                 *path, [&text](const std::function<bool(QByteArrayView)> &take) { return text.forEachPiece(take); }));
         }
         case Splice::unchanged:
+            describeAsItIs();
             return std::nullopt;
         case Splice::misfit:
             break;
@@ -666,11 +770,13 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
         case Splice::changed:
             return stage(buffers.written);
         case Splice::unchanged:
+            describeAsItIs();
             return std::nullopt;
         case Splice::misfit:
             break;
         }
     }
+    describeAsItIs();
     QStringDecoder decoder(QStringDecoder::Utf8);
     std::optional<QString> text = decoder.decode(bytes);
     if (decoder.hasError())
@@ -687,6 +793,15 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     return stage((rewritten ? *rewritten : *text).toUtf8());
 }
 
+} // namespace
+
+std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
+    const QString &canonicalCrawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans,
+    AddressFolders *folders, QString *failure)
+{
+    return stageRewrite(page, index, canonicalCrawlFolder, renames, spans, folders, failure, nullptr, false);
+}
+
 QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames,
     const LinkSpans &spans)
 {
@@ -694,7 +809,7 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
 }
 
 Relinked relinkNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames,
-    const LinkSpans &spans)
+    const LinkSpans &spans, RecordCheck check)
 {
     const URLIndex index = urlIndex(manifest);
     if (index.isEmpty() && renames.isEmpty())
@@ -719,13 +834,15 @@ Relinked relinkNow(const CrawlManifest &manifest, const QString &crawlFolder, co
     pool.setObjectName(QStringLiteral("crawl-relink"));
     QList<qsizetype> order(manifest.pages.size());
     std::iota(order.begin(), order.end(), qsizetype(0));
-    // Each page's own entry: pages are staged side by side.
+    // Each page's own entries: pages are staged side by side.
     QList<QString> stageErrors(manifest.pages.size());
+    QList<PageFile> files(manifest.pages.size());
+    const bool everyPage = check == RecordCheck::everyPage;
     QtConcurrent::blockingMap(&pool, order, [&](qsizetype i) {
         const CrawlPageRecord &page = manifest.pages.at(i);
         const auto found = spans.constFind(page.itemDirName);
-        if (auto file = stagePageRewrite(page, index, canonicalFolder, renames,
-                found == spans.constEnd() ? nullptr : &found.value(), &folders, &stageErrors[i]))
+        if (auto file = stageRewrite(page, index, canonicalFolder, renames,
+                found == spans.constEnd() ? nullptr : &found.value(), &folders, &stageErrors[i], &files[i], everyPage))
             staged.add(i, std::move(*file));
     });
     staged.close();
@@ -733,22 +850,74 @@ Relinked relinkNow(const CrawlManifest &manifest, const QString &crawlFolder, co
     // The moves of every batch reach the disk in one flush of their folders.
     const StagedPages::Moved &moved = staged.moved();
     flushEach(foldersOfMoves(moved.files, moved.errors));
+    PausePoint::reach("crawl-relink-pages-moved");
     QList<QString> errorOfPage(manifest.pages.size());
     QList<bool> stagedPage(manifest.pages.size(), false);
     for (qsizetype k = 0; k < moved.pages.size(); ++k) {
         errorOfPage[moved.pages.at(k)] = moved.errors.at(k);
         stagedPage[moved.pages.at(k)] = true;
     }
+    // The records of the pages whose file is now what `files` says: those
+    // written, and, by the check, those left as they were.
+    QList<qsizetype> described;
+    for (qsizetype i = 0; i < manifest.pages.size(); ++i) {
+        if (!files.at(i).known)
+            continue;
+        if (stagedPage.at(i) ? errorOfPage.at(i).isEmpty() : everyPage && stageErrors.at(i).isEmpty())
+            described.append(i);
+    }
+    // Only once the new texts are on disk: a meta.json never describes a
+    // text that a crash could still take back. A crash between the two
+    // leaves records the check finds.
+    QList<PageMeta> metas(described.size());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QList<qsizetype> places(described.size());
+    std::iota(places.begin(), places.end(), qsizetype(0));
+    QtConcurrent::blockingMap(&pool, places, [&](qsizetype k) {
+        metas[k] = recordPageFile(manifest.pages.at(described.at(k)), canonicalFolder, files.at(described.at(k)), now);
+    });
+    QList<StagedFile> metaFiles;
+    QList<qsizetype> metaOf;
+    for (qsizetype k = 0; k < metas.size(); ++k) {
+        if (metas.at(k).staged) {
+            metaFiles.append(*metas.at(k).staged);
+            metaOf.append(k);
+        }
+    }
+    const QStringList metaErrors = commitStagedFiles(metaFiles);
+    for (qsizetype m = 0; m < metaOf.size(); ++m) {
+        if (!metaErrors.at(m).isEmpty())
+            metas[metaOf.at(m)].error = metaErrors.at(m);
+    }
+    QList<bool> recordFailed(manifest.pages.size(), false);
     Relinked outcome;
+    for (qsizetype k = 0; k < metas.size(); ++k) {
+        const PageMeta &meta = metas.at(k);
+        const CrawlPageRecord &page = manifest.pages.at(described.at(k));
+        if (!meta.error.isEmpty()) {
+            // Its file is relinked, its record is not: not done until it is.
+            recordFailed[described.at(k)] = true;
+            Log::warning(QStringLiteral("CrawlLinkRewriter: writing the meta.json of %1 failed: %2")
+                             .arg(page.itemDirName, meta.error));
+            continue;
+        }
+        if (!meta.record)
+            continue;
+        outcome.records.append(*meta.record);
+        if (meta.staged)
+            outcome.recorded.append(page.itemDirName);
+    }
     for (qsizetype i = 0; i < manifest.pages.size(); ++i) {
         const CrawlPageRecord &page = manifest.pages.at(i);
         if (!stagedPage.at(i)) {
-            if (!stageErrors.at(i).isEmpty())
+            if (!stageErrors.at(i).isEmpty() || recordFailed.at(i))
                 outcome.failed.append(page.itemDirName);
             continue;
         }
         if (errorOfPage.at(i).isEmpty()) {
             outcome.written.append(page.itemDirName);
+            if (recordFailed.at(i))
+                outcome.failed.append(page.itemDirName);
         } else {
             outcome.failed.append(page.itemDirName);
             Log::warning(
@@ -758,11 +927,12 @@ Relinked relinkNow(const CrawlManifest &manifest, const QString &crawlFolder, co
     return outcome;
 }
 
-QCoro::Task<Relinked> relink(CrawlManifest manifest, QString crawlFolder, FolderRenames renames, LinkSpans spans)
+QCoro::Task<Relinked> relink(
+    CrawlManifest manifest, QString crawlFolder, FolderRenames renames, LinkSpans spans, RecordCheck check)
 {
     QFuture<Relinked> work = QtConcurrent::run(QThreadPool::globalInstance(),
         [manifest = std::move(manifest), crawlFolder = std::move(crawlFolder), renames = std::move(renames),
-            spans = std::move(spans)] { return relinkNow(manifest, crawlFolder, renames, spans); });
+            spans = std::move(spans), check] { return relinkNow(manifest, crawlFolder, renames, spans, check); });
     co_return co_await work;
 }
 

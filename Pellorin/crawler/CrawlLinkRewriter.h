@@ -6,6 +6,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/html/HtmlSerializer.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMutex>
 #include <QString>
@@ -20,7 +21,8 @@
 // Points the links between the saved pages of a crawl at each other's saved
 // copies ("../<folder>/snapshot.html"), so that the crawl reads offline, and
 // re-points local links at folders that replaced others. Stateless; only the
-// pages' snapshot.html files are read and written.
+// pages' snapshot.html files, and the meta.json files that describe them,
+// are read and written.
 namespace CrawlLinkRewriter {
 
 // URL text -> item folder name of the page reachable under it.
@@ -97,7 +99,8 @@ SplicedLinks spliceLinks(const QByteArray &utf8, const QList<HtmlSerializer::Val
 // Rewrites one page's snapshot.html in place (atomically), expanding a
 // compressed page. The folder name comes from crawl.json, which may have come
 // from another machine: a name that could leave the crawl folder, or that does
-// not carry the page's uuid, is skipped. True when the file was written.
+// not carry the page's uuid, is skipped. True when the file was written;
+// its meta.json then describes it (a failure there is logged).
 bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
     const FolderRenames &renames);
 // The same, its new text only staged beside it (commitStagedFiles moves it
@@ -113,19 +116,52 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     const QList<HtmlSerializer::ValueSpan> *spans = nullptr, AddressFolders *folders = nullptr,
     QString *failure = nullptr);
 
+// A page's snapshot.html as its meta.json describes it once the relink is
+// done with it: the item's size counts its assets too.
+struct PageRecord {
+    QString itemDirName;
+    QString itemFolder; // where the page lies
+    QString itemUUID;
+    QString contentHash; // SHA-256 of snapshot.html, in hex
+    qint64 byteSize = 0; // of snapshot.html
+    qint64 sizeBytes = 0; // the item's
+    QDateTime updatedAt;
+};
+
+// Which pages' meta.json the relink brings in line with their snapshot.html.
+enum class RecordCheck {
+    // Those it writes: the others' files stay as their records describe them.
+    rewrittenPages,
+    // Every page it reads: a relink cut short between a page's file and its
+    // meta.json left that page unchanged for the relink, not for its record.
+    everyPage,
+};
+
 // What a relink did: the folder names of the pages written, and of those
-// whose new text could not be written, each in manifest order.
+// whose new text, or whose meta.json describing it, could not be written,
+// each in manifest order.
 struct Relinked {
     QStringList written;
     QStringList failed;
+    // The pages whose meta.json describes their file as it now is, in
+    // manifest order (by the check, those it found so too); the stored rows
+    // of these items follow them (CrawlPageAdder::refreshStoredRecords).
+    QList<PageRecord> records;
+    // The folder names of the pages whose meta.json was written anew.
+    QStringList recorded;
 };
 // Every page of the manifest, the calling thread waiting. A relink of pages
 // already relinked changes nothing: a local link leads to no indexed address.
 // Pages with spans in `spans` are not parsed again where the spans still fit.
+// The meta.json of each page whose snapshot.html it changed (or, by
+// `check`, of each page whose record no longer describes its file) is
+// written anew, atomically and flushed, once the pages' new texts are on
+// disk; the others' are left as they are.
 Relinked relinkNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames,
-    const LinkSpans &spans = {});
+    const LinkSpans &spans = {}, RecordCheck check = RecordCheck::rewrittenPages);
 // The same on the thread pool, awaited by the caller.
-QCoro::Task<Relinked> relink(CrawlManifest manifest, QString crawlFolder, FolderRenames renames = {}, LinkSpans spans = {});
+QCoro::Task<Relinked> relink(CrawlManifest manifest, QString crawlFolder, FolderRenames renames = {},
+    LinkSpans spans = {}, RecordCheck check = RecordCheck::rewrittenPages);
 
 // Every page of the manifest, the calling thread waiting; the folder names of
 // the pages written, in manifest order.

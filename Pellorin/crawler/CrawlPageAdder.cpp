@@ -14,6 +14,7 @@
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Log.h"
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/FetchDescriptor.h"
@@ -167,12 +168,17 @@ QCoro::Task<Expected<bool, QString>> recapture(std::shared_ptr<Item> item, QPoin
     if (auto written = manifest->write(context->crawlFolderURL, services.library.syncRecorder()); !written)
         co_return unexpected(written.error());
 
-    QCoro::Task<QStringList> relinking = CrawlLinkRewriter::rewriteLinks(*manifest, context->crawlFolderURL, {});
-    QStringList dirNames = co_await std::move(relinking);
+    QCoro::Task<CrawlLinkRewriter::Relinked> relinking
+        = CrawlLinkRewriter::relink(*manifest, context->crawlFolderURL, {});
+    const CrawlLinkRewriter::Relinked relinked = co_await std::move(relinking);
+    QStringList dirNames = relinked.written;
     if (recapturedDir && !dirNames.contains(*recapturedDir))
         dirNames.append(*recapturedDir);
-    if (modelContext)
+    if (modelContext) {
+        SearchIndexSupport::apply(refreshStoredRecords(relinked.records, *modelContext),
+            services.library.searchIndexManager());
         touchRelinkedItems(dirNames, *manifest, *modelContext, services.library);
+    }
     co_return true;
 }
 
@@ -256,11 +262,91 @@ QCoro::Task<Expected<bool, QString>> addPage(QUrl url, Context context, std::opt
     CrawlLinkRewriter::FolderRenames renames;
     for (const QString &stale : std::as_const(replaced))
         renames.insert(stale, newDirName);
-    QCoro::Task<QStringList> relinking = CrawlLinkRewriter::rewriteLinks(*manifest, context.crawlFolderURL, renames);
-    const QStringList dirNames = co_await std::move(relinking);
-    if (modelContext)
-        touchRelinkedItems(dirNames, *manifest, *modelContext, services.library);
+    QCoro::Task<CrawlLinkRewriter::Relinked> relinking
+        = CrawlLinkRewriter::relink(*manifest, context.crawlFolderURL, renames);
+    const CrawlLinkRewriter::Relinked relinked = co_await std::move(relinking);
+    if (modelContext) {
+        SearchIndexSupport::apply(refreshStoredRecords(relinked.records, *modelContext),
+            services.library.searchIndexManager());
+        touchRelinkedItems(relinked.written, *manifest, *modelContext, services.library);
+    }
     co_return true;
+}
+
+QList<SearchIndexSupport::BatchOp> refreshStoredRecords(
+    const QList<CrawlLinkRewriter::PageRecord> &records, ModelContext &modelContext)
+{
+    if (records.isEmpty())
+        return {};
+    QHash<QString, const CrawlLinkRewriter::PageRecord *> byUUID;
+    for (const CrawlLinkRewriter::PageRecord &record : records)
+        byUUID.insert(record.itemUUID, &record);
+    const QStringList uuids = byUUID.keys();
+    auto items = modelContext.fetch(FetchDescriptor<Item> { Item::Key::uuid.in(uuids) });
+    if (!items) {
+        Log::warning(QStringLiteral("CrawlPageAdder: the relinked pages' rows could not be read: ")
+                         + items.error().message());
+        return {};
+    }
+    // The snapshots of all these items in one look-up, rather than one per
+    // item (a crawl's thousands); only when everything is saved, since
+    // unsaved ones are not found so.
+    std::optional<QHash<QString, std::vector<std::shared_ptr<Snapshot>>>> snapshotsByItem;
+    if (!modelContext.hasChanges()) {
+        if (auto snapshots = modelContext.fetch(FetchDescriptor<Snapshot> { Snapshot::Key::itemUuid.in(uuids) })) {
+            snapshotsByItem.emplace();
+            for (const auto &snapshot : *snapshots)
+                (*snapshotsByItem)[snapshot->itemUuid()].push_back(snapshot);
+        }
+    }
+    QList<SearchIndexSupport::BatchOp> reindexed;
+    for (const auto &item : *items) {
+        if (item->isDeleted() || !item->context())
+            continue;
+        const CrawlLinkRewriter::PageRecord *record = byUUID.value(item->uuid());
+        if (!record)
+            continue;
+        bool changed = item->sizeBytes() != record->sizeBytes;
+        const std::vector<std::shared_ptr<Snapshot>> snapshots
+            = snapshotsByItem ? snapshotsByItem->value(item->uuid()) : item->snapshots();
+        for (const auto &snapshot : snapshots) {
+            if (snapshot->isDeleted() || snapshot->type() != SnapshotType::html
+                || snapshot->relativePath() != u"snapshot.html")
+                continue;
+            if (snapshot->contentHash() != record->contentHash || snapshot->byteSize() != record->byteSize) {
+                snapshot->setContentHash(record->contentHash);
+                snapshot->setByteSize(record->byteSize);
+                changed = true;
+            }
+        }
+        if (!changed)
+            continue;
+        item->setSizeBytes(record->sizeBytes);
+        if (record->updatedAt.isValid())
+            item->setUpdatedAt(record->updatedAt);
+        // Only links changed: the text the index holds stays; its size goes.
+        reindexed.append(SearchIndexSupport::BatchOp::metadata(
+            SearchIndexSupport::makeIndexEntry(*item), [folder = record->itemFolder] {
+                return Corlith::SearchContent {
+                    SearchIndexSupport::plainText(SearchIndexSupport::readIndexableText(folder)), std::nullopt };
+            }));
+    }
+    if (reindexed.isEmpty())
+        return {};
+    if (auto saved = modelContext.save(); !saved) {
+        Log::warning(QStringLiteral("CrawlPageAdder: saving the relinked pages' sizes failed: ") + saved.error().message());
+        return {};
+    }
+    return reindexed;
+}
+
+void refreshStoredRecordsAndIndex(const QList<CrawlLinkRewriter::PageRecord> &records, ModelContext &modelContext)
+{
+    QList<SearchIndexSupport::BatchOp> operations = refreshStoredRecords(records, modelContext);
+    if (operations.isEmpty())
+        return;
+    QThreadPool::globalInstance()->start(
+        [operations = std::move(operations)] { SearchIndexSupport::apply(operations); });
 }
 
 void touchRelinkedItems(

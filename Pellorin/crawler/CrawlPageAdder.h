@@ -2,8 +2,10 @@
 #pragma once
 
 #include "Pellorin/crawler/CrawlConfiguration.h"
+#include "Pellorin/crawler/CrawlLinkRewriter.h"
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlServices.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Expected.h"
 #include "platform/objectstore/ModelContext.h"
 
@@ -57,6 +59,18 @@ QCoro::Task<Expected<bool, QString>> addPage(QUrl url, Context context, std::opt
 // records the crawl's manifest and changed pages.
 void recordCrawlForSync(const QStringList &dirNames, const CrawlManifest &manifest, const QString &crawlFolderURL,
     ModelContext &modelContext, const LibraryServices &services = {});
+// The stored rows of the pages a relink described (CrawlLinkRewriter::
+// Relinked::records) made to say what their meta.json says: the hash and
+// size of their snapshot.html and the item's size, which the item list, the
+// detail pane and sync read from the store. Only rows that differ change;
+// they are saved. Returns the updates of their search index entries, for the
+// caller to run where the index is written (SearchIndexSupport::apply).
+// Store work: on the thread of `modelContext`.
+QList<SearchIndexSupport::BatchOp> refreshStoredRecords(
+    const QList<CrawlLinkRewriter::PageRecord> &records, ModelContext &modelContext);
+// The same for the shared library (the program's own services), its index
+// entries updated on the thread pool.
+void refreshStoredRecordsAndIndex(const QList<CrawlLinkRewriter::PageRecord> &records, ModelContext &modelContext);
 // The pages whose links were rewritten reach sync and the item list as changed.
 void touchRelinkedItems(
     const QStringList &dirNames, const CrawlManifest &manifest, ModelContext &modelContext,

@@ -115,9 +115,14 @@ Outcome finishCrawl(const QString &crawlFolder, CrawlJournal journal)
             return outcome;
         }
     }
-    const CrawlLinkRewriter::Relinked relinked = CrawlLinkRewriter::relinkNow(manifest, crawlFolder, {});
+    // A kill between a page's new text and its meta.json left the page
+    // relinked and its record not: every page's record is checked.
+    const CrawlLinkRewriter::Relinked relinked
+        = CrawlLinkRewriter::relinkNow(manifest, crawlFolder, {}, {}, CrawlLinkRewriter::RecordCheck::everyPage);
     outcome.relinked = relinked.written.size();
     outcome.unlinked = relinked.failed;
+    outcome.recorded = relinked.recorded.size();
+    outcome.records = relinked.records;
     if (!outcome.unlinked.isEmpty()) {
         journal.phase = CrawlJournal::Phase::relinking;
         journal.unlinked = outcome.unlinked;
@@ -206,11 +211,12 @@ QList<Outcome> finishInterruptedCrawls(const QString &libraryRoot)
                              .arg(outcome.pages));
         else
             Log::warning(QStringLiteral("Crawl recovery: the crawl in %1 was cut short in %2; finished it: %3 pages, "
-                                        "%4 of them added to crawl.json, %5 relinked")
+                                        "%4 of them added to crawl.json, %5 relinked, %6 meta.json written anew")
                              .arg(folder, cut)
                              .arg(outcome.pages)
                              .arg(outcome.added)
-                             .arg(outcome.relinked));
+                             .arg(outcome.relinked)
+                             .arg(outcome.recorded));
         outcomes.append(outcome);
     }
     return outcomes;

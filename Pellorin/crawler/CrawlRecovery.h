@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Pellorin/crawler/CrawlJournal.h"
+#include "Pellorin/crawler/CrawlLinkRewriter.h"
 
 #include <QList>
 #include <QString>
@@ -10,8 +11,11 @@
 // Finishes at start-up the crawls a kill or a power cut left half done, as
 // their state beside crawl.json tells (CrawlJournal): crawl.json is made to
 // name every page folder the crawl holds, the pages are relinked (a relink
-// of a relinked page changes nothing), and, once every page could be
-// written, "finishedAt" is written and the crawl stays marked interrupted.
+// of a relinked page changes nothing) and every page's meta.json is made to
+// describe its snapshot.html as it is (a kill may have come between the
+// two), and, once every page could be written, "finishedAt" is written and
+// the crawl stays marked interrupted. The store is not touched here: its
+// rows follow `records` where the caller has it open.
 namespace CrawlRecovery {
 
 struct Outcome {
@@ -21,6 +25,8 @@ struct Outcome {
     qint64 added = 0; // page folders crawl.json had not named
     qint64 relinked = 0; // pages whose text was written
     QStringList unlinked; // pages whose relink could not be written: still unfinished
+    qint64 recorded = 0; // pages whose meta.json was written anew
+    QList<CrawlLinkRewriter::PageRecord> records; // every page's record as its meta.json now holds it
     QString error; // crawl.json could not be read or written: nothing was done
 
     bool finished() const { return error.isEmpty() && unlinked.isEmpty(); }

@@ -504,7 +504,8 @@ QCoro::Task<> CrawlSessionController::runDownload(
     co_await std::move(relinking);
 }
 
-QCoro::Task<> CrawlSessionController::runRelink(std::shared_ptr<CrawlItemWriter> writer, CrawlLinkRewriter::LinkSpans spans)
+QCoro::Task<> CrawlSessionController::runRelink(
+    std::shared_ptr<CrawlItemWriter> writer, CrawlLinkRewriter::LinkSpans spans, CrawlLinkRewriter::RecordCheck check)
 {
     QPointer<CrawlSessionController> self(this);
     SyncChangeRecorder &recorder = m_services.library.syncRecorder();
@@ -515,25 +516,35 @@ QCoro::Task<> CrawlSessionController::runRelink(std::shared_ptr<CrawlItemWriter>
     writer->writeJournal(CrawlJournal::Phase::relinking);
     PausePoint::reach("crawl-relink-started");
     QCoro::Task<CrawlLinkRewriter::Relinked> relinking
-        = CrawlLinkRewriter::relink(manifest, crawlFolder, {}, std::move(spans));
+        = CrawlLinkRewriter::relink(manifest, crawlFolder, {}, std::move(spans), check);
     const CrawlLinkRewriter::Relinked relinked = co_await std::move(relinking);
     if (!self)
         co_return;
     // crawl.json was written whole by the finish before; the relink changes
-    // pages only.
-    if (m_modelContext)
+    // pages and their records only. The stored rows follow those before
+    // sync is told of the pages.
+    if (m_modelContext) {
+        writer->updateIndex(
+            CrawlPageAdder::refreshStoredRecords(relinked.records, *m_modelContext));
         CrawlPageAdder::recordCrawlForSync(relinked.written, manifest, crawlFolder, *m_modelContext, m_services.library);
+    }
     if (recorder.isCrawlPostponed(sessionID))
         releaseHeldWithoutFolder(sessionID);
     CrawlStats stats = m_stats;
     stats.unlinkedPages = relinked.failed;
     setStats(stats);
     if (relinked.failed.isEmpty()) {
-        // Finished once the crawl's size is kept, which the item list shows.
-        QFuture<void> measuring = writer->markFinished();
-        co_await std::move(measuring);
+        // Finished once crawl.json says so and the crawl's size, which the
+        // item list shows, is kept.
+        QCoro::Task<QString> finishing = writer->markFinished();
+        const QString error = co_await std::move(finishing);
         if (!self)
             co_return;
+        if (!error.isEmpty()) {
+            // Not finished: its state stays, so the next start finishes it.
+            setPhase(CrawlPhase::failedWith(tr("The crawl could not be marked as finished: %1").arg(error)));
+            co_return;
+        }
     } else {
         // Not finished: the state stays, so a retry or the next start
         // relinks again.
@@ -555,8 +566,10 @@ void CrawlSessionController::retryRelink()
     QPointer<CrawlSessionController> self(this);
     auto writer = m_writer;
     startTask(this, [self, writer] {
+        // A relink cut short may have left a page relinked and its record
+        // not: every page's is checked.
         if (self)
-            self->runRelink(writer, {});
+            self->runRelink(writer, {}, CrawlLinkRewriter::RecordCheck::everyPage);
     });
 }
 
@@ -890,9 +903,10 @@ Expected<bool, QString> CrawlSessionController::resumeInterrupted(
     return true;
 }
 
-QCoro::Task<QString> CrawlSessionController::finishInterrupted(QString crawlFolder)
+QCoro::Task<QString> CrawlSessionController::finishInterrupted(QString crawlFolder, QPointer<ModelContext> context)
 {
-    QFuture<QString> finishing = QtConcurrent::run([crawlFolder]() -> QString {
+    auto records = std::make_shared<QList<CrawlLinkRewriter::PageRecord>>();
+    QFuture<QString> finishing = QtConcurrent::run([crawlFolder, records]() -> QString {
         // Not under a crawl resumed into it, nor beside the start-up's own finish.
         auto lock = CrawlFolderLock::tryTake(crawlFolder);
         if (!lock)
@@ -904,6 +918,7 @@ QCoro::Task<QString> CrawlSessionController::finishInterrupted(QString crawlFold
         // Taken as it is: nothing is left to download, so the relink ends it.
         state.phase = CrawlJournal::Phase::relinking;
         const CrawlRecovery::Outcome outcome = CrawlRecovery::finishCrawl(crawlFolder, state);
+        *records = outcome.records;
         if (!outcome.error.isEmpty())
             return outcome.error;
         if (!outcome.unlinked.isEmpty())
@@ -912,6 +927,8 @@ QCoro::Task<QString> CrawlSessionController::finishInterrupted(QString crawlFold
         return QString();
     });
     const QString error = co_await std::move(finishing);
+    if (context)
+        CrawlPageAdder::refreshStoredRecordsAndIndex(*records, *context);
     // The item list shows the crawl's mark and size anew.
     NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
     if (error.isEmpty())
@@ -1022,15 +1039,18 @@ QCoro::Task<> CrawlSessionController::runBrowserReload(
     } else {
         const QString crawlFolder = *writer->crawlFolderURL();
         const CrawlManifest manifest = writer->manifest();
-        QCoro::Task<QStringList> relinking = CrawlLinkRewriter::rewriteLinks(manifest, crawlFolder, {});
-        const QStringList rewritten = co_await std::move(relinking);
+        QCoro::Task<CrawlLinkRewriter::Relinked> relinking = CrawlLinkRewriter::relink(manifest, crawlFolder, {});
+        const CrawlLinkRewriter::Relinked relinked = co_await std::move(relinking);
         if (!self)
             co_return;
-        QSet<QString> folders(rewritten.begin(), rewritten.end());
+        QSet<QString> folders(relinked.written.begin(), relinked.written.end());
         folders.unite(reloadedFolders);
-        if (m_modelContext)
+        if (m_modelContext) {
+            writer->updateIndex(
+                CrawlPageAdder::refreshStoredRecords(relinked.records, *m_modelContext));
             CrawlPageAdder::recordCrawlForSync(
                 QStringList(folders.begin(), folders.end()), manifest, crawlFolder, *m_modelContext, m_services.library);
+        }
         if (recorder.isCrawlPostponed(sessionID))
             releaseHeldWithoutFolder(sessionID);
     }

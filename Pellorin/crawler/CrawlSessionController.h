@@ -122,15 +122,17 @@ public:
     // Takes the crawl in `crawlFolder` as it is: its pages are relinked,
     // "finishedAt" is written and the mark of a crawl cut short goes. The
     // relink runs off this thread; `done` gets an error text, empty when the
-    // crawl is finished.
-    static QCoro::Task<QString> finishInterrupted(QString crawlFolder);
+    // crawl is finished. The stored rows of the pages whose records the
+    // relink wrote anew follow in `context`, when given.
+    static QCoro::Task<QString> finishInterrupted(QString crawlFolder, QPointer<ModelContext> context = nullptr);
 
     QCoro::Task<> runEngine(const StaticCrawlEngine &engine, CrawlFrontier &frontier,
         std::shared_ptr<CrawlEventCollector> collector);
     QCoro::Task<> runScan(CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier);
     QCoro::Task<> runDownload(
         CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier, std::shared_ptr<CrawlItemWriter> writer);
-    QCoro::Task<> runRelink(std::shared_ptr<CrawlItemWriter> writer, CrawlLinkRewriter::LinkSpans spans);
+    QCoro::Task<> runRelink(std::shared_ptr<CrawlItemWriter> writer, CrawlLinkRewriter::LinkSpans spans,
+        CrawlLinkRewriter::RecordCheck check = CrawlLinkRewriter::RecordCheck::rewrittenPages);
     QCoro::Task<> runBrowserPages(
         CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier, std::shared_ptr<CrawlItemWriter> writer);
     QCoro::Task<> runBrowserReload(

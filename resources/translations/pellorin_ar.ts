@@ -2125,6 +2125,10 @@
             <numerusform>لا تزال %n صفحة ترتبط بالويب</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The crawl could not be marked as finished: %1</source>
+        <translation>تعذّر تسجيل الزحف على أنه منتهٍ: %1</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>

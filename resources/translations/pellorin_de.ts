@@ -2025,6 +2025,10 @@
             <numerusform>%n Seiten verweisen noch ins Web</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The crawl could not be marked as finished: %1</source>
+        <translation>Der Crawl konnte nicht als abgeschlossen vermerkt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>

@@ -2025,6 +2025,10 @@
             <numerusform>%n páginas aún enlazan a la web</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The crawl could not be marked as finished: %1</source>
+        <translation>No se pudo marcar el rastreo como terminado: %1</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>

@@ -2025,6 +2025,10 @@
             <numerusform>%n pages renvoient encore vers le Web</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The crawl could not be marked as finished: %1</source>
+        <translation>Impossible de marquer l’exploration comme terminée : %1</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>

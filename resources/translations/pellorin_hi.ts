@@ -2025,6 +2025,10 @@
             <numerusform>%n पृष्ठ अब भी वेब से जुड़े हैं</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The crawl could not be marked as finished: %1</source>
+        <translation>क्रॉल को समाप्त के रूप में दर्ज नहीं किया जा सका: %1</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>

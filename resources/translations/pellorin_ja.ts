@@ -2000,6 +2000,10 @@
             <numerusform>%n ページがまだウェブにリンクしています</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The crawl could not be marked as finished: %1</source>
+        <translation>クロールを完了済みとして記録できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>

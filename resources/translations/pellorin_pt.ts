@@ -2025,6 +2025,10 @@
             <numerusform>%n páginas ainda apontam para a web</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The crawl could not be marked as finished: %1</source>
+        <translation>Não foi possível marcar o rastreamento como concluído: %1</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>

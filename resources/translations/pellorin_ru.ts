@@ -2050,6 +2050,10 @@
             <numerusform>%n страниц всё ещё ведут в интернет</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The crawl could not be marked as finished: %1</source>
+        <translation>Не удалось отметить обход как завершённый: %1</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>

@@ -2000,6 +2000,10 @@
             <numerusform>%n sayfa hâlâ web&apos;e bağlantı veriyor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The crawl could not be marked as finished: %1</source>
+        <translation>Tarama bitti olarak işaretlenemedi: %1</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>

@@ -2000,6 +2000,10 @@
             <numerusform>%n 个页面仍链接到网络</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The crawl could not be marked as finished: %1</source>
+        <translation>无法将爬取标记为已完成：%1</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>

@@ -26,6 +26,7 @@
 #include "platform/core/Settings.h"
 #include "searchindex/SearchIndexManager.h"
 
+#include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
@@ -581,7 +582,7 @@ TEST_F(Restore, ACrawlAndAnImageRemovalAcrossARestoreEndInTheRestoredLibraryOrFa
         marking.reset();
         writer->finish({});
         // Its pages need no relink: the crawl is whole.
-        writer->markFinished();
+        QCoro::waitFor(writer->markFinished());
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         const QStringList pages = QDir(crawlFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <QCoro/QCoroTask>
+
 #include <array>
 #include <vector>
 
@@ -171,7 +173,7 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
     EXPECT_TRUE(QFile::exists(CrawlJournal::filePath(crawlFolder)));
     EXPECT_EQ(library.recorder.manifests.last().data, readTestFile(CrawlManifest::filePath(crawlFolder)));
     EXPECT_EQ(subfolders(crawlFolder).size(), pageCount);
-    writer.markFinished();
+    EXPECT_EQ(QCoro::waitFor(writer.markFinished()), QString());
     EXPECT_TRUE(CrawlManifest::read(crawlFolder)->finishedAt);
     EXPECT_FALSE(QFile::exists(CrawlJournal::filePath(crawlFolder)));
 

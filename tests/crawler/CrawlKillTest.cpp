@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-// A crawl killed in its download, at the start of its relink and in the
-// middle of it, then finished the way the program's start finishes it: every
-// saved page links only to saved pages or to the addresses of pages not
-// saved, and crawl.json names every page folder. The crawl runs in a child
+// A crawl killed in its download, at the start of its relink, in the middle
+// of it and between the pages' new texts and their meta.json, then finished
+// the way the program's start finishes it: every saved page links only to
+// saved pages or to the addresses of pages not saved, crawl.json names every
+// page folder, and every page's meta.json (and stored row) describes its
+// file as it is. The crawl runs in a child
 // process (this program again), stopped at a named point and killed there.
 #include "Pellorin/crawler/CrawlJournal.h"
 #include "Pellorin/crawler/CrawlManifest.h"
+#include "Pellorin/crawler/CrawlPageAdder.h"
 #include "Pellorin/crawler/CrawlRecovery.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 
@@ -134,6 +137,7 @@ TEST(CrawlKilled, ACrawlKilledInItsDownloadOrRelinkIsFinishedWholeAtTheNextStart
         { "crawl-page-recorded#60", false },
         { "crawl-relink-started", true },
         { "crawl-relink-batch-moved", true },
+        { "crawl-relink-pages-moved", true },
     };
     TempFolder homes;
     int n = 0;
@@ -173,6 +177,9 @@ TEST(CrawlKilled, ACrawlKilledInItsDownloadOrRelinkIsFinishedWholeAtTheNextStart
 
         auto before = CrawlJournal::read(crawlFolder);
         ASSERT_TRUE(before && *before) << "the crawl left no state of how far it got";
+        // Killed between the two: pages relinked, their records not yet.
+        if (QByteArray(kill.point) == "crawl-relink-pages-moved")
+            EXPECT_FALSE(recordsUnlikeFiles(crawlFolder).isEmpty());
 
         testing::internal::CaptureStdout();
         const QList<CrawlRecovery::Outcome> outcomes = CrawlRecovery::finishInterruptedCrawls(root);
@@ -227,6 +234,21 @@ TEST(CrawlKilled, ACrawlKilledInItsDownloadOrRelinkIsFinishedWholeAtTheNextStart
             }
         }
         EXPECT_GT(local, 0);
+
+        // The records say what the files hold, the stored rows too once
+        // the start hands them the recovery's records (a download cut short
+        // has pages the store never saw: the start adopts those).
+        EXPECT_EQ(recordsUnlikeFiles(crawlFolder), QStringList());
+        if (kill.downloadWhole) {
+            EXPECT_GT(outcomes.first().recorded, 0);
+            CrawlTestLibrary library(root);
+            EXPECT_EQ(outcomes.first().records.size(), onDisk.size());
+            // Saved by the download, before the relink.
+            EXPECT_FALSE(recordsUnlikeFiles(crawlFolder, &library.context()).isEmpty());
+            SearchIndexSupport::apply(CrawlPageAdder::refreshStoredRecords(outcomes.first().records, library.context()),
+                library.searchIndex);
+            EXPECT_EQ(recordsUnlikeFiles(crawlFolder, &library.context()), QStringList());
+        }
 
         // A second start finds nothing more to do.
         EXPECT_TRUE(CrawlRecovery::finishInterruptedCrawls(root).isEmpty());

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/capture/pipeline/ContentHashGenerator.h"
 #include "Pellorin/library/LibraryServices.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/Snapshot.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "searchindex/SearchIndexManager.h"
@@ -14,6 +20,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QList>
 #include <QStringList>
 
@@ -96,3 +103,66 @@ struct CrawlTestLibrary {
     Corlith::SearchIndexManager searchIndex;
     std::shared_ptr<ModelContainer> container;
 };
+
+// What each page folder of a crawl holds against what its records say: for
+// every page whose meta.json, or whose stored row in `context` when given,
+// does not describe its snapshot.html as it is on disk (hash, size, and the
+// item's size counting its assets), a line naming the page and what differs.
+inline QStringList recordsUnlikeFiles(const QString &crawlFolder, ModelContext *context = nullptr)
+{
+    QStringList unlike;
+    const QFileInfoList pages = QDir(crawlFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &page : pages) {
+        const QString folder = page.absoluteFilePath();
+        if (!QFileInfo::exists(folder + QStringLiteral("/snapshot.html")))
+            continue;
+        const QString name = page.fileName();
+        const auto text = readWholeFile(folder + QStringLiteral("/snapshot.html"));
+        const auto metaBytes = readWholeFile(folder + QStringLiteral("/meta.json"));
+        const auto meta = metaBytes ? ItemMeta::decode(*metaBytes) : unexpected(metaBytes.error());
+        if (!text || !meta) {
+            unlike << name + QStringLiteral(": unreadable");
+            continue;
+        }
+        qint64 assets = 0;
+        QDirIterator files(folder + QStringLiteral("/assets"), QDir::Files);
+        while (files.hasNext())
+            assets += files.nextFileInfo().size();
+        const QString hash = ContentHashGenerator::sha256Hex(*text);
+        const qint64 size = text->size();
+        const SnapshotMeta *entry = nullptr;
+        for (const SnapshotMeta &snapshot : meta->snapshots) {
+            if (snapshot.relativePath == QStringLiteral("snapshot.html"))
+                entry = &snapshot;
+        }
+        if (!entry || entry->contentHash != hash || entry->byteSize != size || meta->sizeBytes != size + assets) {
+            unlike << QStringLiteral("%1: meta.json says %2 bytes (item %3), the file has %4 (item %5)%6")
+                          .arg(name)
+                          .arg(entry ? entry->byteSize : -1)
+                          .arg(meta->sizeBytes)
+                          .arg(size)
+                          .arg(size + assets)
+                          .arg(entry && entry->contentHash != hash ? QStringLiteral(", another hash") : QString());
+            continue;
+        }
+        if (!context)
+            continue;
+        auto items = context->fetch(FetchDescriptor<Item> { Item::Key::uuid == meta->uuid });
+        if (!items || items->empty()) {
+            unlike << name + QStringLiteral(": no stored item");
+            continue;
+        }
+        const auto &item = items->front();
+        bool rowMatches = false;
+        for (const auto &snapshot : item->snapshots()) {
+            if (snapshot->relativePath() == QStringLiteral("snapshot.html"))
+                rowMatches = snapshot->contentHash() == hash && snapshot->byteSize() == size;
+        }
+        if (!rowMatches || item->sizeBytes() != size + assets)
+            unlike << QStringLiteral("%1: the stored item says %2 bytes, the folder has %3")
+                          .arg(name)
+                          .arg(item->sizeBytes())
+                          .arg(size + assets);
+    }
+    return unlike;
+}

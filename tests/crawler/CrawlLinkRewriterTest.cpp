@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/postprocess/CompressedLoaderPage.h"
+#include "Pellorin/capture/pipeline/ContentHashGenerator.h"
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
 #include "Pellorin/library/disk/CompressedSnapshot.h"
+#include "Pellorin/library/disk/ItemMeta.h"
 #include "platform/html/HtmlDocument.h"
 
 #include "CrawlTestSupport.h"
@@ -13,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -401,4 +404,81 @@ TEST(CrawlLinkRewriter, LinksReplacedWhereTheyLieGiveTheTextAParseGives)
         rewriteLinksNow(parsed.manifest, parsed.folder, {}));
     for (const CrawlPageRecord &record : noted.manifest.pages)
         EXPECT_EQ(noted.read(record.itemDirName), parsed.read(record.itemDirName)) << record.itemDirName.toStdString();
+}
+
+namespace {
+
+// A page's meta.json as the download writes it: its snapshot.html's hash
+// and size, and the item's size with 100 bytes of assets.
+QByteArray metaOf(const QString &uuid, const QByteArray &text)
+{
+    ItemMeta meta;
+    meta.uuid = uuid;
+    meta.url = u"https://site.test/"_qs;
+    meta.title = u"t"_qs;
+    meta.domain = u"site.test"_qs;
+    meta.capturedAt = QDateTime(QDate(2026, 5, 1), QTime(8, 0), QTimeZone::utc());
+    meta.updatedAt = meta.capturedAt;
+    meta.sizeBytes = text.size() + 100;
+    meta.formats.html = true;
+    meta.snapshots = { SnapshotMeta {
+        SnapshotType::html, u"snapshot.html"_qs, ContentHashGenerator::sha256Hex(text), text.size(), meta.capturedAt } };
+    return meta.encode();
+}
+
+} // namespace
+
+TEST(CrawlLinkRewriter, EachPagesMetaJsonFollowsItsNewTextAndOnlyItsOwnIsWritten)
+{
+    struct Case {
+        RecordCheck check;
+        bool behindFixed; // the page left as it was, whose record described another text
+    };
+    for (const Case &test : { Case { RecordCheck::rewrittenPages, false }, Case { RecordCheck::everyPage, true } }) {
+        SCOPED_TRACE(int(test.check));
+        CrawlFolder crawl;
+        const auto metaPath = [&](const QString &dirName) { return crawl.folder + u'/' + dirName + u"/meta.json"_qs; };
+        // Home is relinked; Moved and Twin keep their text, Moved's record
+        // describing another; Docs is relinked but its meta.json is a link
+        // to a file outside the crawl; Packed is expanded but its meta.json
+        // is another item's.
+        writeTestFile(metaPath(crawl.home), metaOf(CrawlFolder::uuid(1), readTestFile(crawl.file(crawl.home))));
+        writeTestFile(metaPath(crawl.moved), metaOf(CrawlFolder::uuid(3), "the text before"));
+        writeTestFile(metaPath(crawl.twin), metaOf(CrawlFolder::uuid(4), readTestFile(crawl.file(crawl.twin))));
+        const QString outside = crawl.temp.filePath(u"outside.json"_qs);
+        const QByteArray outsideBytes = metaOf(CrawlFolder::uuid(2), readTestFile(crawl.file(crawl.docs)));
+        writeTestFile(outside, outsideBytes);
+        ASSERT_TRUE(QFile::link(outside, metaPath(crawl.docs)));
+        const QByteArray otherItems = metaOf(CrawlFolder::uuid(9), readTestFile(crawl.file(crawl.packed)));
+        writeTestFile(metaPath(crawl.packed), otherItems);
+        const QByteArray twinBefore = readTestFile(metaPath(crawl.twin));
+
+        const Relinked relinked = relinkNow(crawl.manifest, crawl.folder, {}, {}, test.check);
+        EXPECT_TRUE(relinked.failed.isEmpty());
+        EXPECT_TRUE(relinked.written.contains(crawl.home) && relinked.written.contains(crawl.docs)
+            && relinked.written.contains(crawl.packed));
+        const auto describesItsFile = [&](const QString &dirName) {
+            const auto meta = ItemMeta::decode(readTestFile(metaPath(dirName)));
+            const QByteArray text = readTestFile(crawl.file(dirName));
+            return meta && meta->snapshots.size() == 1 && meta->snapshots[0].byteSize == text.size()
+                && meta->snapshots[0].contentHash == ContentHashGenerator::sha256Hex(text)
+                && meta->sizeBytes == text.size() + 100;
+        };
+        EXPECT_TRUE(describesItsFile(crawl.home));
+        EXPECT_EQ(describesItsFile(crawl.moved), test.behindFixed);
+        EXPECT_EQ(readTestFile(metaPath(crawl.twin)), twinBefore);
+        EXPECT_TRUE(QFileInfo(metaPath(crawl.docs)).isSymLink());
+        EXPECT_EQ(readTestFile(outside), outsideBytes);
+        EXPECT_EQ(readTestFile(metaPath(crawl.packed)), otherItems);
+        QStringList expected { crawl.home };
+        if (test.behindFixed)
+            expected << crawl.moved;
+        EXPECT_EQ(relinked.recorded, expected);
+        // Each record the store follows says what its meta.json says.
+        for (const PageRecord &record : relinked.records) {
+            EXPECT_TRUE(describesItsFile(record.itemDirName)) << record.itemDirName.toStdString();
+            EXPECT_EQ(record.itemFolder, QFileInfo(crawl.file(record.itemDirName)).canonicalPath());
+        }
+        EXPECT_EQ(relinked.records.size(), test.behindFixed ? 3 : 1);
+    }
 }

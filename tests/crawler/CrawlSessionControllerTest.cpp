@@ -616,6 +616,117 @@ TEST(CrawlSessionController, AFinishedCrawlKeepsWhatItTakesOnDisk)
     EXPECT_GT(*kept, pages);
 }
 
+// Each page's meta.json as the download left it: its bytes and the time of
+// its last change, by page folder.
+struct MetaFile {
+    QByteArray bytes;
+    qint64 modifiedNs = 0;
+    bool operator==(const MetaFile &) const = default;
+};
+QHash<QString, MetaFile> metaFilesIn(const QString &crawlFolder)
+{
+    QHash<QString, MetaFile> files;
+    for (const QString &page : pageFoldersIn(crawlFolder)) {
+        const QString path = crawlFolder + u'/' + page + u"/meta.json"_qs;
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(page, { file.readAll(), qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec });
+    }
+    return files;
+}
+
+TEST(CrawlSessionController, AfterTheRelinkEveryPagesRecordsDescribeItsFileAndOnlyChangedPagesAreWritten)
+{
+    Site site;
+    // Pages that link each other, one with an image, and one that links to
+    // no saved page: the relink leaves it as it is.
+    site.server.respond("/", response("<!DOCTYPE html><html><head><title>Home</title></head><body><img src=\"/tide.png\">"
+                                      "<a href=\"/a.html\">a</a> <a href=\"/b.html\">b</a> <a href=\"/c.html\">c</a> "
+                                      "<a href=\"/lone.html\">lone</a></body></html>"));
+    site.server.respond("/tide.png", response(std::string(3000, 'x'), "image/png"));
+    site.server.respond("/lone.html", response(Site::page("Lone", { "http://192.0.2.1/elsewhere.html" })));
+    Session session;
+    session.scan(site.config());
+    auto &controller = session.controller;
+    controller.selectAll();
+
+    QHash<QString, MetaFile> downloaded;
+    // What is on disk when the window is told that the crawl is finished.
+    std::optional<bool> finishedAtOnDisk;
+    std::optional<bool> stateOnDisk;
+    QObject::connect(&controller, &CrawlSessionController::phaseChanged, &controller, [&] {
+        if (controller.phase().phase == Case::rewritingLinks && downloaded.isEmpty())
+            downloaded = metaFilesIn(session.crawlFolder());
+        if (controller.phase().phase == Case::finished && !finishedAtOnDisk) {
+            const auto manifest = CrawlManifest::read(session.crawlFolder());
+            finishedAtOnDisk = manifest && manifest->finishedAt.has_value();
+            stateOnDisk = QFile::exists(CrawlJournal::filePath(session.crawlFolder()));
+        }
+    });
+    session.download();
+    ASSERT_EQ(controller.phase().phase, Case::finished) << controller.phase().message.toStdString();
+    EXPECT_EQ(finishedAtOnDisk, std::optional<bool>(true));
+    EXPECT_EQ(stateOnDisk, std::optional<bool>(false));
+
+    const CrawlManifest manifest = session.manifest();
+    ASSERT_EQ(manifest.pages.size(), 5);
+    ASSERT_EQ(downloaded.size(), 5);
+    // meta.json and the stored rows alike: the item list and the detail
+    // pane show the stored size, sync and backups send meta.json.
+    EXPECT_EQ(recordsUnlikeFiles(session.crawlFolder(), &session.library.context()), QStringList());
+    const QHash<QString, MetaFile> relinked = metaFilesIn(session.crawlFolder());
+    for (const CrawlPageRecord &page : manifest.pages) {
+        SCOPED_TRACE(page.url.toStdString());
+        const bool lone = page.url.endsWith(u"/lone.html"_qs);
+        EXPECT_EQ(relinked.value(page.itemDirName) == downloaded.value(page.itemDirName), lone);
+    }
+}
+
+TEST(CrawlSessionController, ACrawlJsonThatCannotBeWrittenAtTheEndIsToldAndTheCrawlIsNotShownFinished)
+{
+    FixtureServer server;
+    server.respond("/", response(Site::page("Lone", {})));
+    Session session;
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 1;
+    config.maxPages = 5;
+    config.politenessDelayMs = 0;
+    config.crawlFolderName = u"Site"_qs;
+    session.scan(config);
+    auto &controller = session.controller;
+    controller.selectAll();
+    // The crawl folder turns read-only once its page is saved, as after a
+    // disk error: the page needs no relink, crawl.json cannot be finished.
+    std::optional<ReadOnlyFolder> readOnly;
+    QObject::connect(&controller, &CrawlSessionController::phaseChanged, &controller, [&] {
+        if (controller.phase().phase == Case::rewritingLinks && !readOnly)
+            readOnly.emplace(session.crawlFolder());
+    });
+    testing::internal::CaptureStdout();
+    session.download();
+    const std::string output = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(readOnly);
+    if (!readOnly->mounted())
+        GTEST_SKIP() << "this run cannot make the crawl folder read-only";
+    EXPECT_EQ(controller.phase().phase, Case::failed);
+    EXPECT_TRUE(controller.phase().message.contains(u"could not be marked as finished"_qs))
+        << controller.phase().message.toStdString();
+    EXPECT_TRUE(controller.phase().message.contains(u"crawl.json"_qs)) << controller.phase().message.toStdString();
+    EXPECT_NE(output.find("writing crawl.json failed"), std::string::npos) << output;
+    EXPECT_FALSE(session.manifest().finishedAt);
+    readOnly.reset();
+
+    // Its state stayed: the next start finishes it.
+    const QList<CrawlRecovery::Outcome> outcomes = CrawlRecovery::finishInterruptedCrawls(session.library.root);
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_TRUE(outcomes.first().finished()) << outcomes.first().error.toStdString();
+    EXPECT_TRUE(session.manifest().finishedAt);
+}
+
 TEST(CrawlSessionController, ANextLinkToASavedPageLeadsToItsSavedCopy)
 {
     Site site;
@@ -703,15 +814,43 @@ TEST(CrawlSessionController, AResumedInterruptedCrawlSavesTheChosenPagesNotSaved
     EXPECT_FALSE(QFileInfo::exists(CrawlJournal::filePath(folder)));
     EXPECT_TRUE(CrawlRecovery::interruptedCrawls(crawl.session.library.root).isEmpty());
     EXPECT_EQ(crawl.session.library.storedItemCount(), 4);
+    // The home page, relinked again, and its stored row say what it holds now.
+    EXPECT_EQ(recordsUnlikeFiles(folder, &crawl.session.library.context()), QStringList());
 }
 
 TEST(CrawlSessionController, AnInterruptedCrawlFinishedAsItIsKeepsItsPagesAndLosesItsMark)
 {
     InterruptedCrawl crawl;
     const QString folder = crawl.session.crawlFolder();
+    ModelContext &context = crawl.session.library.context();
+    // As a kill between a page's new text and its records leaves them: the
+    // first page's meta.json and stored row describe the text before.
+    const QList<CrawlPageRecord> pages = crawl.session.manifest().pages;
+    ASSERT_EQ(pages.size(), 2);
+    const QString behind = folder + u'/' + pages[0].itemDirName + u"/meta.json"_qs;
+    auto meta = ItemMeta::decode(readFile(behind).toUtf8());
+    ASSERT_TRUE(meta);
+    ASSERT_EQ(meta->snapshots.size(), 1);
+    meta->snapshots[0].byteSize -= 40;
+    meta->snapshots[0].contentHash = ContentHashGenerator::sha256Hex(QByteArray("the text before"));
+    meta->sizeBytes -= 40;
+    ASSERT_TRUE(writeFileAtomically(behind, meta->encode()));
+    auto items = context.fetch(FetchDescriptor<Item> { Item::Key::uuid == meta->uuid });
+    ASSERT_TRUE(items && items->size() == 1);
+    items->front()->setSizeBytes(meta->sizeBytes);
+    items->front()->snapshots().front()->setByteSize(meta->snapshots[0].byteSize);
+    ASSERT_TRUE(context.save());
+    EXPECT_EQ(recordsUnlikeFiles(folder, &context).size(), 1);
+    const QHash<QString, MetaFile> before = metaFilesIn(folder);
+
     QString error = u"not run"_qs;
-    QCoro::waitFor([&]() -> QCoro::Task<> { error = co_await CrawlSessionController::finishInterrupted(folder); }());
+    QCoro::waitFor([&]() -> QCoro::Task<> {
+        error = co_await CrawlSessionController::finishInterrupted(folder, &context);
+    }());
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(recordsUnlikeFiles(folder, &context), QStringList());
+    // The page whose records were right keeps its meta.json as it was.
+    EXPECT_TRUE(metaFilesIn(folder).value(pages[1].itemDirName) == before.value(pages[1].itemDirName));
     const CrawlManifest manifest = crawl.session.manifest();
     EXPECT_EQ(manifest.pages.size(), 2);
     EXPECT_TRUE(manifest.finishedAt);

@@ -3,6 +3,7 @@
 
 #include "Pellorin/crawler/CrawlRecovery.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
+#include "platform/objectstore/ModelContext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -170,8 +171,9 @@ void InterruptedCrawlsView::finishCrawl(const QString &crawlFolder)
     m_error->hide();
     refresh();
     QPointer<InterruptedCrawlsView> self(this);
-    [](QPointer<InterruptedCrawlsView> self, QString crawlFolder) -> QCoro::Task<> {
-        const QString error = co_await CrawlSessionController::finishInterrupted(crawlFolder);
+    QPointer<ModelContext> context = m_context ? m_context() : nullptr;
+    [](QPointer<InterruptedCrawlsView> self, QString crawlFolder, QPointer<ModelContext> context) -> QCoro::Task<> {
+        const QString error = co_await CrawlSessionController::finishInterrupted(crawlFolder, context);
         if (!self)
             co_return;
         self->m_finishing = false;
@@ -182,5 +184,5 @@ void InterruptedCrawlsView::finishCrawl(const QString &crawlFolder)
         // Told once the list shows it gone.
         self->m_finishedUnlisted = true;
         self->refresh();
-    }(self, crawlFolder);
+    }(self, crawlFolder, context);
 }

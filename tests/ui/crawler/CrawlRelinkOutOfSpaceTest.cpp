@@ -116,4 +116,6 @@ TEST(CrawlRelinkOutOfSpaceView, NamesThePagesThatStillLinkToTheWebWithARetryThat
     ASSERT_TRUE(journal);
     EXPECT_FALSE(journal->has_value());
     EXPECT_TRUE(linksLocally(crawlFolder, *manifest));
+    // Each page's records, on disk and in the store, say what it now holds.
+    EXPECT_EQ(recordsUnlikeFiles(crawlFolder, &library.context()), QStringList());
 }
