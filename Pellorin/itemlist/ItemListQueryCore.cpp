@@ -155,7 +155,9 @@ ItemRefs newestFirst(const ListedItems &items)
 }
 
 // Read with the store's columns; `sortedHere` tells whether the caller orders them.
-ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor, bool &sortedHere)
+// With `matched`, a limited read also counts all matches in the same statement.
+ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor, bool &sortedHere,
+                         std::optional<qint64> *matched = nullptr)
 {
     // A whole list is read in table order and sorted here: the store would
     // sort every column it reads, this sorts pointers' worth.
@@ -170,7 +172,7 @@ ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor
     // copy of each serves them all (and is one allocation, not thousands).
     TextPool folders, domains, sessions, lists;
     RowModelBlocks models;
-    auto read = context.readValues(descriptor.request(), listedAttributes(), [&](const StoredRow &v) {
+    const auto visit = [&](const StoredRow &v) {
         ListedItem &item = items.emplace_back();
         auto model = models.next();
         ItemRowModel &row = *model;
@@ -196,8 +198,15 @@ ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor
         row.isCrawlLandingPage = v.boolean(16);
         row.transfer = ItemTransferData{row.uuid, row.title, url, row.domain};
         item.row = std::move(model);
-    });
-    if (!read)
+    };
+    if (matched && descriptor.limit) {
+        const auto read = context.readValuesCounting(descriptor.request(), listedAttributes(), visit);
+        if (!read)
+            return {};
+        *matched = read->matched;
+        return items;
+    }
+    if (!context.readValues(descriptor.request(), listedAttributes(), visit))
         return {};
     return items;
 }
@@ -619,16 +628,22 @@ Result searchRows(ModelContext &context, const ItemListRequest &request, const P
         descriptor.limit = request.firstPageLimit;
 
     bool sortedHere = false;
-    ListedItems read = objects ? fetchObjects(context, descriptor) : fetchColumns(context, descriptor, sortedHere);
+    // A page read by columns counts all matches as it reads (the search runs
+    // once); objects are counted apart, with the unsaved changes they see.
+    std::optional<qint64> counted;
+    ListedItems read = objects ? fetchObjects(context, descriptor)
+                               : fetchColumns(context, descriptor, sortedHere, &counted);
     ItemRefs passed = sortedHere ? newestFirst(read) : inFetchOrder(read);
     qint64 matched = qint64(passed.size());
     ListedItems crawlPages;
     if (descriptor.limit) {
         FetchDescriptor<Item> all = descriptor;
         all.limit.reset();
-        if (qint64(passed.size()) >= *descriptor.limit) {
-            if (const auto counted = context.fetchCount(all))
-                matched = *counted;
+        if (counted) {
+            matched = *counted;
+        } else if (qint64(passed.size()) >= *descriptor.limit) {
+            if (const auto total = context.fetchCount(all))
+                matched = *total;
         }
         // A crawl's row on the page counts and sizes all its matching pages,
         // also those further down the list.

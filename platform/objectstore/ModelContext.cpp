@@ -689,6 +689,37 @@ Expected<std::vector<std::shared_ptr<ModelObject>>, ObjectStoreError> ModelConte
 Expected<qint64, ObjectStoreError> ModelContext::readValues(
     const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit)
 {
+    auto read = readValuesCounted(request, attributes, visit, nullptr);
+    if (!read)
+        return unexpected(read.error());
+    return read->read;
+}
+
+Expected<ModelContext::CountedRead, ObjectStoreError> ModelContext::readValuesCounting(
+    const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit)
+{
+    qint64 matched = -1;
+    auto read = readValuesCounted(request, attributes, visit, &matched);
+    if (!read)
+        return unexpected(read.error());
+    if (matched < 0) {
+        // No row came to carry the count. Without an offset that means no
+        // match; past the end of the matches only a count tells how many.
+        if (request.offset <= 0) {
+            matched = 0;
+        } else {
+            const auto counted = storedCount(FetchRequest{request.entity, request.predicate, {}, std::nullopt, 0});
+            if (!counted)
+                return unexpected(counted.error());
+            matched = *counted;
+        }
+    }
+    return CountedRead{read->read, matched};
+}
+
+Expected<ModelContext::CountedRead, ObjectStoreError> ModelContext::readValuesCounted(
+    const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit, qint64 *matched)
+{
     using Code = ObjectStoreError::Code;
     if (!onOwnThread())
         return unexpected(wrongThread());
@@ -724,9 +755,20 @@ Expected<qint64, ObjectStoreError> ModelContext::readValues(
             + (sort.ascending ? QLatin1String(" ASC") : QLatin1String(" DESC")));
     }
     order.append(quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)));
-    if (request.limit && *request.limit <= 0)
-        return qint64(0);
+    if (request.limit && *request.limit <= 0) {
+        if (matched) {
+            const auto counted = storedCount(FetchRequest{request.entity, request.predicate, {}, std::nullopt, 0});
+            if (!counted)
+                return unexpected(counted.error());
+            *matched = *counted;
+        }
+        return CountedRead{};
+    }
 
+    // The count of all matches rides on every row: a window over the whole
+    // match, taken before the limit cuts it.
+    if (matched)
+        columns.append(QStringLiteral("count(*) OVER ()"));
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
                       .arg(columns.join(QLatin1String(", ")), quoted(entity.name), where, order.join(QLatin1String(", ")));
     if (request.limit || request.offset > 0) {
@@ -781,13 +823,16 @@ Expected<qint64, ObjectStoreError> ModelContext::readValues(
         }
     }
     const StoredRow row(raw, read);
+    const int countColumn = int(read.size());
     qint64 count = 0;
     for (;;) {
         const int rc = sqlite3_step(raw);
         if (rc == SQLITE_DONE)
-            return count;
+            return CountedRead{count, matched ? *matched : 0};
         if (rc != SQLITE_ROW)
             return unexpected(failure(rc));
+        if (matched && count == 0)
+            *matched = sqlite3_column_int64(raw, countColumn);
         visit(row);
         ++count;
     }
@@ -806,6 +851,12 @@ Expected<qint64, ObjectStoreError> ModelContext::fetchCount(const FetchRequest &
             return unexpected(objects.error());
         return qint64(objects->size());
     }
+    return storedCount(request);
+}
+
+Expected<qint64, ObjectStoreError> ModelContext::storedCount(const FetchRequest &request)
+{
+    using Code = ObjectStoreError::Code;
     QString where;
     QVariantList bindings;
     QString error;
