@@ -587,35 +587,58 @@ QHash<QString, QString> SearchIndexManager::searchPageSnippets(const QString &se
     static const QString mark = QStringLiteral("<mark>");
     const QStringList runs = WordTokenizer::unspacedRuns(searchText);
     QHash<QString, QString> snippets;
-    for (const QString &uuid : itemUuids) {
-        if (snippets.contains(uuid))
-            continue;
-        // Taken for one item at a time: a list of many matches leaves room
-        // between its rows for the indexing that waits on the same lock.
+    QSet<QString> asked;
+    // A few items at a time: the match runs once for each group (a prefix
+    // that stands for many words costs as much for one row as for all of
+    // them), and a list of many matches still leaves room between groups for
+    // the indexing that waits on the same lock.
+    constexpr qsizetype groupSize = 25;
+    for (qsizetype first = 0; first < itemUuids.size(); first += groupSize) {
         std::lock_guard lock(m_mutex);
         SQLite::Database &db = connection();
-        const QList<qint64> rows = rowsOf(uuid);
-        if (rows.isEmpty())
-            continue;
-        SQLite::Statement statement(db, SearchQueryBuilder::pageSnippetStatement);
-        std::optional<QString> found;
-        for (qint64 rowid : rows) {
-            bindText(statement, 1, expression);
-            statement.bind(2, int64_t(rowid));
-            if (statement.executeStep()) {
-                QString snippet = optionalTextColumn(statement, 0).value_or(QString());
-                if (!runs.isEmpty())
-                    snippet = SearchQueryBuilder::narrowedMarks(snippet, runs);
-                // Without a mark the snippet is only the start of the page, not where the words are.
-                if (!snippet.contains(mark))
-                    snippet.clear();
-                if (!found || found->isEmpty())
-                    found = snippet;
+        std::vector<std::pair<QString, QList<qint64>>> group;
+        QByteArray rowids = "[";
+        for (const QString &uuid : itemUuids.mid(first, groupSize)) {
+            if (asked.contains(uuid))
+                continue;
+            asked.insert(uuid);
+            QList<qint64> rows = rowsOf(uuid);
+            if (rows.isEmpty())
+                continue;
+            for (qint64 rowid : rows) {
+                if (rowids.size() > 1)
+                    rowids += ',';
+                rowids += QByteArray::number(rowid);
             }
-            statement.reset();
+            group.emplace_back(uuid, std::move(rows));
         }
-        if (found)
-            snippets.insert(uuid, *found);
+        if (group.empty())
+            continue;
+        rowids += ']';
+        SQLite::Statement statement(db, SearchQueryBuilder::pageSnippetsStatement);
+        bindText(statement, 1, expression);
+        statement.bind(2, rowids.constData());
+        QHash<qint64, QString> byRow;
+        while (statement.executeStep()) {
+            QString snippet = optionalTextColumn(statement, 1).value_or(QString());
+            if (!runs.isEmpty())
+                snippet = SearchQueryBuilder::narrowedMarks(snippet, runs);
+            // Without a mark the snippet is only the start of the page, not where the words are.
+            if (!snippet.contains(mark))
+                snippet.clear();
+            byRow.insert(statement.getColumn(0).getInt64(), snippet);
+        }
+        // An item with several rows shows the first of them that marks the words.
+        for (const auto &[uuid, rows] : group) {
+            std::optional<QString> found;
+            for (qint64 rowid : rows) {
+                const auto it = byRow.constFind(rowid);
+                if (it != byRow.constEnd() && (!found || found->isEmpty()))
+                    found = *it;
+            }
+            if (found)
+                snippets.insert(uuid, *found);
+        }
     }
     return snippets;
 }

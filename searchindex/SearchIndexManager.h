@@ -80,8 +80,8 @@ public:
     // its page text around the searched words (marked as in SearchResult), or
     // an empty text when the words were found only outside the page text
     // (title, domain, tags, OCR). A snippet costs far more than a match, so
-    // only the items a list shows are asked for; the index is held for one
-    // item at a time.
+    // only the items a list shows are asked for; the index is held for a few
+    // items at a time.
     virtual QHash<QString, QString> searchPageSnippets(const QString &searchText, const QStringList &itemUuids);
     virtual IndexStats stats();
     // Every item the index holds a full-text or metadata row of.

@@ -207,6 +207,39 @@ TEST_F(SearchFixture, PageSnippetsMarkTheWordsFoundInThePageText)
               QList<QString>{QStringLiteral("b")});
 }
 
+// Many items asked at once, across the groups the snippets are read in, with
+// a prefix that stands for several words: each item gets the snippet its own
+// search row shows, an item found outside its page text an empty one.
+TEST_F(SearchFixture, PageSnippetsOfManyItemsAreEachItemsOwn)
+{
+    const QStringList words{QStringLiteral("river"), QStringLiteral("rivet"), QStringLiteral("rivulet")};
+    QStringList asked;
+    for (int i = 0; i < 60; ++i) {
+        const QString uuid = QStringLiteral("p%1").arg(i);
+        const bool inTitleOnly = i % 7 == 0;
+        add(uuid, inTitleOnly ? QStringLiteral("Riverbank %1").arg(i) : QStringLiteral("Page %1").arg(i),
+            QStringLiteral("p.example"), 5000 + i, 10, false, false,
+            inTitleOnly ? QStringLiteral("Nothing to see.")
+                        : QStringLiteral("Item %1 walks by the %2 and the mill.").arg(i).arg(words[i % 3]));
+        asked.prepend(uuid);
+    }
+    asked.insert(10, QStringLiteral("p3"));
+    asked.insert(40, QStringLiteral("nowhere"));
+    SearchQuery query;
+    query.searchText = QStringLiteral("riv");
+    QHash<QString, QString> expected;
+    for (const SearchResult &result : index.search(query)) {
+        if (!result.itemUuid.startsWith(QLatin1Char('p')))
+            continue;
+        const QString body = result.bodySnippet.value_or(QString());
+        expected.insert(result.itemUuid, body.contains(QStringLiteral("<mark>")) ? body : QString());
+    }
+    ASSERT_EQ(expected.size(), 60);
+    EXPECT_EQ(expected.value(QStringLiteral("p0")), QString());
+    EXPECT_EQ(expected.value(QStringLiteral("p2")), QStringLiteral("Item 2 walks by the <mark>rivulet</mark> and the mill."));
+    EXPECT_EQ(index.searchPageSnippets(query.searchText, asked), expected);
+}
+
 TEST_F(SearchFixture, SearchIDsMatchesWordsOnly)
 {
     raw->exec("INSERT INTO search_index (item_uuid, title) VALUES ('orphan', 'Orphaned zebra')");
