@@ -168,14 +168,16 @@ ItemListRequest requestFor(const Search &search)
 
 // The floor: one connection to the store with the index attached, the same
 // words matched as the index matches them, titles, domains and tags matched
-// in SQL, the scope a condition, the first page and the count read. Two
-// forms of it, both timed: the page and the count as two statements (the
-// match runs twice), and one statement whose rows carry the count of all
-// (count(*) OVER (), the match runs once). The floor is the faster of them.
+// in SQL, the scope a condition, the first page and the count read. Three
+// forms of it, all timed: the page and the count as two statements (the
+// match runs twice); one statement whose rows carry the count of all
+// (count(*) OVER (), every column of every match copied before the limit);
+// and one statement that keeps the match once as row ids and sort keys,
+// counts it and reads the page's rows from it. The floor is the fastest.
 class Floor
 {
 public:
-    enum class Form { twoStatements, windowedCount };
+    enum class Form { twoStatements, windowedCount, keptMatch };
 
     Floor()
     {
@@ -195,9 +197,14 @@ public:
         const QByteArray page = columns + where + order;
         const QByteArray count = QByteArray("SELECT count(*)") + where;
         const QByteArray windowed = columns + ", count(*) OVER ()" + where + order;
+        const QByteArray keys = " ORDER BY \"capturedAt\" DESC, \"uuid\"";
+        const QByteArray kept = QByteArray("WITH matched AS MATERIALIZED (SELECT \"_pk\", \"capturedAt\", \"uuid\"") + where
+            + ") " + columns + ", (SELECT count(*) FROM matched) FROM \"Item\" WHERE \"_pk\" IN (SELECT \"_pk\" FROM "
+            "matched" + keys + " LIMIT " + QByteArray::number(firstPage) + ")" + keys;
         if (sqlite3_prepare_v2(m_db, page.constData(), -1, &m_page, nullptr) != SQLITE_OK
             || sqlite3_prepare_v2(m_db, count.constData(), -1, &m_count, nullptr) != SQLITE_OK
-            || sqlite3_prepare_v2(m_db, windowed.constData(), -1, &m_windowed, nullptr) != SQLITE_OK) {
+            || sqlite3_prepare_v2(m_db, windowed.constData(), -1, &m_windowed, nullptr) != SQLITE_OK
+            || sqlite3_prepare_v2(m_db, kept.constData(), -1, &m_kept, nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "%s\n", sqlite3_errmsg(m_db));
             std::abort();
         }
@@ -207,6 +214,7 @@ public:
         sqlite3_finalize(m_page);
         sqlite3_finalize(m_count);
         sqlite3_finalize(m_windowed);
+        sqlite3_finalize(m_kept);
         sqlite3_close(m_db);
     }
 
@@ -216,7 +224,7 @@ public:
         const QByteArray like = SearchFold::needle(search.text).toUtf8();
         const QByteArray match = Corlith::SearchQueryBuilder::matchExpression(search.text).toUtf8();
         const QByteArray folder = scopedFolder;
-        for (sqlite3_stmt *statement : {m_page, m_count, m_windowed}) {
+        for (sqlite3_stmt *statement : {m_page, m_count, m_windowed, m_kept}) {
             sqlite3_reset(statement);
             sqlite3_bind_text(statement, 1, like.constData(), int(like.size()), SQLITE_STATIC);
             sqlite3_bind_text(statement, 2, match.constData(), int(match.size()), SQLITE_STATIC);
@@ -227,10 +235,10 @@ public:
         }
         int rows = 0;
         qint64 count = 0;
-        sqlite3_stmt *page = form == Form::windowedCount ? m_windowed : m_page;
+        sqlite3_stmt *page = form == Form::windowedCount ? m_windowed : form == Form::keptMatch ? m_kept : m_page;
         while (sqlite3_step(page) == SQLITE_ROW) {
             benchmark::DoNotOptimize(sqlite3_column_text(page, 2));
-            if (form == Form::windowedCount)
+            if (form != Form::twoStatements)
                 count = sqlite3_column_int64(page, 9);
             ++rows;
         }
@@ -244,6 +252,7 @@ private:
     sqlite3_stmt *m_page = nullptr;
     sqlite3_stmt *m_count = nullptr;
     sqlite3_stmt *m_windowed = nullptr;
+    sqlite3_stmt *m_kept = nullptr;
 };
 
 double elapsedMilliseconds(const std::function<void()> &work)
@@ -361,11 +370,11 @@ void BM_SearchesBesideTheirFloor(benchmark::State &state)
             // The first page the list shows at once, and the count of all matches.
             ItemListRequest firstPageRequest = request;
             firstPageRequest.firstPageLimit = firstPage;
-            Times program, viaList, twoStatements, windowed;
+            Times program, viaList, twoStatements, windowed, kept;
             qint64 listed = 0;
             qsizetype pageRows = 0;
             std::pair<qsizetype, qint64> shown;
-            std::pair<int, qint64> floorRows, windowedRows;
+            std::pair<int, qint64> floorRows, windowedRows, keptRows;
             for (int round = 0; round < roundCount; ++round) {
                 twoStatements.ms.push_back(elapsedMilliseconds(
                     [&] { floorRows = floor.run(search, Floor::Form::twoStatements); }));
@@ -377,6 +386,7 @@ void BM_SearchesBesideTheirFloor(benchmark::State &state)
                 }));
                 windowed.ms.push_back(elapsedMilliseconds(
                     [&] { windowedRows = floor.run(search, Floor::Form::windowedCount); }));
+                kept.ms.push_back(elapsedMilliseconds([&] { keptRows = floor.run(search, Floor::Form::keptMatch); }));
                 // The same page as the list gets it: asked of the cache, read on its thread, delivered.
                 viaList.ms.push_back(elapsedMilliseconds([&] { shown = cached.run(request); }));
             }
@@ -386,8 +396,13 @@ void BM_SearchesBesideTheirFloor(benchmark::State &state)
                 whole.ms.push_back(elapsedMilliseconds([&] {
                     benchmark::DoNotOptimize(ItemListQueryCore::run(**context, request, lib.searchIndex).rows.size());
                 }));
-            const bool windowedFloor = windowed.median() < twoStatements.median();
-            const Times &bare = windowedFloor ? windowed : twoStatements;
+            // The fastest bare form is the floor.
+            const std::vector<std::pair<const Times *, const char *>> forms
+                = {{&twoStatements, "two stmts"}, {&windowed, "window"}, {&kept, "kept"}};
+            const auto fastest = std::min_element(forms.begin(), forms.end(), [](const auto &a, const auto &b) {
+                return a.first->median() < b.first->median();
+            });
+            const Times &bare = *fastest->first;
             const double medianRatio = program.median() / std::max(bare.median(), 0.001);
             const double minRatio = program.min() / std::max(bare.min(), 0.001);
             const double ratio = std::max(medianRatio, minRatio);
@@ -395,16 +410,17 @@ void BM_SearchesBesideTheirFloor(benchmark::State &state)
             const bool rare = QByteArray(search.name).startsWith("rare");
             const bool met = ratio <= 2.0 && (!rare || program.median() <= 50.0);
             const bool same = listed == floorRows.second && pageRows == floorRows.first && shown.first == pageRows
-                && shown.second == listed && windowedRows == floorRows;
+                && shown.second == listed && windowedRows == floorRows && keptRows == floorRows;
             std::fprintf(stderr,
                          "%-18s %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %6.2fx %6.2fx %6lld %6lld %9s  <= 2x%s: %s%s\n",
                          search.name, program.median(), program.min(), bare.median(), bare.min(), viaList.median(),
                          whole.median(), medianRatio, minRatio, qint64(pageRows), listed,
-                         windowedFloor ? "one stmt" : "two stmts", rare ? ", <= 50 ms" : "", met ? "met" : "NOT MET",
+                         fastest->second, rare ? ", <= 50 ms" : "", met ? "met" : "NOT MET",
                          same ? "" : " (the list's page or count differs from the floor's)");
             std::fprintf(stderr, "    page ms:        %s\n", program.all().c_str());
             std::fprintf(stderr, "    floor, two ms:  %s\n", twoStatements.all().c_str());
-            std::fprintf(stderr, "    floor, one ms:  %s\n", windowed.all().c_str());
+            std::fprintf(stderr, "    floor, window:  %s\n", windowed.all().c_str());
+            std::fprintf(stderr, "    floor, kept:    %s\n", kept.all().c_str());
             std::fprintf(stderr, "    list ms:        %s\n", viaList.all().c_str());
             std::fprintf(stderr, "    whole ms:       %s\n", whole.all().c_str());
             state.counters[std::string(search.name) + " ratio"] = ratio;

@@ -765,16 +765,34 @@ Expected<ModelContext::CountedRead, ObjectStoreError> ModelContext::readValuesCo
         return CountedRead{};
     }
 
-    // The count of all matches rides on every row: a window over the whole
-    // match, taken before the limit cuts it.
-    if (matched)
-        columns.append(QStringLiteral("count(*) OVER ()"));
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                      .arg(columns.join(QLatin1String(", ")), quoted(entity.name), where, order.join(QLatin1String(", ")));
-    if (request.limit || request.offset > 0) {
-        sql += QLatin1String(" LIMIT ? OFFSET ?");
+    QString sql;
+    if (matched) {
+        // The match is kept once, as row ids and sort keys only: the count
+        // reads it, the page is cut from it, and only the page's rows are read
+        // whole. (A window count over the rows themselves would copy every
+        // column of every match before the limit cuts them.)
+        const QString rowId = quoted(QString::fromLatin1(SchemaSetup::rowIdColumn));
+        QStringList keys{rowId};
+        for (const auto &sort : request.sortBy) {
+            if (!keys.contains(quoted(sort.attribute)))
+                keys.append(quoted(sort.attribute));
+        }
+        const QString orderBy = order.join(QLatin1String(", "));
+        columns.append(QStringLiteral("(SELECT count(*) FROM \"matched\")"));
+        sql = QStringLiteral("WITH \"matched\" AS MATERIALIZED (SELECT %1 FROM %2 WHERE %3) SELECT %4 FROM %2 "
+                             "WHERE %5 IN (SELECT %5 FROM \"matched\" ORDER BY %6 LIMIT ? OFFSET ?) ORDER BY %6")
+                  .arg(keys.join(QLatin1String(", ")), quoted(entity.name), where, columns.join(QLatin1String(", ")),
+                       rowId, orderBy);
         bindings.append(request.limit ? *request.limit : qint64(-1));
         bindings.append(request.offset);
+    } else {
+        sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                  .arg(columns.join(QLatin1String(", ")), quoted(entity.name), where, order.join(QLatin1String(", ")));
+        if (request.limit || request.offset > 0) {
+            sql += QLatin1String(" LIMIT ? OFFSET ?");
+            bindings.append(request.limit ? *request.limit : qint64(-1));
+            bindings.append(request.offset);
+        }
     }
 
     // A statement of its own, read through SQLite's own calls: a long list is
