@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace Corlith {
 
 namespace {
@@ -577,6 +579,54 @@ QSet<QString> SearchIndexManager::searchIDs(const QString &searchText)
             ids.insert(*uuid);
     }
     return ids;
+}
+
+QByteArray SearchIndexManager::searchIDsArray(const QString &searchText)
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    const QString expression = SearchQueryBuilder::matchExpression(searchText);
+    if (expression.isEmpty())
+        return QByteArrayLiteral("[]");
+    SQLite::Statement statement(db, SearchQueryBuilder::idsStatement);
+    bindText(statement, 1, expression);
+
+    QByteArray array = "[";
+    while (statement.executeStep()) {
+        const SQLite::Column column = statement.getColumn(0);
+        if (column.getType() != SQLITE_TEXT)
+            continue;
+        if (array.size() > 1)
+            array += ',';
+        array += '"';
+        const char *text = column.getText();
+        const int size = column.getBytes();
+        const bool plain = std::none_of(text, text + size, [](char c) {
+            return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+        });
+        if (plain) {
+            array.append(text, size);
+            array += '"';
+            continue;
+        }
+        for (int i = 0; i < size; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c == '"' || c == '\\') {
+                array += '\\';
+                array += char(c);
+            } else if (c < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                array += "\\u00";
+                array += hex[c >> 4];
+                array += hex[c & 0xf];
+            } else {
+                array += char(c);
+            }
+        }
+        array += '"';
+    }
+    array += ']';
+    return array;
 }
 
 QHash<QString, QString> SearchIndexManager::searchPageSnippets(const QString &searchText, const QStringList &itemUuids)

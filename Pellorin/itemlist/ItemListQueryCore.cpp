@@ -223,15 +223,30 @@ std::optional<FullTextMatches> fullTextMatches(const ItemListRequest &request, C
     }
 }
 
+// The items whose page text a search found, as a JSON array of their
+// identifiers for the store's condition; none when the page text is not searched.
+std::optional<QByteArray> fullTextArray(const ItemListRequest &request, Corlith::SearchIndexManager &index)
+{
+    if (!request.searchFullText || !request.hasSearch())
+        return std::nullopt;
+    try {
+        return index.searchIDsArray(request.searchText);
+    } catch (...) {
+        // A closed index or a failed statement: the page text simply finds nothing.
+        return QByteArrayLiteral("[]");
+    }
+}
+
 // The page-text matches among the first `snippetRowLimit` rows carry their
-// snippet; the shared row models stay as fetched.
-void addSnippets(ItemListRows &rows, const ItemListRequest &request, const FullTextMatches &matches,
+// snippet; the shared row models stay as fetched. Without `matches` every
+// item row there is asked for: the index answers only for those it finds.
+void addSnippets(ItemListRows &rows, const ItemListRequest &request, const FullTextMatches *matches,
                  Corlith::SearchIndexManager &index)
 {
     const qsizetype shown = std::min<qsizetype>(rows.size(), snippetRowLimit);
     QStringList wanted;
     for (qsizetype i = 0; i < shown; ++i) {
-        if (rows.at(i).isItem() && matches.contains(rows.at(i).item().uuid))
+        if (rows.at(i).isItem() && (!matches || matches->contains(rows.at(i).item().uuid)))
             wanted.append(rows.at(i).item().uuid);
     }
     if (wanted.isEmpty())
@@ -599,12 +614,14 @@ QHash<QString, QString> pageSnippets(const QString &searchText, const QStringLis
     }
 }
 
-std::optional<Predicate> searchPredicate(const ItemListRequest &request,
-                                         const std::optional<FullTextMatches> &fullTextMatches)
+namespace {
+
+// The search's text in a title, domain or tag, or `pageText`, within the scope.
+std::optional<Predicate> searchCondition(const ItemListRequest &request, const std::optional<Predicate> &pageText)
 {
     Predicate found = Predicate::searchedTextContains(request.searchText);
-    if (fullTextMatches && !fullTextMatches->isEmpty())
-        found = found || Item::Key::uuid.in(QList<QString>(fullTextMatches->cbegin(), fullTextMatches->cend()));
+    if (pageText)
+        found = found || *pageText;
     if (const ScopeRule rule = scopeRule(request); rule.condition)
         return found && *rule.condition;
     if (request.selectedSmartCollectionID && !request.isWholeLibrarySearch())
@@ -612,13 +629,24 @@ std::optional<Predicate> searchPredicate(const ItemListRequest &request,
     return found;
 }
 
+} // namespace
+
+std::optional<Predicate> searchPredicate(const ItemListRequest &request,
+                                         const std::optional<FullTextMatches> &fullTextMatches)
+{
+    std::optional<Predicate> pageText;
+    if (fullTextMatches && !fullTextMatches->isEmpty())
+        pageText = Item::Key::uuid.in(QList<QString>(fullTextMatches->cbegin(), fullTextMatches->cend()));
+    return searchCondition(request, pageText);
+}
+
 namespace {
 
 // A search answered by the store: only the items that match are read (only
 // the first page of them, newest first, when the request asks for one page),
 // and the count comes from the same condition.
-Result searchRows(ModelContext &context, const ItemListRequest &request, const Predicate &found,
-                  const std::optional<FullTextMatches> &fullText, bool objects, Corlith::SearchIndexManager &searchIndex)
+Result searchRows(ModelContext &context, const ItemListRequest &request, const Predicate &found, bool pageTextFound,
+                  bool objects, Corlith::SearchIndexManager &searchIndex)
 {
     FetchDescriptor<Item> descriptor;
     descriptor.predicate = found;
@@ -674,8 +702,8 @@ Result searchRows(ModelContext &context, const ItemListRequest &request, const P
     result.rows = buildRows(passed, passed, request);
     if (request.firstPageLimit && result.rows.size() > *request.firstPageLimit)
         result.rows.remove(*request.firstPageLimit, result.rows.size() - *request.firstPageLimit);
-    if (fullText)
-        addSnippets(result.rows, request, *fullText, searchIndex);
+    if (pageTextFound)
+        addSnippets(result.rows, request, nullptr, searchIndex);
     result.fetchedCount = qint64(read.size() + crawlPages.size());
     result.matchedCount = matched;
     result.hasMore = descriptor.limit && matched > qint64(passed.size());
@@ -692,9 +720,15 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
         // The status read on both sides of the index's answer: a rebuild that
         // ran at any moment between them may have left the answer short.
         const SearchIndexStatus::Progress before = SearchIndexStatus::shared().progress();
-        const std::optional<FullTextMatches> fullText = fullTextMatches(request, searchIndex);
+        const std::optional<QByteArray> fullText = fullTextArray(request, searchIndex);
         const SearchIndexStatus::Progress after = SearchIndexStatus::shared().progress();
-        Result result = searchRows(context, request, *searchPredicate(request, fullText), fullText, objects, searchIndex);
+        // The page-text matches go to the store as the index gave them.
+        const bool pageTextFound = fullText && *fullText != QByteArrayView("[]");
+        std::optional<Predicate> pageText;
+        if (pageTextFound)
+            pageText = Predicate::inTextArray(QString::fromLatin1(Item::Key::uuid.name), *fullText);
+        Result result = searchRows(context, request, *searchCondition(request, pageText), pageTextFound, objects,
+                                   searchIndex);
         result.partial = fullText && (before.rebuilding || after.rebuilding || before.generation != after.generation);
         if (request.isRecentView() && result.rows.size() >= recentRowLimit) {
             result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);
@@ -728,7 +762,7 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
     Result result;
     result.rows = buildRows(passed, fetched, request);
     if (fullText)
-        addSnippets(result.rows, request, *fullText, searchIndex);
+        addSnippets(result.rows, request, &*fullText, searchIndex);
     result.fetchedCount = qint64(fetched.size());
     result.matchedCount = qint64(passed.size());
     result.partial = fullText && (before.rebuilding || after.rebuilding || before.generation != after.generation);

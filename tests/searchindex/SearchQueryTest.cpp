@@ -3,6 +3,9 @@
 
 #include "searchindex/SearchQueryBuilder.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using namespace Corlith;
 
 namespace {
@@ -238,6 +241,33 @@ TEST_F(SearchFixture, PageSnippetsOfManyItemsAreEachItemsOwn)
     EXPECT_EQ(expected.value(QStringLiteral("p0")), QString());
     EXPECT_EQ(expected.value(QStringLiteral("p2")), QStringLiteral("Item 2 walks by the <mark>rivulet</mark> and the mill."));
     EXPECT_EQ(index.searchPageSnippets(query.searchText, asked), expected);
+}
+
+// The identifiers as a JSON array name the same items as the set, whatever
+// the identifiers hold: a JSON parser reads back exactly the stored texts.
+TEST_F(SearchFixture, SearchIDsArrayNamesTheSameItems)
+{
+    raw->exec("INSERT INTO search_index (item_uuid, title) VALUES ('quote\"back\\slash', 'Odd zebra')");
+    raw->exec("INSERT INTO search_index (item_uuid, title) VALUES (char(116, 9, 97, 98, 10, 1, 233), 'Tabbed zebra')");
+    raw->exec("INSERT INTO search_index (item_uuid, title) VALUES ('d', 'Second row of d, zebra')");
+    for (const QString &typed : {QStringLiteral("zebra"), QStringLiteral("bread"), QStringLiteral("web"),
+                                 QStringLiteral("nothing-like-this"), QStringLiteral("   "),
+                                 QStringLiteral("a'); DROP TABLE item_metadata; --")}) {
+        const QByteArray array = index.searchIDsArray(typed);
+        QJsonParseError error;
+        const QJsonDocument parsed = QJsonDocument::fromJson(array, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << typed.toStdString() << ": " << array.toStdString();
+        ASSERT_TRUE(parsed.isArray());
+        QSet<QString> named;
+        for (const QJsonValue &value : parsed.array())
+            named.insert(value.toString());
+        EXPECT_EQ(named, index.searchIDs(typed)) << typed.toStdString();
+    }
+    // The odd identifiers are among them (and d, with two rows, once).
+    EXPECT_EQ(index.searchIDs(QStringLiteral("zebra")),
+              QSet<QString>({QStringLiteral("d"), QStringLiteral("quote\"back\\slash"),
+                             QStringLiteral("t\tab\n\u0001\u00e9")}));
+    EXPECT_EQ(index.searchIDsArray(QStringLiteral("nothing-like-this")), QByteArray("[]"));
 }
 
 TEST_F(SearchFixture, SearchIDsMatchesWordsOnly)
