@@ -11,7 +11,9 @@
 // delivered (on its query thread, as the program shows it), and the time to
 // the whole result, which the list now reads only as it is scrolled. Goals:
 // the list's first page within twice the floor, and 50 ms for the rare word
-// on an idle machine. Every ratio is printed with the machine's load beside it.
+// on an idle machine. Each search runs several rounds, the floor's and the
+// list's interleaved; every figure is printed, and every ratio with the
+// machine's load beside it.
 #include "Pellorin/itemlist/ItemListFetchCache.h"
 #include "Pellorin/itemlist/ItemListQueryCore.h"
 #include "Pellorin/library/model/DatabaseManager.h"
@@ -166,10 +168,17 @@ ItemListRequest requestFor(const Search &search)
 
 // The floor: one connection to the store with the index attached, the same
 // words matched as the index matches them, titles, domains and tags matched
-// in SQL, the scope a condition, the first page and the count read.
+// in SQL, the scope a condition, the first page and the count read. Three
+// forms of it, all timed: the page and the count as two statements (the
+// match runs twice); one statement whose rows carry the count of all
+// (count(*) OVER (), every column of every match copied before the limit);
+// and one statement that keeps the match once as row ids and sort keys,
+// counts it and reads the page's rows from it. The floor is the fastest.
 class Floor
 {
 public:
+    enum class Form { twoStatements, windowedCount, keptMatch };
+
     Floor()
     {
         if (sqlite3_open_v2(library().store().toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
@@ -182,12 +191,20 @@ public:
         const char *where = " FROM \"Item\" WHERE (\"Item\".\"_pk\" IN (SELECT \"_pk\" FROM \"Item_search\""
                             " WHERE instr(\"text\", ?1) > 0) OR \"uuid\" IN (SELECT item_uuid FROM idx.search_index"
                             " WHERE search_index MATCH ?2)) AND (?3 IS NULL OR \"physicalFolderPath\" = ?3)";
-        const QByteArray page = QByteArray("SELECT \"uuid\", \"url\", \"title\", \"domain\", \"capturedAt\", \"tags\", "
-                                           "\"sizeBytes\", \"physicalFolderPath\", \"collections\"")
-            + where + " ORDER BY \"capturedAt\" DESC, \"uuid\" LIMIT " + QByteArray::number(firstPage);
+        const QByteArray columns = "SELECT \"uuid\", \"url\", \"title\", \"domain\", \"capturedAt\", \"tags\", "
+                                   "\"sizeBytes\", \"physicalFolderPath\", \"collections\"";
+        const QByteArray order = " ORDER BY \"capturedAt\" DESC, \"uuid\" LIMIT " + QByteArray::number(firstPage);
+        const QByteArray page = columns + where + order;
         const QByteArray count = QByteArray("SELECT count(*)") + where;
+        const QByteArray windowed = columns + ", count(*) OVER ()" + where + order;
+        const QByteArray keys = " ORDER BY \"capturedAt\" DESC, \"uuid\"";
+        const QByteArray kept = QByteArray("WITH matched AS MATERIALIZED (SELECT \"_pk\", \"capturedAt\", \"uuid\"") + where
+            + ") " + columns + ", (SELECT count(*) FROM matched) FROM \"Item\" WHERE \"_pk\" IN (SELECT \"_pk\" FROM "
+            "matched" + keys + " LIMIT " + QByteArray::number(firstPage) + ")" + keys;
         if (sqlite3_prepare_v2(m_db, page.constData(), -1, &m_page, nullptr) != SQLITE_OK
-            || sqlite3_prepare_v2(m_db, count.constData(), -1, &m_count, nullptr) != SQLITE_OK) {
+            || sqlite3_prepare_v2(m_db, count.constData(), -1, &m_count, nullptr) != SQLITE_OK
+            || sqlite3_prepare_v2(m_db, windowed.constData(), -1, &m_windowed, nullptr) != SQLITE_OK
+            || sqlite3_prepare_v2(m_db, kept.constData(), -1, &m_kept, nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "%s\n", sqlite3_errmsg(m_db));
             std::abort();
         }
@@ -196,17 +213,18 @@ public:
     {
         sqlite3_finalize(m_page);
         sqlite3_finalize(m_count);
+        sqlite3_finalize(m_windowed);
+        sqlite3_finalize(m_kept);
         sqlite3_close(m_db);
     }
 
     // Rows of the first page and the count.
-    std::pair<int, qint64> run(const Search &search)
+    std::pair<int, qint64> run(const Search &search, Form form)
     {
         const QByteArray like = SearchFold::needle(search.text).toUtf8();
         const QByteArray match = Corlith::SearchQueryBuilder::matchExpression(search.text).toUtf8();
         const QByteArray folder = scopedFolder;
-        int rows = 0;
-        for (sqlite3_stmt *statement : {m_page, m_count}) {
+        for (sqlite3_stmt *statement : {m_page, m_count, m_windowed, m_kept}) {
             sqlite3_reset(statement);
             sqlite3_bind_text(statement, 1, like.constData(), int(like.size()), SQLITE_STATIC);
             sqlite3_bind_text(statement, 2, match.constData(), int(match.size()), SQLITE_STATIC);
@@ -215,12 +233,16 @@ public:
             else
                 sqlite3_bind_null(statement, 3);
         }
-        while (sqlite3_step(m_page) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(m_page, 2));
+        int rows = 0;
+        qint64 count = 0;
+        sqlite3_stmt *page = form == Form::windowedCount ? m_windowed : form == Form::keptMatch ? m_kept : m_page;
+        while (sqlite3_step(page) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_text(page, 2));
+            if (form != Form::twoStatements)
+                count = sqlite3_column_int64(page, 9);
             ++rows;
         }
-        qint64 count = 0;
-        if (sqlite3_step(m_count) == SQLITE_ROW)
+        if (form == Form::twoStatements && sqlite3_step(m_count) == SQLITE_ROW)
             count = sqlite3_column_int64(m_count, 0);
         return {rows, count};
     }
@@ -229,20 +251,41 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_page = nullptr;
     sqlite3_stmt *m_count = nullptr;
+    sqlite3_stmt *m_windowed = nullptr;
+    sqlite3_stmt *m_kept = nullptr;
 };
 
-double millisecondsOf(const std::function<void()> &work, int repeats)
+double elapsedMilliseconds(const std::function<void()> &work)
 {
-    std::vector<double> times;
-    for (int n = 0; n < repeats; ++n) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
 }
+
+// The times of one measure over the rounds of a search.
+struct Times {
+    std::vector<double> ms;
+
+    double median() const
+    {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+    double min() const { return *std::min_element(ms.begin(), ms.end()); }
+    std::string all() const
+    {
+        std::string text;
+        for (double t : ms) {
+            char figure[32];
+            std::snprintf(figure, sizeof figure, "%s%.1f", text.empty() ? "" : " ", t);
+            text += figure;
+        }
+        return text;
+    }
+};
 
 QByteArray load()
 {
@@ -285,8 +328,26 @@ private:
     int m_asked = 0;
 };
 
-// Every search through the list and through the floor, in one run, the
-// median of five of each.
+// How many rounds each search runs (PELLORIN_SEARCH_ROUNDS, at least 3).
+int rounds()
+{
+    const int asked = qEnvironmentVariableIntValue("PELLORIN_SEARCH_ROUNDS");
+    return asked >= 3 ? asked : 9;
+}
+
+// The searches PELLORIN_SEARCH_ONLY names ("|" between names), or all of them:
+// a profile of one search sees only its own work.
+bool chosen(const Search &search)
+{
+    const QString only = qEnvironmentVariable("PELLORIN_SEARCH_ONLY");
+    return only.isEmpty() || only.split(QLatin1Char('|')).contains(QLatin1String(search.name));
+}
+
+// Every search through the list and through the floor, in one run. Each
+// search runs its rounds interleaved (floor, list, floor, list, ...) so a
+// burst of load on the shared machine falls on both sides alike; the verdict
+// compares the medians and the minimums of the rounds and takes the worse of
+// the two ratios. Every figure is printed.
 void BM_SearchesBesideTheirFloor(benchmark::State &state)
 {
     Library &lib = library();
@@ -295,47 +356,79 @@ void BM_SearchesBesideTheirFloor(benchmark::State &state)
         std::abort();
     Floor floor;
     CachedFirstPage cached;
+    const int roundCount = rounds();
     for (auto _ : state) {
-        std::fprintf(stderr, "load average: %s\n", load().constData());
-        std::fprintf(stderr, "%-18s %10s %10s %10s %8s %8s %8s %10s %8s  goal\n", "search", "page ms", "list ms",
-                     "floor ms", "ratio", "rows", "count", "whole ms", "whole/p");
+        std::fprintf(stderr, "load average: %s; %d rounds per search, interleaved\n", load().constData(), roundCount);
+        std::fprintf(stderr, "%-18s %8s %8s %8s %8s %8s %8s %7s %7s %6s %6s %9s  goal\n", "search", "page ms",
+                     "page min", "floor ms", "flr min", "list ms", "whole ms", "median", "min", "rows", "count",
+                     "floor by");
         double worst = 0;
         for (const Search &search : searches()) {
+            if (!chosen(search))
+                continue;
             const ItemListRequest request = requestFor(search);
             // The first page the list shows at once, and the count of all matches.
             ItemListRequest firstPageRequest = request;
             firstPageRequest.firstPageLimit = firstPage;
+            Times program, viaList, twoStatements, windowed, kept;
             qint64 listed = 0;
             qsizetype pageRows = 0;
-            const double program = millisecondsOf([&] {
-                const auto result = ItemListQueryCore::computeRows(**context, firstPageRequest, std::nullopt,
-                                                                   lib.searchIndex);
-                listed = result.matchedCount;
-                pageRows = result.rows.size();
-            }, 5);
-            // The same page as the list gets it: asked of the cache, read on its thread, delivered.
             std::pair<qsizetype, qint64> shown;
-            const double viaList = millisecondsOf([&] { shown = cached.run(request); }, 5);
+            std::pair<int, qint64> floorRows, windowedRows, keptRows;
+            for (int round = 0; round < roundCount; ++round) {
+                twoStatements.ms.push_back(elapsedMilliseconds(
+                    [&] { floorRows = floor.run(search, Floor::Form::twoStatements); }));
+                program.ms.push_back(elapsedMilliseconds([&] {
+                    const auto result = ItemListQueryCore::computeRows(**context, firstPageRequest, std::nullopt,
+                                                                       lib.searchIndex);
+                    listed = result.matchedCount;
+                    pageRows = result.rows.size();
+                }));
+                windowed.ms.push_back(elapsedMilliseconds(
+                    [&] { windowedRows = floor.run(search, Floor::Form::windowedCount); }));
+                kept.ms.push_back(elapsedMilliseconds([&] { keptRows = floor.run(search, Floor::Form::keptMatch); }));
+                // The same page as the list gets it: asked of the cache, read on its thread, delivered.
+                viaList.ms.push_back(elapsedMilliseconds([&] { shown = cached.run(request); }));
+            }
             // The whole list, as it was read before a search was read by page.
-            const double whole = millisecondsOf([&] {
-                benchmark::DoNotOptimize(ItemListQueryCore::run(**context, request, lib.searchIndex).rows.size());
-            }, 3);
-            std::pair<int, qint64> floorRows;
-            const double bare = millisecondsOf([&] { floorRows = floor.run(search); }, 5);
-            const double ratio = program / std::max(bare, 0.001);
+            Times whole;
+            for (int round = 0; round < 3; ++round)
+                whole.ms.push_back(elapsedMilliseconds([&] {
+                    benchmark::DoNotOptimize(ItemListQueryCore::run(**context, request, lib.searchIndex).rows.size());
+                }));
+            // The fastest bare form is the floor.
+            const std::vector<std::pair<const Times *, const char *>> forms
+                = {{&twoStatements, "two stmts"}, {&windowed, "window"}, {&kept, "kept"}};
+            const auto fastest = std::min_element(forms.begin(), forms.end(), [](const auto &a, const auto &b) {
+                return a.first->median() < b.first->median();
+            });
+            const Times &bare = *fastest->first;
+            const double medianRatio = program.median() / std::max(bare.median(), 0.001);
+            const double minRatio = program.min() / std::max(bare.min(), 0.001);
+            const double ratio = std::max(medianRatio, minRatio);
             worst = std::max(worst, ratio);
             const bool rare = QByteArray(search.name).startsWith("rare");
-            const bool met = ratio <= 2.0 && (!rare || program <= 50.0);
+            const bool met = ratio <= 2.0 && (!rare || program.median() <= 50.0);
             const bool same = listed == floorRows.second && pageRows == floorRows.first && shown.first == pageRows
-                && shown.second == listed;
-            std::fprintf(stderr, "%-18s %10.2f %10.2f %10.2f %7.1fx %8lld %8lld %10.2f %7.1fx  <= 2x%s: %s%s\n",
-                         search.name, program, viaList, bare, ratio, qint64(pageRows), listed, whole,
-                         whole / std::max(program, 0.001), rare ? ", <= 50 ms" : "", met ? "met" : "NOT MET",
+                && shown.second == listed && windowedRows == floorRows && keptRows == floorRows;
+            std::fprintf(stderr,
+                         "%-18s %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %6.2fx %6.2fx %6lld %6lld %9s  <= 2x%s: %s%s\n",
+                         search.name, program.median(), program.min(), bare.median(), bare.min(), viaList.median(),
+                         whole.median(), medianRatio, minRatio, qint64(pageRows), listed,
+                         fastest->second, rare ? ", <= 50 ms" : "", met ? "met" : "NOT MET",
                          same ? "" : " (the list's page or count differs from the floor's)");
+            std::fprintf(stderr, "    page ms:        %s\n", program.all().c_str());
+            std::fprintf(stderr, "    floor, two ms:  %s\n", twoStatements.all().c_str());
+            std::fprintf(stderr, "    floor, window:  %s\n", windowed.all().c_str());
+            std::fprintf(stderr, "    floor, kept:    %s\n", kept.all().c_str());
+            std::fprintf(stderr, "    list ms:        %s\n", viaList.all().c_str());
+            std::fprintf(stderr, "    whole ms:       %s\n", whole.all().c_str());
             state.counters[std::string(search.name) + " ratio"] = ratio;
-            state.counters[std::string(search.name) + " first page ms"] = program;
-            state.counters[std::string(search.name) + " whole ms"] = whole;
+            state.counters[std::string(search.name) + " first page ms"] = program.median();
+            state.counters[std::string(search.name) + " floor ms"] = bare.median();
+            state.counters[std::string(search.name) + " whole ms"] = whole.median();
         }
+        std::fprintf(stderr, "load average: %s\n", load().constData());
         state.counters["worst_ratio"] = worst;
     }
 }

@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace Corlith {
 
 namespace {
@@ -579,6 +581,54 @@ QSet<QString> SearchIndexManager::searchIDs(const QString &searchText)
     return ids;
 }
 
+QByteArray SearchIndexManager::searchIDsArray(const QString &searchText)
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    const QString expression = SearchQueryBuilder::matchExpression(searchText);
+    if (expression.isEmpty())
+        return QByteArrayLiteral("[]");
+    SQLite::Statement statement(db, SearchQueryBuilder::idsStatement);
+    bindText(statement, 1, expression);
+
+    QByteArray array = "[";
+    while (statement.executeStep()) {
+        const SQLite::Column column = statement.getColumn(0);
+        if (column.getType() != SQLITE_TEXT)
+            continue;
+        if (array.size() > 1)
+            array += ',';
+        array += '"';
+        const char *text = column.getText();
+        const int size = column.getBytes();
+        const bool plain = std::none_of(text, text + size, [](char c) {
+            return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+        });
+        if (plain) {
+            array.append(text, size);
+            array += '"';
+            continue;
+        }
+        for (int i = 0; i < size; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c == '"' || c == '\\') {
+                array += '\\';
+                array += char(c);
+            } else if (c < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                array += "\\u00";
+                array += hex[c >> 4];
+                array += hex[c & 0xf];
+            } else {
+                array += char(c);
+            }
+        }
+        array += '"';
+    }
+    array += ']';
+    return array;
+}
+
 QHash<QString, QString> SearchIndexManager::searchPageSnippets(const QString &searchText, const QStringList &itemUuids)
 {
     const QString expression = SearchQueryBuilder::matchExpression(searchText);
@@ -587,35 +637,58 @@ QHash<QString, QString> SearchIndexManager::searchPageSnippets(const QString &se
     static const QString mark = QStringLiteral("<mark>");
     const QStringList runs = WordTokenizer::unspacedRuns(searchText);
     QHash<QString, QString> snippets;
-    for (const QString &uuid : itemUuids) {
-        if (snippets.contains(uuid))
-            continue;
-        // Taken for one item at a time: a list of many matches leaves room
-        // between its rows for the indexing that waits on the same lock.
+    QSet<QString> asked;
+    // A few items at a time: the match runs once for each group (a prefix
+    // that stands for many words costs as much for one row as for all of
+    // them), and a list of many matches still leaves room between groups for
+    // the indexing that waits on the same lock.
+    constexpr qsizetype groupSize = 25;
+    for (qsizetype first = 0; first < itemUuids.size(); first += groupSize) {
         std::lock_guard lock(m_mutex);
         SQLite::Database &db = connection();
-        const QList<qint64> rows = rowsOf(uuid);
-        if (rows.isEmpty())
-            continue;
-        SQLite::Statement statement(db, SearchQueryBuilder::pageSnippetStatement);
-        std::optional<QString> found;
-        for (qint64 rowid : rows) {
-            bindText(statement, 1, expression);
-            statement.bind(2, int64_t(rowid));
-            if (statement.executeStep()) {
-                QString snippet = optionalTextColumn(statement, 0).value_or(QString());
-                if (!runs.isEmpty())
-                    snippet = SearchQueryBuilder::narrowedMarks(snippet, runs);
-                // Without a mark the snippet is only the start of the page, not where the words are.
-                if (!snippet.contains(mark))
-                    snippet.clear();
-                if (!found || found->isEmpty())
-                    found = snippet;
+        std::vector<std::pair<QString, QList<qint64>>> group;
+        QByteArray rowids = "[";
+        for (const QString &uuid : itemUuids.mid(first, groupSize)) {
+            if (asked.contains(uuid))
+                continue;
+            asked.insert(uuid);
+            QList<qint64> rows = rowsOf(uuid);
+            if (rows.isEmpty())
+                continue;
+            for (qint64 rowid : rows) {
+                if (rowids.size() > 1)
+                    rowids += ',';
+                rowids += QByteArray::number(rowid);
             }
-            statement.reset();
+            group.emplace_back(uuid, std::move(rows));
         }
-        if (found)
-            snippets.insert(uuid, *found);
+        if (group.empty())
+            continue;
+        rowids += ']';
+        SQLite::Statement statement(db, SearchQueryBuilder::pageSnippetsStatement);
+        bindText(statement, 1, expression);
+        statement.bind(2, rowids.constData());
+        QHash<qint64, QString> byRow;
+        while (statement.executeStep()) {
+            QString snippet = optionalTextColumn(statement, 1).value_or(QString());
+            if (!runs.isEmpty())
+                snippet = SearchQueryBuilder::narrowedMarks(snippet, runs);
+            // Without a mark the snippet is only the start of the page, not where the words are.
+            if (!snippet.contains(mark))
+                snippet.clear();
+            byRow.insert(statement.getColumn(0).getInt64(), snippet);
+        }
+        // An item with several rows shows the first of them that marks the words.
+        for (const auto &[uuid, rows] : group) {
+            std::optional<QString> found;
+            for (qint64 rowid : rows) {
+                const auto it = byRow.constFind(rowid);
+                if (it != byRow.constEnd() && (!found || found->isEmpty()))
+                    found = *it;
+            }
+            if (found)
+                snippets.insert(uuid, *found);
+        }
     }
     return snippets;
 }

@@ -76,12 +76,17 @@ public:
     virtual QList<SearchResult> search(const SearchQuery &query);
     // Identifiers of items whose full-text row matches; no limit, no order.
     virtual QSet<QString> searchIDs(const QString &searchText);
+    // The same identifiers as a JSON array of texts, straight from the
+    // index's bytes (an item with several rows may be named more than once):
+    // what an SQL condition on thousands of them binds, with no string made
+    // per item. "[]" when nothing matches.
+    virtual QByteArray searchIDsArray(const QString &searchText);
     // Those of `itemUuids` that the same search finds, each with the part of
     // its page text around the searched words (marked as in SearchResult), or
     // an empty text when the words were found only outside the page text
     // (title, domain, tags, OCR). A snippet costs far more than a match, so
-    // only the items a list shows are asked for; the index is held for one
-    // item at a time.
+    // only the items a list shows are asked for; the index is held for a few
+    // items at a time.
     virtual QHash<QString, QString> searchPageSnippets(const QString &searchText, const QStringList &itemUuids);
     virtual IndexStats stats();
     // Every item the index holds a full-text or metadata row of.

@@ -40,9 +40,13 @@ double secondsSince1970(const QDateTime &date);
 
 inline constexpr const char *idsStatement =
     "SELECT item_uuid FROM search_index WHERE search_index MATCH ?";
-inline constexpr const char *pageSnippetStatement =
-    "SELECT snippet(search_index, 2, '<mark>', '</mark>', '...', 64) FROM search_index "
-    "WHERE search_index MATCH ? AND rowid = ?";
+// The snippets of the rows a JSON array names. The unary plus keeps those
+// rowids from the full-text table's own lookup, which would run the whole
+// match again for each of them: the match runs once and the rows are picked
+// from it.
+inline constexpr const char *pageSnippetsStatement =
+    "SELECT rowid, snippet(search_index, 2, '<mark>', '</mark>', '...', 64) FROM search_index "
+    "WHERE search_index MATCH ? AND +rowid IN (SELECT value FROM json_each(?))";
 
 } // namespace SearchQueryBuilder
 } // namespace Corlith

@@ -155,7 +155,9 @@ ItemRefs newestFirst(const ListedItems &items)
 }
 
 // Read with the store's columns; `sortedHere` tells whether the caller orders them.
-ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor, bool &sortedHere)
+// With `matched`, a limited read also counts all matches in the same statement.
+ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor, bool &sortedHere,
+                         std::optional<qint64> *matched = nullptr)
 {
     // A whole list is read in table order and sorted here: the store would
     // sort every column it reads, this sorts pointers' worth.
@@ -170,7 +172,7 @@ ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor
     // copy of each serves them all (and is one allocation, not thousands).
     TextPool folders, domains, sessions, lists;
     RowModelBlocks models;
-    auto read = context.readValues(descriptor.request(), listedAttributes(), [&](const StoredRow &v) {
+    const auto visit = [&](const StoredRow &v) {
         ListedItem &item = items.emplace_back();
         auto model = models.next();
         ItemRowModel &row = *model;
@@ -196,8 +198,15 @@ ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor
         row.isCrawlLandingPage = v.boolean(16);
         row.transfer = ItemTransferData{row.uuid, row.title, url, row.domain};
         item.row = std::move(model);
-    });
-    if (!read)
+    };
+    if (matched && descriptor.limit) {
+        const auto read = context.readValuesCounting(descriptor.request(), listedAttributes(), visit);
+        if (!read)
+            return {};
+        *matched = read->matched;
+        return items;
+    }
+    if (!context.readValues(descriptor.request(), listedAttributes(), visit))
         return {};
     return items;
 }
@@ -214,15 +223,30 @@ std::optional<FullTextMatches> fullTextMatches(const ItemListRequest &request, C
     }
 }
 
+// The items whose page text a search found, as a JSON array of their
+// identifiers for the store's condition; none when the page text is not searched.
+std::optional<QByteArray> fullTextArray(const ItemListRequest &request, Corlith::SearchIndexManager &index)
+{
+    if (!request.searchFullText || !request.hasSearch())
+        return std::nullopt;
+    try {
+        return index.searchIDsArray(request.searchText);
+    } catch (...) {
+        // A closed index or a failed statement: the page text simply finds nothing.
+        return QByteArrayLiteral("[]");
+    }
+}
+
 // The page-text matches among the first `snippetRowLimit` rows carry their
-// snippet; the shared row models stay as fetched.
-void addSnippets(ItemListRows &rows, const ItemListRequest &request, const FullTextMatches &matches,
+// snippet; the shared row models stay as fetched. Without `matches` every
+// item row there is asked for: the index answers only for those it finds.
+void addSnippets(ItemListRows &rows, const ItemListRequest &request, const FullTextMatches *matches,
                  Corlith::SearchIndexManager &index)
 {
     const qsizetype shown = std::min<qsizetype>(rows.size(), snippetRowLimit);
     QStringList wanted;
     for (qsizetype i = 0; i < shown; ++i) {
-        if (rows.at(i).isItem() && matches.contains(rows.at(i).item().uuid))
+        if (rows.at(i).isItem() && (!matches || matches->contains(rows.at(i).item().uuid)))
             wanted.append(rows.at(i).item().uuid);
     }
     if (wanted.isEmpty())
@@ -590,12 +614,14 @@ QHash<QString, QString> pageSnippets(const QString &searchText, const QStringLis
     }
 }
 
-std::optional<Predicate> searchPredicate(const ItemListRequest &request,
-                                         const std::optional<FullTextMatches> &fullTextMatches)
+namespace {
+
+// The search's text in a title, domain or tag, or `pageText`, within the scope.
+std::optional<Predicate> searchCondition(const ItemListRequest &request, const std::optional<Predicate> &pageText)
 {
     Predicate found = Predicate::searchedTextContains(request.searchText);
-    if (fullTextMatches && !fullTextMatches->isEmpty())
-        found = found || Item::Key::uuid.in(QList<QString>(fullTextMatches->cbegin(), fullTextMatches->cend()));
+    if (pageText)
+        found = found || *pageText;
     if (const ScopeRule rule = scopeRule(request); rule.condition)
         return found && *rule.condition;
     if (request.selectedSmartCollectionID && !request.isWholeLibrarySearch())
@@ -603,13 +629,24 @@ std::optional<Predicate> searchPredicate(const ItemListRequest &request,
     return found;
 }
 
+} // namespace
+
+std::optional<Predicate> searchPredicate(const ItemListRequest &request,
+                                         const std::optional<FullTextMatches> &fullTextMatches)
+{
+    std::optional<Predicate> pageText;
+    if (fullTextMatches && !fullTextMatches->isEmpty())
+        pageText = Item::Key::uuid.in(QList<QString>(fullTextMatches->cbegin(), fullTextMatches->cend()));
+    return searchCondition(request, pageText);
+}
+
 namespace {
 
 // A search answered by the store: only the items that match are read (only
 // the first page of them, newest first, when the request asks for one page),
 // and the count comes from the same condition.
-Result searchRows(ModelContext &context, const ItemListRequest &request, const Predicate &found,
-                  const std::optional<FullTextMatches> &fullText, bool objects, Corlith::SearchIndexManager &searchIndex)
+Result searchRows(ModelContext &context, const ItemListRequest &request, const Predicate &found, bool pageTextFound,
+                  bool objects, Corlith::SearchIndexManager &searchIndex)
 {
     FetchDescriptor<Item> descriptor;
     descriptor.predicate = found;
@@ -619,16 +656,22 @@ Result searchRows(ModelContext &context, const ItemListRequest &request, const P
         descriptor.limit = request.firstPageLimit;
 
     bool sortedHere = false;
-    ListedItems read = objects ? fetchObjects(context, descriptor) : fetchColumns(context, descriptor, sortedHere);
+    // A page read by columns counts all matches as it reads (the search runs
+    // once); objects are counted apart, with the unsaved changes they see.
+    std::optional<qint64> counted;
+    ListedItems read = objects ? fetchObjects(context, descriptor)
+                               : fetchColumns(context, descriptor, sortedHere, &counted);
     ItemRefs passed = sortedHere ? newestFirst(read) : inFetchOrder(read);
     qint64 matched = qint64(passed.size());
     ListedItems crawlPages;
     if (descriptor.limit) {
         FetchDescriptor<Item> all = descriptor;
         all.limit.reset();
-        if (qint64(passed.size()) >= *descriptor.limit) {
-            if (const auto counted = context.fetchCount(all))
-                matched = *counted;
+        if (counted) {
+            matched = *counted;
+        } else if (qint64(passed.size()) >= *descriptor.limit) {
+            if (const auto total = context.fetchCount(all))
+                matched = *total;
         }
         // A crawl's row on the page counts and sizes all its matching pages,
         // also those further down the list.
@@ -659,8 +702,8 @@ Result searchRows(ModelContext &context, const ItemListRequest &request, const P
     result.rows = buildRows(passed, passed, request);
     if (request.firstPageLimit && result.rows.size() > *request.firstPageLimit)
         result.rows.remove(*request.firstPageLimit, result.rows.size() - *request.firstPageLimit);
-    if (fullText)
-        addSnippets(result.rows, request, *fullText, searchIndex);
+    if (pageTextFound)
+        addSnippets(result.rows, request, nullptr, searchIndex);
     result.fetchedCount = qint64(read.size() + crawlPages.size());
     result.matchedCount = matched;
     result.hasMore = descriptor.limit && matched > qint64(passed.size());
@@ -677,9 +720,15 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
         // The status read on both sides of the index's answer: a rebuild that
         // ran at any moment between them may have left the answer short.
         const SearchIndexStatus::Progress before = SearchIndexStatus::shared().progress();
-        const std::optional<FullTextMatches> fullText = fullTextMatches(request, searchIndex);
+        const std::optional<QByteArray> fullText = fullTextArray(request, searchIndex);
         const SearchIndexStatus::Progress after = SearchIndexStatus::shared().progress();
-        Result result = searchRows(context, request, *searchPredicate(request, fullText), fullText, objects, searchIndex);
+        // The page-text matches go to the store as the index gave them.
+        const bool pageTextFound = fullText && *fullText != QByteArrayView("[]");
+        std::optional<Predicate> pageText;
+        if (pageTextFound)
+            pageText = Predicate::inTextArray(QString::fromLatin1(Item::Key::uuid.name), *fullText);
+        Result result = searchRows(context, request, *searchCondition(request, pageText), pageTextFound, objects,
+                                   searchIndex);
         result.partial = fullText && (before.rebuilding || after.rebuilding || before.generation != after.generation);
         if (request.isRecentView() && result.rows.size() >= recentRowLimit) {
             result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);
@@ -713,7 +762,7 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
     Result result;
     result.rows = buildRows(passed, fetched, request);
     if (fullText)
-        addSnippets(result.rows, request, *fullText, searchIndex);
+        addSnippets(result.rows, request, &*fullText, searchIndex);
     result.fetchedCount = qint64(fetched.size());
     result.matchedCount = qint64(passed.size());
     result.partial = fullText && (before.rebuilding || after.rebuilding || before.generation != after.generation);

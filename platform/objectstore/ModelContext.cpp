@@ -689,6 +689,37 @@ Expected<std::vector<std::shared_ptr<ModelObject>>, ObjectStoreError> ModelConte
 Expected<qint64, ObjectStoreError> ModelContext::readValues(
     const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit)
 {
+    auto read = readValuesCounted(request, attributes, visit, nullptr);
+    if (!read)
+        return unexpected(read.error());
+    return read->read;
+}
+
+Expected<ModelContext::CountedRead, ObjectStoreError> ModelContext::readValuesCounting(
+    const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit)
+{
+    qint64 matched = -1;
+    auto read = readValuesCounted(request, attributes, visit, &matched);
+    if (!read)
+        return unexpected(read.error());
+    if (matched < 0) {
+        // No row came to carry the count. Without an offset that means no
+        // match; past the end of the matches only a count tells how many.
+        if (request.offset <= 0) {
+            matched = 0;
+        } else {
+            const auto counted = storedCount(FetchRequest{request.entity, request.predicate, {}, std::nullopt, 0});
+            if (!counted)
+                return unexpected(counted.error());
+            matched = *counted;
+        }
+    }
+    return CountedRead{read->read, matched};
+}
+
+Expected<ModelContext::CountedRead, ObjectStoreError> ModelContext::readValuesCounted(
+    const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit, qint64 *matched)
+{
     using Code = ObjectStoreError::Code;
     if (!onOwnThread())
         return unexpected(wrongThread());
@@ -724,15 +755,44 @@ Expected<qint64, ObjectStoreError> ModelContext::readValues(
             + (sort.ascending ? QLatin1String(" ASC") : QLatin1String(" DESC")));
     }
     order.append(quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)));
-    if (request.limit && *request.limit <= 0)
-        return qint64(0);
+    if (request.limit && *request.limit <= 0) {
+        if (matched) {
+            const auto counted = storedCount(FetchRequest{request.entity, request.predicate, {}, std::nullopt, 0});
+            if (!counted)
+                return unexpected(counted.error());
+            *matched = *counted;
+        }
+        return CountedRead{};
+    }
 
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                      .arg(columns.join(QLatin1String(", ")), quoted(entity.name), where, order.join(QLatin1String(", ")));
-    if (request.limit || request.offset > 0) {
-        sql += QLatin1String(" LIMIT ? OFFSET ?");
+    QString sql;
+    if (matched) {
+        // The match is kept once, as row ids and sort keys only: the count
+        // reads it, the page is cut from it, and only the page's rows are read
+        // whole. (A window count over the rows themselves would copy every
+        // column of every match before the limit cuts them.)
+        const QString rowId = quoted(QString::fromLatin1(SchemaSetup::rowIdColumn));
+        QStringList keys{rowId};
+        for (const auto &sort : request.sortBy) {
+            if (!keys.contains(quoted(sort.attribute)))
+                keys.append(quoted(sort.attribute));
+        }
+        const QString orderBy = order.join(QLatin1String(", "));
+        columns.append(QStringLiteral("(SELECT count(*) FROM \"matched\")"));
+        sql = QStringLiteral("WITH \"matched\" AS MATERIALIZED (SELECT %1 FROM %2 WHERE %3) SELECT %4 FROM %2 "
+                             "WHERE %5 IN (SELECT %5 FROM \"matched\" ORDER BY %6 LIMIT ? OFFSET ?) ORDER BY %6")
+                  .arg(keys.join(QLatin1String(", ")), quoted(entity.name), where, columns.join(QLatin1String(", ")),
+                       rowId, orderBy);
         bindings.append(request.limit ? *request.limit : qint64(-1));
         bindings.append(request.offset);
+    } else {
+        sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                  .arg(columns.join(QLatin1String(", ")), quoted(entity.name), where, order.join(QLatin1String(", ")));
+        if (request.limit || request.offset > 0) {
+            sql += QLatin1String(" LIMIT ? OFFSET ?");
+            bindings.append(request.limit ? *request.limit : qint64(-1));
+            bindings.append(request.offset);
+        }
     }
 
     // A statement of its own, read through SQLite's own calls: a long list is
@@ -781,13 +841,16 @@ Expected<qint64, ObjectStoreError> ModelContext::readValues(
         }
     }
     const StoredRow row(raw, read);
+    const int countColumn = int(read.size());
     qint64 count = 0;
     for (;;) {
         const int rc = sqlite3_step(raw);
         if (rc == SQLITE_DONE)
-            return count;
+            return CountedRead{count, matched ? *matched : 0};
         if (rc != SQLITE_ROW)
             return unexpected(failure(rc));
+        if (matched && count == 0)
+            *matched = sqlite3_column_int64(raw, countColumn);
         visit(row);
         ++count;
     }
@@ -806,6 +869,12 @@ Expected<qint64, ObjectStoreError> ModelContext::fetchCount(const FetchRequest &
             return unexpected(objects.error());
         return qint64(objects->size());
     }
+    return storedCount(request);
+}
+
+Expected<qint64, ObjectStoreError> ModelContext::storedCount(const FetchRequest &request)
+{
+    using Code = ObjectStoreError::Code;
     QString where;
     QVariantList bindings;
     QString error;

@@ -54,6 +54,17 @@ public:
     using RowVisitor = std::function<void(const StoredRow &row)>;
     Expected<qint64, ObjectStoreError> readValues(
         const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit);
+    // The rows a limited read handed out, and how many stored rows match the
+    // request's predicate, its limit and offset aside.
+    struct CountedRead {
+        qint64 read = 0;
+        qint64 matched = 0;
+    };
+    // readValues, counting every match in the same statement: the condition
+    // (a search, say) is evaluated once for the page and its count, not once
+    // for each. Sees only what is saved, as readValues does.
+    Expected<CountedRead, ObjectStoreError> readValuesCounting(
+        const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit);
     // Marks every object of the entity that matches deleted; returns how many.
     Expected<qint64, ObjectStoreError> removeAll(const EntityDescription &entity, const Predicate &predicate = {});
     // Deletes the matching rows at once, in one transaction of their own, with
@@ -114,6 +125,12 @@ private:
     void noteChanged(ModelObject &object);
     void forgetDeleted(ModelObject &object);
     bool hasPendingChanges(const EntityDescription &entity) const;
+    // The rows of the request's predicate in the store, unsaved changes aside.
+    Expected<qint64, ObjectStoreError> storedCount(const FetchRequest &request);
+    // readValues; with `matched`, also the count of all matches, set from the
+    // first row read (left as it was when no row came).
+    Expected<CountedRead, ObjectStoreError> readValuesCounted(
+        const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit, qint64 *matched);
     std::vector<std::shared_ptr<ModelObject>> pendingObjects(const EntityDescription &entity) const;
     // Rows whose to-one `relationship` of `source` holds `rowId`.
     std::vector<std::shared_ptr<ModelObject>> fetchPointingAt(

@@ -8,6 +8,9 @@
 #include "SearchFold.h"
 #include "StoredValue.h"
 
+#include <QSet>
+
+#include <mutex>
 #include <vector>
 
 struct Predicate::Node {
@@ -15,6 +18,11 @@ struct Predicate::Node {
     QString name; // attribute or relationship
     QVariant value;
     QVariantList values;
+    // inTextArray: the texts as SQL gets them, and as a set once an object in
+    // memory asks (decoded once, whichever thread asks first).
+    QByteArray array;
+    mutable std::once_flag decodeOnce;
+    mutable QSet<QString> decoded;
     Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
     std::weak_ptr<ModelObject> object;
     qint64 objectRowId = 0;
@@ -42,6 +50,15 @@ Predicate Predicate::in(const QString &attribute, const QVariantList &values)
     node->op = Op::in;
     node->name = attribute;
     node->values = values;
+    return Predicate(node);
+}
+
+Predicate Predicate::inTextArray(const QString &attribute, const QByteArray &array)
+{
+    auto node = std::make_shared<Node>();
+    node->op = Op::inTextArray;
+    node->name = attribute;
+    node->array = array;
     return Predicate(node);
 }
 
@@ -316,6 +333,15 @@ static bool compileInto(const std::shared_ptr<const Predicate::Node> &node, cons
         sql += QLatin1Char(')');
         return true;
     }
+    case Op::inTextArray:
+        if (attribute.type != AttributeType::text) {
+            error = QStringLiteral("%1.%2 is not a text").arg(entity.name, attribute.name);
+            return false;
+        }
+        // Bound as the bytes it is, read as the text it holds.
+        sql += column + QLatin1String(" IN (SELECT value FROM json_each(CAST(? AS TEXT)))");
+        bindings.append(node->array);
+        return true;
     case Op::contains: {
         const bool fold = node->sensitivity == Qt::CaseInsensitive;
         if (attribute.type == AttributeType::textList) {
@@ -420,6 +446,12 @@ static bool evaluateNode(const Predicate::Node &node, const ModelObject &object)
             if (stored.isValid() && StoredValue::compare(stored, StoredValue::toStored(attribute.type, v)) == 0)
                 return true;
         return false;
+    case Op::inTextArray:
+        std::call_once(node.decodeOnce, [&node] {
+            const QStringList texts = StoredValue::decodeTextList(QString::fromUtf8(node.array));
+            node.decoded = QSet<QString>(texts.begin(), texts.end());
+        });
+        return stored.isValid() && node.decoded.contains(stored.toString());
     case Op::contains: {
         const QString needle = node.value.toString();
         const bool fold = node.sensitivity == Qt::CaseInsensitive;

@@ -34,6 +34,7 @@ public:
         relatedTo,
         searchedText,
         lastPathComponent,
+        inTextArray,
         conjunction,
         disjunction,
         negation
@@ -42,6 +43,11 @@ public:
     Predicate(); // true for every object
     static Predicate compare(Op op, const QString &attribute, const QVariant &value);
     static Predicate in(const QString &attribute, const QVariantList &values);
+    // Text attribute: equal to one of the texts of `array`, a JSON array of
+    // texts as StoredValue::encodeTextList writes it. Thousands of values made
+    // elsewhere (the items a page-text search found) go to SQL as they are,
+    // with no value made per text.
+    static Predicate inTextArray(const QString &attribute, const QByteArray &array);
     // Text attribute: holds `text` as a substring. Text-list attribute: holds an element equal to `text`.
     static Predicate contains(
         const QString &attribute, const QString &text, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);

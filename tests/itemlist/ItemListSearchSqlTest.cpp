@@ -202,8 +202,9 @@ TEST(ItemListSearchSqlTest, StoreAnswersAsTheMatchInMemoryInEveryScopeAndOrder)
                         EXPECT_EQ(json(sql.rows), json(oracle.rows)) << name;
                         EXPECT_EQ(sql.matchedCount, oracle.matched) << name;
                     }
-                    // The first rows only, with the count of all and each crawl whole.
-                    for (const qint64 limit : {1, 3}) {
+                    // The first rows only, with the count of all and each crawl whole;
+                    // a page larger than the match reads it all and counts the same.
+                    for (const qint64 limit : {1, 3, 1000}) {
                         ItemListRequest first = request;
                         first.firstPageLimit = limit;
                         const Result page = computeRows(library.container->mainContext(), first, std::nullopt,

@@ -103,6 +103,11 @@ TEST_F(SampleNotes, PredicatesMatchTheSameInSqlAndInMemory)
         { "boolean", K::flag == true, { "a", "c", "f" } },
         { "in", K::key.in({ QStringLiteral("c"), QStringLiteral("f"), QStringLiteral("zz") }), { "c", "f" } },
         { "in nothing", K::key.in({}), {} },
+        { "in a text array", Predicate::inTextArray(QStringLiteral("key"), R"(["c","f","zz","f"])"), { "c", "f" } },
+        { "in a text array, beyond ASCII and escaped",
+            Predicate::inTextArray(QStringLiteral("title"), R"(["\u00c4PFEL","🍒 cherries","apples\"","Cherry"])"),
+            { "c", "e", "f" } },
+        { "in an empty text array", Predicate::inTextArray(QStringLiteral("key"), "[]"), {} },
         { "contains, case matters", K::title.contains(QStringLiteral("pfel")), { "a" } },
         { "contains, case folded beyond ASCII", K::title.contains(QStringLiteral("äpfel"), Qt::CaseInsensitive),
             { "a", "e" } },
@@ -665,6 +670,46 @@ TEST_F(SampleNotes, ReadValuesGivesTheStoredColumnsInFetchOrder)
     auto unknown = (*context)->readValues(FetchDescriptor<Note> {}.request(), { QStringLiteral("nothing") },
         [](const StoredRow &) { ADD_FAILURE(); });
     EXPECT_FALSE(unknown);
+}
+
+// A limited read counts every match in its own statement: the count stays
+// the whole match's whatever part of it the limit and offset read, also when
+// they read nothing.
+TEST_F(SampleNotes, ReadValuesCountingCountsTheWholeMatch)
+{
+    using K = Note::Key;
+    auto context = container->makeContext();
+    ASSERT_TRUE(context);
+    const struct {
+        const char *name;
+        Predicate predicate;
+        std::optional<qint64> limit;
+        qint64 offset;
+        QString rows;
+        qint64 matched;
+    } cases[] = {
+        { "first page of four", K::score >= 3, 2, 0, QStringLiteral("c a"), 4 },
+        { "page larger than the match", K::score >= 3, 10, 0, QStringLiteral("c a b d"), 4 },
+        { "a later page", K::score >= 3, 2, 2, QStringLiteral("b d"), 4 },
+        { "a page past the end", K::score >= 3, 2, 10, QString(), 4 },
+        { "no limit", K::score >= 3, std::nullopt, 0, QStringLiteral("c a b d"), 4 },
+        { "a zero limit", K::score >= 3, 0, 0, QString(), 4 },
+        { "nothing matches", K::score > 1000, 2, 0, QString(), 0 },
+        { "nothing matches past the start", K::score > 1000, 2, 4, QString(), 0 },
+    };
+    for (const auto &c : cases) {
+        const FetchDescriptor<Note> descriptor { c.predicate, { K::score.descending(), K::key.ascending() }, c.limit,
+            c.offset };
+        QStringList rows;
+        const auto read = (*context)->readValuesCounting(descriptor.request(), { QStringLiteral("key") },
+            [&](const StoredRow &row) { rows.append(row.text(0)); });
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(rows.join(QLatin1Char(' ')), c.rows) << c.name;
+        EXPECT_EQ(read->read, rows.size()) << c.name;
+        EXPECT_EQ(read->matched, c.matched) << c.name;
+        // The same count as counting alone.
+        EXPECT_EQ(read->matched, *(*context)->fetchCount(FetchDescriptor<Note> { c.predicate })) << c.name;
+    }
 }
 
 TEST(ObjectStore, TextListsKeepEveryText)

@@ -3,6 +3,9 @@
 
 #include "searchindex/SearchQueryBuilder.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using namespace Corlith;
 
 namespace {
@@ -205,6 +208,66 @@ TEST_F(SearchFixture, PageSnippetsMarkTheWordsFoundInThePageText)
     EXPECT_TRUE(asked.isEmpty()) << asked.size();
     EXPECT_EQ(index.searchPageSnippets(QStringLiteral("bread"), {QStringLiteral("b")}).keys(),
               QList<QString>{QStringLiteral("b")});
+}
+
+// Many items asked at once, across the groups the snippets are read in, with
+// a prefix that stands for several words: each item gets the snippet its own
+// search row shows, an item found outside its page text an empty one.
+TEST_F(SearchFixture, PageSnippetsOfManyItemsAreEachItemsOwn)
+{
+    const QStringList words{QStringLiteral("river"), QStringLiteral("rivet"), QStringLiteral("rivulet")};
+    QStringList asked;
+    for (int i = 0; i < 60; ++i) {
+        const QString uuid = QStringLiteral("p%1").arg(i);
+        const bool inTitleOnly = i % 7 == 0;
+        add(uuid, inTitleOnly ? QStringLiteral("Riverbank %1").arg(i) : QStringLiteral("Page %1").arg(i),
+            QStringLiteral("p.example"), 5000 + i, 10, false, false,
+            inTitleOnly ? QStringLiteral("Nothing to see.")
+                        : QStringLiteral("Item %1 walks by the %2 and the mill.").arg(i).arg(words[i % 3]));
+        asked.prepend(uuid);
+    }
+    asked.insert(10, QStringLiteral("p3"));
+    asked.insert(40, QStringLiteral("nowhere"));
+    SearchQuery query;
+    query.searchText = QStringLiteral("riv");
+    QHash<QString, QString> expected;
+    for (const SearchResult &result : index.search(query)) {
+        if (!result.itemUuid.startsWith(QLatin1Char('p')))
+            continue;
+        const QString body = result.bodySnippet.value_or(QString());
+        expected.insert(result.itemUuid, body.contains(QStringLiteral("<mark>")) ? body : QString());
+    }
+    ASSERT_EQ(expected.size(), 60);
+    EXPECT_EQ(expected.value(QStringLiteral("p0")), QString());
+    EXPECT_EQ(expected.value(QStringLiteral("p2")), QStringLiteral("Item 2 walks by the <mark>rivulet</mark> and the mill."));
+    EXPECT_EQ(index.searchPageSnippets(query.searchText, asked), expected);
+}
+
+// The identifiers as a JSON array name the same items as the set, whatever
+// the identifiers hold: a JSON parser reads back exactly the stored texts.
+TEST_F(SearchFixture, SearchIDsArrayNamesTheSameItems)
+{
+    raw->exec("INSERT INTO search_index (item_uuid, title) VALUES ('quote\"back\\slash', 'Odd zebra')");
+    raw->exec("INSERT INTO search_index (item_uuid, title) VALUES (char(116, 9, 97, 98, 10, 1, 233), 'Tabbed zebra')");
+    raw->exec("INSERT INTO search_index (item_uuid, title) VALUES ('d', 'Second row of d, zebra')");
+    for (const QString &typed : {QStringLiteral("zebra"), QStringLiteral("bread"), QStringLiteral("web"),
+                                 QStringLiteral("nothing-like-this"), QStringLiteral("   "),
+                                 QStringLiteral("a'); DROP TABLE item_metadata; --")}) {
+        const QByteArray array = index.searchIDsArray(typed);
+        QJsonParseError error;
+        const QJsonDocument parsed = QJsonDocument::fromJson(array, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << typed.toStdString() << ": " << array.toStdString();
+        ASSERT_TRUE(parsed.isArray());
+        QSet<QString> named;
+        for (const QJsonValue &value : parsed.array())
+            named.insert(value.toString());
+        EXPECT_EQ(named, index.searchIDs(typed)) << typed.toStdString();
+    }
+    // The odd identifiers are among them (and d, with two rows, once).
+    EXPECT_EQ(index.searchIDs(QStringLiteral("zebra")),
+              QSet<QString>({QStringLiteral("d"), QStringLiteral("quote\"back\\slash"),
+                             QStringLiteral("t\tab\n\u0001\u00e9")}));
+    EXPECT_EQ(index.searchIDsArray(QStringLiteral("nothing-like-this")), QByteArray("[]"));
 }
 
 TEST_F(SearchFixture, SearchIDsMatchesWordsOnly)
