@@ -5,26 +5,76 @@
 #include "platform/core/Log.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QSet>
 
+#include <cstring>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace CrawlDiskUsage {
+
+namespace {
+
+// Adds the allotted bytes of every regular file below the open folder
+// `folder` (closed here) to `total`. Entries are looked at by name within
+// their folder, each folder opened once: a path looked up from the root
+// for every file of a large crawl costs more than the walk. A file with
+// more names than one (an asset its pages share) counts once.
+void addBelow(int folder, qint64 &total, QSet<std::pair<dev_t, ino_t>> &shared)
+{
+    DIR *entries = ::fdopendir(folder);
+    if (!entries) {
+        ::close(folder);
+        return;
+    }
+    const int at = ::dirfd(entries);
+    while (const dirent *entry = ::readdir(entries)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        // Links are not followed, and nothing but files and folders counts.
+        if (entry->d_type != DT_REG && entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN)
+            continue;
+        if (entry->d_type != DT_DIR) {
+            struct stat info {};
+            if (::fstatat(at, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            if (S_ISREG(info.st_mode)) {
+                if (info.st_nlink > 1) {
+                    const std::pair<dev_t, ino_t> file { info.st_dev, info.st_ino };
+                    if (shared.contains(file))
+                        continue;
+                    shared.insert(file);
+                }
+                // st_blocks counts 512-byte units whatever the file system's block size.
+                total += qint64(info.st_blocks) * 512;
+                continue;
+            }
+            if (!S_ISDIR(info.st_mode))
+                continue;
+        }
+        const int below = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (below >= 0)
+            addBelow(below, total, shared);
+    }
+    ::closedir(entries);
+}
+
+} // namespace
 
 qint64 measure(const QString &crawlFolder)
 {
     qint64 total = 0;
-    QDirIterator it(crawlFolder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-        QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat info {};
-        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-            continue;
-        // st_blocks counts 512-byte units whatever the file system's block size.
-        total += qint64(info.st_blocks) * 512;
-    }
+    const int folder = ::open(QFile::encodeName(crawlFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return total;
+    QSet<std::pair<dev_t, ino_t>> shared;
+    addBelow(folder, total, shared);
     return total;
 }
 

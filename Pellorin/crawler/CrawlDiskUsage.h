@@ -14,7 +14,8 @@ namespace CrawlDiskUsage {
 
 inline constexpr const char *fileName = ".crawl-size";
 
-// The allotted bytes of every file below `crawlFolder`.
+// The allotted bytes of every file below `crawlFolder`, each file once
+// however many names it has there (a shared asset is one file).
 qint64 measure(const QString &crawlFolder);
 // Measures the crawl and keeps the figure; a failure is logged.
 void record(const QString &crawlFolder);
