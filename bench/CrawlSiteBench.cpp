@@ -12,6 +12,7 @@
 // once the window's Done let it go. The heap's figures say where the
 // difference lies: blocks still allocated, free memory the allocator
 // PELLORIN_ALLOCATOR names keeps.
+// PELLORIN_BENCH_KEEP_CRAWL=<folder> keeps a copy of each crawl's folder there.
 // PELLORIN_BENCH_EXIT_WHEN_IDLE=1 (=done: at the second point) ends the
 // process there, for a heap profiler's list of what is still allocated
 // (heaptrack sees every block only with PELLORIN_ALLOCATOR=system).
@@ -388,6 +389,13 @@ void crawlVersusWget(benchmark::State &state, const QString &site, bool compress
         CrawlItemWriter &writer = *controller.writer();
         const QString ourDiskFolder = writer.crawlFolderURL().value_or(QString());
         const double ourDisk = diskMegabytes(ourDiskFolder);
+        // PELLORIN_BENCH_KEEP_CRAWL=<folder>: the crawl's files copied there
+        // (links kept as links), to set what two builds saved side by side.
+        if (const QString keep = qEnvironmentVariable("PELLORIN_BENCH_KEEP_CRAWL"); !keep.isEmpty()) {
+            QDir().mkpath(keep);
+            if (QProcess::execute(u"cp"_qs, { u"-a"_qs, ourDiskFolder, keep }) != 0)
+                std::fprintf(stderr, "the crawl could not be kept in %s\n", qPrintable(keep));
+        }
         const double ourPeak = peakMegabytes();
         // What the crawl asked of the server, read now: the server's log of
         // it lives in this process and is no part of the program's memory.

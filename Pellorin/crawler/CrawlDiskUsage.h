@@ -15,7 +15,7 @@ namespace CrawlDiskUsage {
 inline constexpr const char *fileName = ".crawl-size";
 
 // The allotted bytes of `crawlFolder` and of every folder and file below it,
-// a file with several names below it counted once.
+// each file once however many names it has there (a shared asset is one file).
 qint64 measure(const QString &crawlFolder);
 // Measures the crawl and keeps the figure; a failure is logged.
 void record(const QString &crawlFolder);

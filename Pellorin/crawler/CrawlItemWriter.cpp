@@ -64,33 +64,35 @@ bool linkFile(const QString &source, const QString &target)
     return ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
-Expected<bool, QString> writePlainFile(const QString &path, const QByteArray &data)
+// Written and left open: the batch flushes it through the descriptor that
+// wrote it, without looking it up again.
+Expected<FlushTarget, QString> writePlainFile(const QString &path, const QByteArray &data)
 {
     // The page's folder is new, so a file is almost always new too. One
     // already there may be linked to other pages' copies: a new one replaces
     // it rather than writing through it into theirs.
-    auto written = writeNewFile(path, path, data, 0644, false);
+    auto written = writeNewFileToFlush(path, path, data, 0644);
     struct stat status {};
     if (written || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return written;
     QFile::remove(path);
-    return writeNewFile(path, path, data, 0644, false);
+    return writeNewFileToFlush(path, path, data, 0644);
 }
 
 // The same for a text kept in pieces, written as it is laid out.
-Expected<bool, QString> writePlainFile(const QString &path, const CrawlPageText &text)
+Expected<FlushTarget, QString> writePlainFile(const QString &path, const CrawlPageText &text)
 {
     if (text.isWhole())
         return writePlainFile(path, text.toByteArray());
     const ContentPieces pieces = [&text](const std::function<bool(QByteArrayView)> &take) {
         return text.forEachPiece(take);
     };
-    auto written = writeNewFileInPieces(path, path, pieces, 0644, false);
+    auto written = writeNewFileInPiecesToFlush(path, path, pieces, 0644);
     struct stat status {};
     if (written || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return written;
     QFile::remove(path);
-    return writeNewFileInPieces(path, path, pieces, 0644, false);
+    return writeNewFileInPiecesToFlush(path, path, pieces, 0644);
 }
 
 // A folder of a page being put together: its parent is almost always there.
@@ -200,13 +202,14 @@ public:
     }
 
     // Moves `from` to `to` (which must not exist) once everything written
-    // into `from` is on disk; `done` gets an error text, empty when done.
-    void move(const QString &from, const QString &to, std::shared_ptr<PageWrite> done)
+    // into `from` is on disk: `written` names each file and folder made
+    // there that is not on disk yet. `done` gets an error text, empty when done.
+    void move(const QString &from, const QString &to, QList<FlushTarget> written, std::shared_ptr<PageWrite> done)
     {
         bool start = false;
         {
             QMutexLocker lock(&m_mutex);
-            m_pending.append({ from, to, std::move(done) });
+            m_pending.append({ from, to, std::move(written), std::move(done) });
             start = !m_running;
             m_running = true;
             if (!start && m_pending.size() >= gatherPages)
@@ -220,6 +223,7 @@ private:
     struct Move {
         QString from;
         QString to;
+        QList<FlushTarget> written;
         std::shared_ptr<PageWrite> done;
     };
     // Pages come a fraction of a millisecond apart while a crawl saves
@@ -228,22 +232,6 @@ private:
     // that the crawl's pages in flight never wait for a batch to fill.
     static constexpr int gatherMilliseconds = 3;
     static constexpr qsizetype gatherPages = 16;
-
-    // Every file and folder a page's staging folder holds, the folder too:
-    // what must be on disk before the page takes its place.
-    static void writtenBelow(const QString &folder, QList<FlushTarget> &targets)
-    {
-        targets.append({ folder, true });
-        QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-            QDirIterator::Subdirectories);
-        while (entries.hasNext()) {
-            entries.next();
-            const QFileInfo entry = entries.fileInfo();
-            if (entry.isSymLink())
-                continue;
-            targets.append({ entry.filePath(), entry.isDir() });
-        }
-    }
 
     void run()
     {
@@ -264,12 +252,14 @@ private:
             // only then may a page take its place.
             QList<FlushTarget> targets;
             QList<qsizetype> firstTarget;
-            for (const Move &move : std::as_const(batch)) {
+            for (Move &move : batch) {
                 firstTarget.append(targets.size());
-                writtenBelow(move.from, targets);
+                targets.append(std::exchange(move.written, {}));
             }
             firstTarget.append(targets.size());
             const QStringList flushed = flushEach(targets);
+            // The files written are closed once flushed.
+            targets.clear();
             QStringList errors;
             QHash<QString, qsizetype> placeOfParent;
             QList<FlushTarget> parents;
@@ -616,11 +606,15 @@ QCoro::Task<QString> CrawlItemWriter::markFinished()
 
 QString CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QString &itemFolder,
     const CrawlPageText &snapshot, const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets,
-    AssetFiles &shared)
+    AssetFiles &shared, QList<FlushTarget> &toFlush)
 {
     const QString assetFolder = QDir(stagingFolder).filePath(QStringLiteral("assets"));
     if (!makeFolder(stagingFolder) || (!assets.isEmpty() && !makeFolder(assetFolder)))
         return QStringLiteral("cannot create %1").arg(assets.isEmpty() ? stagingFolder : assetFolder);
+    // The folders hold the names of everything below: flushed with the files.
+    toFlush.append({ stagingFolder, true });
+    if (!assets.isEmpty())
+        toFlush.append({ assetFolder, true });
     for (const CrawlAssetStore::StoredAsset &asset : assets) {
         if (!SafePath::isSafeComponent(asset.name))
             return QStringLiteral("asset name refused: %1").arg(asset.name);
@@ -641,27 +635,36 @@ QString CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QStr
         if (!slot->path.isEmpty()) {
             // A link to a file still being put together reaches the disk
             // with this page, which may go into place before the page that
-            // wrote it.
-            if (linkFile(slot->path, target))
+            // wrote it: its content is flushed with this page's files.
+            if (linkFile(slot->path, target)) {
+                toFlush.append({ target, false });
                 continue;
+            }
             // Its page has gone into place (or failed): the pages after this
             // one look only where it lies.
             slot->path.clear();
         }
-        // A page in place had its files flushed before it moved.
+        // A page in place had its files flushed before it moved: the
+        // content is on disk, and the new name is flushed with its folder.
         if (!slot->finalPath.isEmpty() && linkFile(slot->finalPath, target))
             continue;
-        if (auto written = writePlainFile(target, asset.data); !written)
+        auto written = writePlainFile(target, asset.data);
+        if (!written)
             return written.error();
+        toFlush.append(std::move(*written));
         slot->path = target;
         slot->finalPath = QDir(itemFolder).filePath(QStringLiteral("assets/") + asset.name);
     }
     // Flushed to disk with the rest of its batch before the folder moves
     // into place.
-    if (auto written = writePlainFile(QDir(stagingFolder).filePath(QStringLiteral("snapshot.html")), snapshot); !written)
+    auto written = writePlainFile(QDir(stagingFolder).filePath(QStringLiteral("snapshot.html")), snapshot);
+    if (!written)
         return written.error();
-    if (auto written = writePlainFile(QDir(stagingFolder).filePath(QStringLiteral("meta.json")), meta); !written)
+    toFlush.append(std::move(*written));
+    written = writePlainFile(QDir(stagingFolder).filePath(QStringLiteral("meta.json")), meta);
+    if (!written)
         return written.error();
+    toFlush.append(std::move(*written));
     return {};
 }
 
@@ -671,11 +674,14 @@ std::shared_ptr<CrawlItemWriter::PageWrite> CrawlItemWriter::writeAndMove(const 
     auto done = std::make_shared<PageWrite>();
     m_fileThreads.start([staging = page.staging, folder = page.folder, snapshot, meta, assets, shared = m_assetFiles,
                             moves = m_moves, done] {
-        const QString error = writePageFiles(staging, folder, snapshot, meta, assets, *shared);
+        QList<FlushTarget> toFlush;
+        const QString error = writePageFiles(staging, folder, snapshot, meta, assets, *shared, toFlush);
         if (error.isEmpty()) {
-            moves->move(staging, folder, done);
+            moves->move(staging, folder, std::move(toFlush), done);
             return;
         }
+        // Closed before the caller removes the folder.
+        toFlush.clear();
         PageWrite::finish(done, error);
     });
     return done;

@@ -16,6 +16,7 @@
 #include "Pellorin/library/disk/FileStructureError.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Expected.h"
 #include "platform/html/HtmlSerializer.h"
 
@@ -234,8 +235,11 @@ private:
     // The assets, snapshot.html and meta.json; touches nothing but the folder
     // (and the files it links to), so any thread. An error text, empty when
     // every file was written.
+    // `toFlush` gets each file and folder written that must reach the disk
+    // before the page takes its place.
     static QString writePageFiles(const QString &stagingFolder, const QString &itemFolder, const CrawlPageText &snapshot,
-        const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared);
+        const QByteArray &meta, const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared,
+        QList<FlushTarget> &toFlush);
     // The page's files written on a file thread and its folder moved into
     // place with the next batch; its outcome is an error text, empty when done.
     std::shared_ptr<PageWrite> writeAndMove(const NewPage &page, const CrawlPageText &snapshot, const QByteArray &meta,

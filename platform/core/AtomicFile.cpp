@@ -70,10 +70,11 @@ int writeAll(int descriptor, const QByteArray &content)
 }
 
 // Makes `temporary` anew (never through a link or over a file), has
-// `write` fill it and, when asked, flushes it; a failure leaves no file.
+// `write` fill it and, when asked, flushes it; the file is left open for
+// the caller. A failure leaves no file.
 template<typename Write>
-Expected<bool, QString> writeNewFileWith(const QString &path, const QString &temporary, int mode, bool flushToDisk,
-                                         Write write)
+Expected<int, QString> writeNewFileLeftOpen(const QString &path, const QString &temporary, int mode, bool flushToDisk,
+                                            Write write)
 {
     const QByteArray name = QFile::encodeName(temporary);
     const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -82,13 +83,73 @@ Expected<bool, QString> writeNewFileWith(const QString &path, const QString &tem
     int error = write(descriptor);
     if (error == 0 && flushToDisk && ::fsync(descriptor) != 0)
         error = errno;
-    if (::close(descriptor) != 0 && error == 0)
-        error = errno;
     if (error != 0) {
+        ::close(descriptor);
         ::unlink(name.constData());
         return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(error)));
     }
+    return descriptor;
+}
+
+// The same, closed: a failure to close (a write the file system could
+// not complete) is a failure to write.
+template<typename Write>
+Expected<bool, QString> writeNewFileWith(const QString &path, const QString &temporary, int mode, bool flushToDisk,
+                                         Write write)
+{
+    const auto descriptor = writeNewFileLeftOpen(path, temporary, mode, flushToDisk, write);
+    if (!descriptor)
+        return unexpected(descriptor.error());
+    if (::close(*descriptor) != 0) {
+        const int error = errno;
+        ::unlink(QFile::encodeName(temporary).constData());
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(error)));
+    }
     return true;
+}
+
+namespace {
+
+std::atomic<int> descriptorsHeldForFlush { 0 };
+
+} // namespace
+
+HeldDescriptor::HeldDescriptor(int descriptor)
+    : m_descriptor(descriptor)
+{
+}
+
+HeldDescriptor::~HeldDescriptor()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+// The file left open for its flush while the descriptors held so allow it,
+// closed (and flushed later by its path) otherwise.
+template<typename Write>
+Expected<FlushTarget, QString> writeNewFileToFlushWith(const QString &path, const QString &temporary, int mode,
+                                                       Write write)
+{
+    const auto descriptor = writeNewFileLeftOpen(path, temporary, mode, false, write);
+    if (!descriptor)
+        return unexpected(descriptor.error());
+    FlushTarget target { temporary, false, {} };
+    if (descriptorsHeldForFlush.fetch_add(1) < maxDescriptorsHeldForFlush) {
+        target.open = std::shared_ptr<const HeldDescriptor>(new HeldDescriptor(*descriptor),
+                                                            [](const HeldDescriptor *held) {
+                                                                delete held;
+                                                                descriptorsHeldForFlush.fetch_sub(1);
+                                                            });
+        return target;
+    }
+    descriptorsHeldForFlush.fetch_sub(1);
+    if (::close(*descriptor) != 0) {
+        const int error = errno;
+        ::unlink(QFile::encodeName(temporary).constData());
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(error)));
+    }
+    return target;
 }
 
 Expected<bool, QString> writeNewFile(const QString &path, const QString &temporary, const QByteArray &content,
@@ -98,35 +159,59 @@ Expected<bool, QString> writeNewFile(const QString &path, const QString &tempora
                             [&content](int descriptor) { return writeAll(descriptor, content); });
 }
 
+namespace {
+
+// Writes `content` to `descriptor` gathered into blocks of a mebibyte;
+// 0, or the errno of the failure.
+int writePieces(int descriptor, const ContentPieces &content)
+{
+    constexpr qsizetype block = 1024 * 1024;
+    QByteArray gathered;
+    int error = 0;
+    const auto put = [&](QByteArrayView bytes) {
+        error = writeAll(descriptor, QByteArray::fromRawData(bytes.data(), bytes.size()));
+        return error == 0;
+    };
+    content([&](QByteArrayView piece) {
+        if (!gathered.isEmpty() && gathered.size() + piece.size() > block) {
+            if (!put(gathered))
+                return false;
+            gathered.resize(0);
+        }
+        // A long piece goes as it is, not through the block.
+        if (piece.size() >= block)
+            return put(piece);
+        if (gathered.capacity() < block)
+            gathered.reserve(block);
+        gathered.append(piece);
+        return true;
+    });
+    if (error == 0 && !gathered.isEmpty())
+        put(gathered);
+    return error;
+}
+
+} // namespace
+
 Expected<bool, QString> writeNewFileInPieces(const QString &path, const QString &temporary,
                                              const ContentPieces &content, int mode, bool flushToDisk)
 {
-    return writeNewFileWith(path, temporary, mode, flushToDisk, [&content](int descriptor) {
-        constexpr qsizetype block = 1024 * 1024;
-        QByteArray gathered;
-        int error = 0;
-        const auto put = [&](QByteArrayView bytes) {
-            error = writeAll(descriptor, QByteArray::fromRawData(bytes.data(), bytes.size()));
-            return error == 0;
-        };
-        content([&](QByteArrayView piece) {
-            if (!gathered.isEmpty() && gathered.size() + piece.size() > block) {
-                if (!put(gathered))
-                    return false;
-                gathered.resize(0);
-            }
-            // A long piece goes as it is, not through the block.
-            if (piece.size() >= block)
-                return put(piece);
-            if (gathered.capacity() < block)
-                gathered.reserve(block);
-            gathered.append(piece);
-            return true;
-        });
-        if (error == 0 && !gathered.isEmpty())
-            put(gathered);
-        return error;
-    });
+    return writeNewFileWith(path, temporary, mode, flushToDisk,
+                            [&content](int descriptor) { return writePieces(descriptor, content); });
+}
+
+Expected<FlushTarget, QString> writeNewFileToFlush(const QString &path, const QString &temporary,
+                                                   const QByteArray &content, int mode)
+{
+    return writeNewFileToFlushWith(path, temporary, mode,
+                                   [&content](int descriptor) { return writeAll(descriptor, content); });
+}
+
+Expected<FlushTarget, QString> writeNewFileInPiecesToFlush(const QString &path, const QString &temporary,
+                                                           const ContentPieces &content, int mode)
+{
+    return writeNewFileToFlushWith(path, temporary, mode,
+                                   [&content](int descriptor) { return writePieces(descriptor, content); });
 }
 
 Expected<bool, QString> writeThenRename(const QString &path, const QString &temporary, const QByteArray &content,
@@ -256,13 +341,20 @@ void startWriteBack(const QString &path)
 QStringList flushEach(const QList<FlushTarget> &targets, FlushTrust trust, QThreadPool *pool)
 {
     for (const FlushTarget &target : targets) {
-        if (!target.folder)
+        if (target.open)
+            ::sync_file_range(target.open->get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        else if (!target.folder)
             startWriteBack(target.path);
     }
     QStringList errors(targets.size());
     inLanes(targets.size(), pool, [&](qsizetype i) {
         const FlushTarget &target = targets.at(i);
-        errors[i] = flush(target.path, target.folder ? O_DIRECTORY : 0, ::fsync, trust);
+        if (!target.open) {
+            errors[i] = flush(target.path, target.folder ? O_DIRECTORY : 0, ::fsync, trust);
+        } else if (::fsync(target.open->get()) != 0) {
+            errors[i] = QStringLiteral("cannot flush %1 to disk: %2")
+                            .arg(target.path, QString::fromLocal8Bit(std::strerror(errno)));
+        }
     });
     return errors;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QThreadPool;
@@ -74,10 +75,38 @@ bool isStagedFileName(const QString &name);
 // Flushes the entries of one folder (names made, moved or removed) to disk.
 QString flushFolder(const QString &folder);
 
+// A file descriptor, closed when the last holder lets it go.
+class HeldDescriptor {
+public:
+    explicit HeldDescriptor(int descriptor);
+    ~HeldDescriptor();
+    HeldDescriptor(const HeldDescriptor &) = delete;
+    HeldDescriptor &operator=(const HeldDescriptor &) = delete;
+    int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
 struct FlushTarget {
     QString path;
     bool folder = false;
+    // The file as it was written, when still open: flushed through it,
+    // neither looked up nor opened again.
+    std::shared_ptr<const HeldDescriptor> open;
 };
+
+// writeNewFile that leaves the new file open for its flush: a target for
+// `flushEach` holding the descriptor that wrote it. While many such files
+// wait for their flush at once, a new one is closed at once and flushed
+// by its path, so that waiting files never use up the program's
+// descriptors. Nothing is flushed here.
+Expected<FlushTarget, QString> writeNewFileToFlush(const QString &path, const QString &temporary,
+                                                   const QByteArray &content, int mode);
+Expected<FlushTarget, QString> writeNewFileInPiecesToFlush(const QString &path, const QString &temporary,
+                                                           const ContentPieces &content, int mode);
+// How many descriptors files waiting for their flush may hold at once.
+constexpr int maxDescriptorsHeldForFlush = 256;
 // The folders that the staged files without an error (by `moveStagedFiles`'
 // errors) went into, each once.
 QList<FlushTarget> foldersOfMoves(const QList<StagedFile> &files, const QStringList &errors);

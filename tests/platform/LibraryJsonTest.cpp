@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -423,6 +424,63 @@ TEST(AtomicFile, LargeBatchesFlushOnceAndStillAnswerPerFile)
     for (qsizetype i = 0; i < targets.size(); ++i)
         EXPECT_EQ(flushed.at(i).isEmpty(), i != 40) << i << " " << flushed.at(i).toStdString();
     EXPECT_TRUE(flushed.at(40).contains(staged.at(40).path));
+}
+
+// Files written to be flushed later keep the descriptor that wrote them
+// until their flush, as many as the budget allows; past it they are closed
+// and flushed by their path. Either way each is whole, flushes without an
+// error, and its descriptor is closed once the last holder lets it go. A
+// name already taken is refused and left as it was.
+TEST(AtomicFile, FilesWrittenToBeFlushedHoldTheirDescriptorWithinABudget)
+{
+    TempFolder dir;
+    const int files = maxDescriptorsHeldForFlush + 20;
+    QList<FlushTarget> targets;
+    QList<int> descriptors;
+    for (int i = 0; i < files; ++i) {
+        const QString path = dir.filePath(QStringLiteral("f%1.html").arg(i));
+        auto written = i % 2 == 0
+            ? writeNewFileToFlush(path, path, QByteArray::number(i), 0644)
+            : writeNewFileInPiecesToFlush(path, path,
+                  [i](const std::function<bool(QByteArrayView)> &take) {
+                      return take("<p>") && take(QByteArray::number(i)) && take("</p>");
+                  },
+                  0644);
+        ASSERT_TRUE(written) << written.error().toStdString();
+        EXPECT_EQ(written->path, path);
+        EXPECT_FALSE(written->folder);
+        EXPECT_EQ(bool(written->open), i < maxDescriptorsHeldForFlush) << i;
+        if (written->open)
+            descriptors.append(written->open->get());
+        targets.append(*written);
+    }
+    targets.append({ dir.path(), true });
+    const QStringList flushed = flushEach(targets);
+    ASSERT_EQ(flushed.size(), targets.size());
+    for (qsizetype i = 0; i < flushed.size(); ++i)
+        EXPECT_TRUE(flushed.at(i).isEmpty()) << i << " " << flushed.at(i).toStdString();
+    for (int i = 0; i < files; ++i) {
+        const QByteArray expected = i % 2 == 0 ? QByteArray::number(i) : "<p>" + QByteArray::number(i) + "</p>";
+        EXPECT_EQ(readTestFile(targets.at(i).path), expected) << i;
+    }
+    // Still held by the targets; closed once they go, and the budget is
+    // free again for the next files.
+    for (const int descriptor : std::as_const(descriptors))
+        EXPECT_NE(::fcntl(descriptor, F_GETFD), -1) << descriptor;
+    targets.clear();
+    for (const int descriptor : std::as_const(descriptors))
+        EXPECT_EQ(::fcntl(descriptor, F_GETFD), -1) << descriptor;
+    const QString later = dir.filePath(QStringLiteral("later.html"));
+    auto again = writeNewFileToFlush(later, later, "later", 0644);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->open);
+
+    const QString taken = dir.filePath(QStringLiteral("taken.html"));
+    writeTestFile(taken, "kept");
+    auto refused = writeNewFileToFlush(taken, taken, "new", 0644);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(taken));
+    EXPECT_EQ(readTestFile(taken), QByteArray("kept"));
 }
 
 TEST(AtomicFile, AFlushWhereOthersWritePassesOverWhatIsNoLongerThere)
