@@ -687,16 +687,10 @@ TEST(CrawlSessionController, AfterTheRelinkEveryPagesRecordsDescribeItsFileAndOn
 
 TEST(CrawlSessionController, ACrawlJsonThatCannotBeWrittenAtTheEndIsToldAndTheCrawlIsNotShownFinished)
 {
-    FixtureServer server;
-    server.respond("/", response(Site::page("Lone", {})));
+    Site site;
+    site.server.respond("/", response(Site::page("Lone", {})));
     Session session;
-    CrawlConfiguration config;
-    config.startURL = server.url(u"/"_qs);
-    config.depth = 1;
-    config.maxPages = 5;
-    config.politenessDelayMs = 0;
-    config.crawlFolderName = u"Site"_qs;
-    session.scan(config);
+    session.scan(site.config());
     auto &controller = session.controller;
     controller.selectAll();
     // The crawl folder turns read-only once its page is saved, as after a

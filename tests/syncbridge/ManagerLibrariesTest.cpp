@@ -153,6 +153,26 @@ protected:
     LibraryDevice &a() { return *devices[0]; }
     LibraryDevice &b() { return *devices[1]; }
 
+    // Items 1…count in A's "Projects/Birds", each page `pieces` random pieces
+    // long: text that does not pack smaller.
+    void addRandomPages(int count, int pieces, quint32 seed)
+    {
+        QRandomGenerator random(seed);
+        for (int n = 1; n <= count; ++n) {
+            QString page = QStringLiteral("word%1 ").arg(n);
+            for (int i = 0; i < pieces; ++i)
+                page += QChar(u'a' + char16_t(random.bounded(26))) + QString::number(random.generate() % 1000);
+            a().library.addItem(testItem(testUuid(n), base + n, QStringLiteral("Projects/Birds")), page);
+        }
+    }
+    // A has offered its whole library to the journal on its own.
+    bool aHasOfferedItsLibrary()
+    {
+        return runUntil([&] { return a().manager->pendingOpsCount() == 0 && a().manager->lastSyncAt().isValid()
+                                  && h.clock.now() > std::chrono::seconds(20); },
+            120);
+    }
+
     ManagerHarness h;
     const QStringList ids = { QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"),
         QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7") };
@@ -205,9 +225,7 @@ TEST_F(ManagerLibraries, AJoiningDeviceReceivesTheWholeLibrary)
 
     startDevice(0);
     // A offers its library to the journal on its own, then B joins.
-    ASSERT_TRUE(runUntil([&] { return a().manager->pendingOpsCount() == 0 && a().manager->lastSyncAt().isValid()
-                                   && h.clock.now() > std::chrono::seconds(20); },
-        120));
+    ASSERT_TRUE(aHasOfferedItsLibrary());
     startDevice(1);
     const auto holdsAll = [&] {
         for (int n = 1; n <= 3; ++n) {
@@ -240,18 +258,10 @@ TEST_F(ManagerLibraries, APullThatFillsTheDriveRecordsNoneOfWhatItHalfPlacedAndE
         GTEST_SKIP() << "this run cannot mount a small drive";
     engineClock = std::make_shared<ManualSyncClock>(quint64(QDateTime::currentMSecsSinceEpoch()));
     constexpr int items = 16;
-    QRandomGenerator random(85);
-    for (int n = 1; n <= items; ++n) {
-        // Text that does not pack smaller: each page takes its room on the drive.
-        QString page = QStringLiteral("word%1 ").arg(n);
-        for (int i = 0; i < 100000; ++i)
-            page += QChar(u'a' + char16_t(random.bounded(26))) + QString::number(random.generate() % 1000);
-        a().library.addItem(testItem(testUuid(n), base + n, QStringLiteral("Projects/Birds")), page);
-    }
+    // Each page takes its room on the drive.
+    addRandomPages(items, 100000, 85);
     startDevice(0);
-    ASSERT_TRUE(runUntil([&] { return a().manager->pendingOpsCount() == 0 && a().manager->lastSyncAt().isValid()
-                                   && h.clock.now() > std::chrono::seconds(20); },
-        120));
+    ASSERT_TRUE(aHasOfferedItsLibrary());
 
     const QString filler = b().library.archiv() + QStringLiteral("/.filler");
     {
@@ -332,17 +342,9 @@ TEST_F(ManagerLibraries, AQuitDuringAPullEndsOnceTheCycleHasAndTheNextStartCompl
 {
     // Pages large enough that B's first pull is still placing them when the quit comes.
     constexpr int items = 12;
-    QRandomGenerator random(31);
-    for (int n = 1; n <= items; ++n) {
-        QString page = QStringLiteral("word%1 ").arg(n);
-        for (int i = 0; i < 40000; ++i)
-            page += QChar(u'a' + char16_t(random.bounded(26))) + QString::number(random.generate() % 1000);
-        a().library.addItem(testItem(testUuid(n), base + n, QStringLiteral("Projects/Birds")), page);
-    }
+    addRandomPages(items, 40000, 31);
     startDevice(0);
-    ASSERT_TRUE(runUntil([&] { return a().manager->pendingOpsCount() == 0 && a().manager->lastSyncAt().isValid()
-                                   && h.clock.now() > std::chrono::seconds(20); },
-        120));
+    ASSERT_TRUE(aHasOfferedItsLibrary());
 
     // B joins; the second its first cycle starts, the application is asked to quit.
     startDevice(1);
